@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+/// Lines go to standard error and, once one is open, to a file. Main thread only.
+/// An error means that something is broken: the play tests fail on any.
+class Log {
+public:
+    /// Raised for every line, whatever the console shows.
+    static inline Signal<LogLevel, std::string_view> Written;
+
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Debug, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Info, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Warning, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Error, format, fmt::make_format_args(args...));
+    }
+
+    /// The lowest level that reaches standard error; Warning at first.
+    static void SetConsoleLevel(LogLevel level);
+    /// Also writes to `file`, which is rotated so that it stays small.
+    static void OpenFile(const std::filesystem::path& file);
+    static void CloseFile();
+
+private:
+    static void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Routines.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+/// In order of dependence: the world comes last, so that components can use every service as they go.
+struct Application::Services {
+    explicit Services(const ApplicationSettings& settings)
+        : assets(settings.assetFolder), random(settings.seed) {}
+
+    Assets assets;
+    Time time;
+    Random random;
+    Routines routines;
+    SceneManager scenes;
+    World world;
+};
+
+Application::Application(ApplicationSettings settings)
+    : _settings(std::move(settings)), _services(std::make_unique<Services>(_settings)) {}
+
+Application::~Application() {
+    Quit();
+    // Statics may hold what services handed out, so they go first.
+    ResetStatics();
+}
+
+void Application::Frame(double realSeconds) {
+    Services& s = *_services;
+    s.time.BeginFrame(realSeconds);
+    s.scenes.Advance();
+    s.world.RunStarts();
+
+    while (s.time.TakePhysicsTick()) {
+        s.world.RunPhysicsTick();
+    }
+
+    s.world.RunUpdates();
+    s.routines.Step(Segment::Update);
+
+    s.world.RunLateUpdates();
+    s.routines.Step(Segment::LateUpdate);
+
+    s.world.RunStarts();
+    s.world.DestroyDoomed();
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(_focused, focused) != focused) {
+        FocusChanged.Fire(focused);
+        _services->world.NotifyFocus(focused);
+    }
+}
+
+void Application::Quit() {
+    if (!std::exchange(_quit, true)) {
+        _services->world.Quit();
+        Quitting.Fire();
+    }
+}
+
+} // namespace engine

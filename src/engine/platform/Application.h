@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/core/Signal.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+/// Everything that the engine takes from outside.
+struct ApplicationSettings {
+    std::filesystem::path assetFolder;
+    /// Saves and logs. It must exist.
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 1;
+};
+
+/// Owns the engine's services and runs them a frame at a time. It has no loop and needs no window: a
+/// program, or a test, calls Frame with whatever clock it likes.
+class Application : public Service<Application> {
+public:
+    explicit Application(ApplicationSettings settings);
+    /// Quits if that has not happened yet, then resets all static state.
+    ~Application();
+
+    /// Raised before the components hear of it.
+    Signal<bool> FocusChanged;
+    /// Raised after the scenes have been torn down, before the last save.
+    Signal<> Quitting;
+
+    static const std::filesystem::path& DataFolder() { return Get()._settings.dataFolder; }
+    static bool HasFocus() { return Get()._focused; }
+    /// Asks the program to end after this frame.
+    static void RequestQuit() { Get()._quitRequested = true; }
+    static bool IsQuitRequested() { return Get()._quitRequested; }
+
+    void Frame(double realSeconds);
+    void SetFocus(bool focused);
+    /// Tears the scenes down and saves. No frame may follow.
+    void Quit();
+
+private:
+    struct Services;
+
+    ApplicationSettings _settings;
+    std::unique_ptr<Services> _services;
+    bool _focused = true;
+    bool _quitRequested = false;
+    bool _quit = false;
+};
+
+} // namespace engine
