@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class PowerUpType { None, Bigger, Shrink, Magnet, Speed, MoreTime };
+
+} // namespace game
