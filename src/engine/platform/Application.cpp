@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Routines.h"
+#include "engine/motion/Tweens.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct Application::Services {
     Time time;
     Random random;
     Routines routines;
+    Tweens tweens;
     SceneManager scenes;
     World world;
 };
@@ -43,6 +45,7 @@ void Application::Frame(double realSeconds) {
 
     s.world.RunUpdates();
     s.routines.Step(Segment::Update);
+    s.tweens.Step();
 
     s.world.RunLateUpdates();
     s.routines.Step(Segment::LateUpdate);
