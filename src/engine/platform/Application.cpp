@@ -4,20 +4,28 @@
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Routines.h"
 #include "engine/motion/Tweens.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Preferences.h"
 
 namespace engine {
 
 /// In order of dependence: the world comes last, so that components can use every service as they go.
 struct Application::Services {
     explicit Services(const ApplicationSettings& settings)
-        : assets(settings.assetFolder), random(settings.seed) {}
+        : assets(settings.assetFolder), wallClock(settings.wallClock), preferences(settings.dataFolder),
+          random(settings.seed), screen(settings.surfaceSize) {}
 
     Assets assets;
     Time time;
+    WallClock wallClock;
+    Preferences preferences;
     Random random;
+    Screen screen;
+    Input input;
     Routines routines;
     Tweens tweens;
     SceneManager scenes;
@@ -36,6 +44,8 @@ Application::~Application() {
 void Application::Frame(double realSeconds) {
     Services& s = *_services;
     s.time.BeginFrame(realSeconds);
+    s.wallClock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
     s.scenes.Advance();
     s.world.RunStarts();
 
@@ -52,12 +62,18 @@ void Application::Frame(double realSeconds) {
 
     s.world.RunStarts();
     s.world.DestroyDoomed();
+    s.preferences.EndFrame();
 }
 
 void Application::SetFocus(bool focused) {
     if (std::exchange(_focused, focused) != focused) {
+        if (!focused) {
+            _services->input.ReleaseAll();
+        }
         FocusChanged.Fire(focused);
         _services->world.NotifyFocus(focused);
+        // No frame may follow for a long time.
+        _services->preferences.Commit();
     }
 }
 
@@ -65,6 +81,7 @@ void Application::Quit() {
     if (!std::exchange(_quit, true)) {
         _services->world.Quit();
         Quitting.Fire();
+        _services->preferences.Commit();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/core/Signal.h"
+#include "engine/core/WallClock.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,12 +17,16 @@ struct ApplicationSettings {
     /// Saves and logs. It must exist.
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
+    /// In pixels. A window that is run keeps it up to date.
+    IVec2 surfaceSize{540, 960};
+    WallClockSettings wallClock;
 };
 
 /// Owns the engine's services and runs them a frame at a time. It has no loop and needs no window: a
 /// program, or a test, calls Frame with whatever clock it likes.
 class Application : public Service<Application> {
 public:
+    /// Throws StorageError.
     explicit Application(ApplicationSettings settings);
     /// Quits if that has not happened yet, then resets all static state.
     ~Application();

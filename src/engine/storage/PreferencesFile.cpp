@@ -1,0 +1,183 @@
+#include "engine/storage/PreferencesFile.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value has no declared type, so each row keeps the one it was written with.
+constexpr const char* SET_UP =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// The file is not a sound database of ours, as opposed to being out of reach.
+class DamageError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+int Checked(int status) {
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+        throw DamageError(sqlite3_errstr(status));
+    }
+    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
+        throw StorageError(sqlite3_errstr(status));
+    }
+    return status;
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Checked(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) {
+        Checked(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(_handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        int index = 0;
+        (Checked(Bind(++index, values)), ...);
+        NextRow();
+        sqlite3_reset(_handle);
+    }
+
+    bool NextRow() { return Checked(sqlite3_step(_handle)) == SQLITE_ROW; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+    /// Nothing for what the store would never have written.
+    std::optional<Preferences::Value> Value(int column) const {
+        const int type = sqlite3_column_type(_handle, column);
+        if (type == SQLITE_TEXT) {
+            return Text(column);
+        }
+        if (type == SQLITE_FLOAT) {
+            return static_cast<float>(sqlite3_column_double(_handle, column));
+        }
+        if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(_handle, column))) {
+            return sqlite3_column_int(_handle, column);
+        }
+        return std::nullopt;
+    }
+
+private:
+    int Bind(int index, int value) { return sqlite3_bind_int(_handle, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(_handle, index, value); }
+    int Bind(int index, const std::string& value) {
+        return sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3_stmt* _handle = nullptr;
+};
+
+Preferences::Values ReadAll(sqlite3* database) {
+    if (Statement check(database, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") {
+        Checked(SQLITE_CORRUPT);
+    }
+    Preferences::Values values;
+    for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
+        if (auto value = rows.Value(1)) {
+            values.emplace(rows.Text(0), std::move(*value));
+        }
+    }
+    return values;
+}
+
+void WriteRows(sqlite3* database, const Preferences::Values& values, const Preferences::Keys& changed) {
+    Statement put(database, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
+    Statement remove(database, "DELETE FROM preferences WHERE key = ?");
+    for (const std::string& key : changed) {
+        if (const auto held = values.find(key); held != values.end()) {
+            std::visit([&](const auto& value) { put.Run(key, value); }, held->second);
+        } else {
+            remove.Run(key);
+        }
+    }
+}
+
+} // namespace
+
+void PreferencesFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+PreferencesFile::PreferencesFile(const fs::path& folder)
+    : _path(fs::absolute(folder / NAME)), _lock(std::fopen((folder / "lock").c_str(), "ae")) {
+    if (!_lock) {
+        throw StorageError(
+            fmt::format("The data folder {} cannot be used: {}.", folder.string(), std::strerror(errno)));
+    }
+    if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw StorageError(
+            fmt::format("Another copy of the game is already running on {}.", folder.string()));
+    }
+}
+
+Preferences::Values PreferencesFile::Load() {
+    if (std::error_code error; !fs::exists(_path, error) && !error) {
+        return {};
+    }
+    try {
+        _database = Open();
+        return ReadAll(_database.get());
+    } catch (const DamageError& damage) {
+        _database.reset();
+        Log::Error("The saved progress is damaged ({}). It was moved to {}, and the game starts afresh.",
+                   damage.what(), MoveAside().string());
+        return {};
+    } catch (const StorageError& error) {
+        throw StorageError(
+            fmt::format("The saved progress in {} cannot be read: {}.", _path.string(), error.what()));
+    }
+}
+
+void PreferencesFile::Write(const Preferences::Values& values, const Preferences::Keys& changed) {
+    // After a failure the connection closes, which rolls back, and the next attempt opens a fresh one.
+    Database database = _database ? std::move(_database) : Open();
+    Execute(database.get(), "BEGIN IMMEDIATE");
+    WriteRows(database.get(), values, changed);
+    Execute(database.get(), "COMMIT");
+    _database = std::move(database);
+}
+
+PreferencesFile::Database PreferencesFile::Open() const {
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open(_path.c_str(), &handle);
+    Database database(handle);
+    Checked(status);
+    Execute(handle, SET_UP);
+    return database;
+}
+
+fs::path PreferencesFile::MoveAside() const {
+    std::error_code error;
+    std::string target;
+    for (int number = 1; target.empty() || fs::exists(target, error); ++number) {
+        target = fmt::format("{}.damaged-{}", _path.string(), number);
+    }
+    fs::rename(_path, target, error);
+    if (error) {
+        throw StorageError(
+            fmt::format("{} is damaged and cannot be moved aside: {}.", _path.string(), error.message()));
+    }
+    fs::rename(_path.string() + "-wal", target + "-wal", error);
+    return target;
+}
+
+} // namespace engine
