@@ -21,7 +21,8 @@
 ///     const Offer offer = engine::FromJson<Offer>(text).value_or(Offer{});
 ///
 /// A member is a bool, int, int64_t, float, double, string, enum (written as its number), another record, or
-/// a vector of any of these but bool. A Transient member is left out.
+/// a vector of any of these but bool. A Transient member is left out. A class with constructors joins in
+/// with a ViewOf overload in its own namespace.
 namespace engine {
 
 struct Field;
@@ -83,7 +84,8 @@ bool ReplaceList(void* list, std::size_t count, const ListView::Fill& fill) {
 template <class T>
 std::vector<Field> FieldsOf(T& record) {
     std::vector<Field> fields;
-    ForEachMember(record, [&](std::string_view name, auto& member) { detail::AddField(fields, name, member); });
+    ForEachMember(record,
+                  [&](std::string_view name, auto& member) { detail::AddField(fields, name, member); });
     return fields;
 }
 

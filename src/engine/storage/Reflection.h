@@ -120,7 +120,8 @@ void ForEachMember(T& record, Visit&& visit) {
         const auto members = detail::TieMembers(record);
         [&]<std::size_t... i>(std::index_sequence<i...>) {
             (visit(detail::MemberName<&std::get<i>(detail::BLANK_MEMBERS<T>)>(), std::get<i>(members)), ...);
-        }(std::make_index_sequence<std::tuple_size_v<decltype(members)>>());
+        }
+        (std::make_index_sequence<std::tuple_size_v<decltype(members)>>());
     }
 }
 

@@ -44,14 +44,10 @@ TEST_F(RecordTest, WritesMembersUnderTheirNamesAndReadsThemBack) {
 
 TEST_F(RecordTest, ABadFieldIsNamedAndKeepsItsDefaultWhileTheRestIsRead) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("IsActive":1)", "Offer.IsActive"},
-        {R"("title":null)", "Offer.title"},
-        {R"("rate":1e300)", "Offer.rate"},
-        {R"("costs":[5,"6"])", "Offer.costs[1]"},
-        {R"("costs":[2.5])", "Offer.costs[0]"},
-        {R"("costs":[3000000000])", "Offer.costs[0]"},
-        {R"("prizes":[3])", "Offer.prizes[0]"},
-        {R"("cache":3)", "Offer.cache"},
+        {R"("IsActive":1)", "Offer.IsActive"},  {R"("title":null)", "Offer.title"},
+        {R"("rate":1e300)", "Offer.rate"},      {R"("costs":[5,"6"])", "Offer.costs[1]"},
+        {R"("costs":[2.5])", "Offer.costs[0]"}, {R"("costs":[3000000000])", "Offer.costs[0]"},
+        {R"("prizes":[3])", "Offer.prizes[0]"}, {R"("cache":3)", "Offer.cache"},
     };
     for (const auto& [field, place] : cases) {
         warnings.clear();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/SingletonMB.h"
+#include "foundation/config/Configs.h"
+
+namespace game {
+
+/// Holds the configuration items, which are their defaults until the SDK has started; then it fetches them
+/// and opens the home. It survives scene loads. To read an item, use Configs().
+class ABTestLoader : public engine::SingletonMB<ABTestLoader>, public ConfigItems {
+public:
+    /// Raised after the items have been fetched and before the home is asked for.
+    engine::Signal<> postConfigAction;
+
+    void LoadAllConfigs();
+
+private:
+    void OnCreate() override;
+    void OnToruvanInitFinished();
+    /// Goes on without the SDK when it stays silent.
+    engine::Routine DefaultLoad();
+
+    engine::RoutineHandle _fallback;
+};
+
+} // namespace game

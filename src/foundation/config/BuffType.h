@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The boosters that can be bought before a match.
+enum class BuffType { None, Speed, Magnet, Size, Shrink };
+
+} // namespace game

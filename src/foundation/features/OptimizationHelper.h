@@ -1,0 +1,25 @@
+#pragma once
+
+/// Gates that open when a feature is switched on and the player has played enough games for it.
+namespace game::OptimizationHelper {
+
+/// Whether the game count has reached `games`.
+bool HasPlayed(int games);
+
+bool IsStarRoadEnabled();
+bool IsUpgradablePowerupsEnabled();
+bool IsMainMenuV2Enabled();
+bool IsWorldShopEnabled();
+/// Also closed while the seasonal event's map is being played.
+bool IsGlobalLeaderboardEnabled();
+bool IsLocalNotificationEnabled();
+bool IsDailyMissionsEnabled();
+bool IsAdaptiveBotCountEnabled();
+bool IsAdaptiveBotSizeEnabled();
+bool IsAdaptiveAggressivityEnabled();
+bool IsHalfTimeSpinEnabled();
+
+/// The nearest multiple of `toNear`, halves going to the even one; 0 when `toNear` is 0.
+int RoundOff(int i, int toNear);
+
+} // namespace game::OptimizationHelper
