@@ -42,6 +42,12 @@ Application::~Application() {
 }
 
 void Application::Frame(double realSeconds) {
+    BetweenFrames.Fire(realSeconds);
+    if (_suspended) {
+        RunSuspended(realSeconds);
+        return;
+    }
+
     Services& s = *_services;
     s.time.BeginFrame(realSeconds);
     s.wallClock.BeginFrame(realSeconds);
@@ -61,6 +67,14 @@ void Application::Frame(double realSeconds) {
     s.routines.Step(Segment::LateUpdate);
 
     s.world.RunStarts();
+    s.world.DestroyDoomed();
+    s.preferences.EndFrame();
+}
+
+void Application::RunSuspended(double realSeconds) {
+    Services& s = *_services;
+    s.wallClock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
     s.world.DestroyDoomed();
     s.preferences.EndFrame();
 }

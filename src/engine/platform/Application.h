@@ -31,6 +31,8 @@ public:
     /// Quits if that has not happened yet, then resets all static state.
     ~Application();
 
+    /// Raised ahead of every frame, a suspended one too, with the real seconds since the last.
+    Signal<double> BetweenFrames;
     /// Raised before the components hear of it.
     Signal<bool> FocusChanged;
     /// Raised after the scenes have been torn down, before the last save.
@@ -38,6 +40,10 @@ public:
 
     static const std::filesystem::path& DataFolder() { return Get()._settings.dataFolder; }
     static bool HasFocus() { return Get()._focused; }
+    /// While something of the host's covers the game, such as a full-screen ad, the frame clocks stand still
+    /// and nothing is loaded, updated or animated. Canvases are still drawn and tapped.
+    static void SetSuspended(bool suspended) { Get()._suspended = suspended; }
+    static bool IsSuspended() { return Get()._suspended; }
     /// Asks the program to end after this frame.
     static void RequestQuit() { Get()._quitRequested = true; }
     static bool IsQuitRequested() { return Get()._quitRequested; }
@@ -50,9 +56,12 @@ public:
 private:
     struct Services;
 
+    void RunSuspended(double realSeconds);
+
     ApplicationSettings _settings;
     std::unique_ptr<Services> _services;
     bool _focused = true;
+    bool _suspended = false;
     bool _quitRequested = false;
     bool _quit = false;
 };
