@@ -18,6 +18,11 @@ std::string SceneManager::NameAt(int index) {
     return index >= 0 && index < std::ssize(definitions) ? definitions[index].name : "";
 }
 
+int SceneManager::IndexOf(std::string_view name) {
+    const SceneDefinition* definition = Get().Find(name);
+    return definition ? static_cast<int>(definition - Get()._definitions.data()) : -1;
+}
+
 const SceneDefinition* SceneManager::Find(std::string_view name) const {
     const auto found = std::ranges::find(_definitions, name, &SceneDefinition::name);
     return found == _definitions.end() ? nullptr : &*found;

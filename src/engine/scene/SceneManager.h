@@ -64,6 +64,8 @@ public:
     static bool Has(std::string_view name);
     /// Empty for an index that no scene has.
     static std::string NameAt(int index);
+    /// -1 for a name that no scene has.
+    static int IndexOf(std::string_view name);
 
     /// Loads before the next frame. An unknown scene is a logged error.
     static void Load(std::string_view name, LoadMode mode = LoadMode::Single);

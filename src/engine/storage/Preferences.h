@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Saturate.h"
 #include "engine/core/Service.h"
 
 #include <filesystem>
@@ -46,6 +47,10 @@ public:
     static void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     static void SetBool(std::string_view key, bool value) { Set(key, value ? 1 : 0); }
     static void Set(std::string_view key, Value value);
+    /// Counts from `fallback` when the key holds no int, and stops at the ends of the range.
+    static void AddToInt(std::string_view key, int amount, int fallback = 0) {
+        SetInt(key, SaturatingAdd(GetInt(key, fallback), amount));
+    }
 
     static bool HasKey(std::string_view key) { return All().contains(key); }
     static void DeleteKey(std::string_view key);

@@ -15,7 +15,7 @@ struct GameModeParameters {
     engine::Sprite icon;
     engine::Color color;
     bool hasBestScore = false;
-    /// A phrase key; "{0}" in its text stands for the score.
+    /// "{0}" stands for the word "best", "{1}" for the score.
     std::string scoreFormat;
     bool showInPopup = false;
     /// Phrase keys.

@@ -1,0 +1,112 @@
+#include "foundation/services/ServiceLocator.h"
+
+#include "engine/core/Static.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/config/Configs.h"
+#include "foundation/features/OptimizationHelper.h"
+#include "foundation/ports/FoundationEvents.h"
+#include "host/sdk/AnalyticsSessionManager.h"
+#include "host/sdk/AnalyticsStorageHelper.h"
+#include "host/sdk/Toruvan.h"
+
+namespace game {
+namespace {
+
+using engine::Preferences;
+
+constexpr std::string_view DOUBLE_CURRENCIES_KEY = "Kavrin.Optimization.Store.doubleCurrencies";
+constexpr std::string_view NO_HALF_TIME_KEY = "Kavrin.Optimization.nohalftime";
+constexpr int FIRST_NOTIFICATION_ID = 200;
+/// In the order of PowerUpType, from Bigger on.
+constexpr std::array POWER_UP_EMOJI{"💪", "🧪", "🧲", "⚡", "⏰"};
+
+/// One flag for all pending shows: a later delayed show revives those that a hide had cancelled.
+engine::Static<bool> cancelSquarePromoShow;
+
+} // namespace
+
+int ServiceLocator::GetGameCount() {
+    return AnalyticsStorageHelper::GetGameCount();
+}
+
+void ServiceLocator::IncreaseGameCount() {
+    AnalyticsStorageHelper::IncrementGameCount();
+}
+
+void ServiceLocator::DecreaseGameCount() {
+    AnalyticsStorageHelper::DecreaseGameCount();
+}
+
+int ServiceLocator::GetAppLaunchCount() {
+    return AnalyticsStorageHelper::GetAppLaunchCount();
+}
+
+std::optional<engine::DateTime> ServiceLocator::GetFirstAppLaunchDate() {
+    return AnalyticsStorageHelper::GetFirstAppLaunchDate();
+}
+
+int ServiceLocator::GetSessionCount() {
+    return AnalyticsSessionManager::SessionCount();
+}
+
+void ServiceLocator::IncreaseSessionCount() {
+    Preferences::AddToInt(AnalyticsSessionManager::SESSION_COUNT_KEY, 1, 1);
+}
+
+void ServiceLocator::DecreaseSessionCount() {
+    Preferences::AddToInt(AnalyticsSessionManager::SESSION_COUNT_KEY, -1, 1);
+}
+
+bool ServiceLocator::DoubleCurrenciesPurchased() {
+    return Preferences::GetBool(DOUBLE_CURRENCIES_KEY);
+}
+
+void ServiceLocator::SetDoubleCurrenciesPurchased(bool purchased) {
+    Preferences::SetBool(DOUBLE_CURRENCIES_KEY, purchased);
+}
+
+bool ServiceLocator::NoHalfTimePurchased() {
+    return Preferences::GetBool(NO_HALF_TIME_KEY);
+}
+
+void ServiceLocator::SetNoHalfTimePurchased(bool purchased) {
+    Preferences::SetBool(NO_HALF_TIME_KEY, purchased);
+    OnHalfTimeStateChange.Fire(purchased);
+}
+
+engine::Sprite ServiceLocator::GetPowerupIcon(PowerUpType type) {
+    const std::size_t index = static_cast<std::size_t>(type) - 1;
+    return index < POWER_UP_EMOJI.size() ? engine::Sprite::FromEmoji(POWER_UP_EMOJI[index])
+                                         : engine::Sprite();
+}
+
+void ServiceLocator::ShowSquarePromo(float delay, bool wasDelayed) {
+    if (delay > 0) {
+        cancelSquarePromoShow = false;
+        const auto show = [] { ShowSquarePromo(0, true); };
+        engine::CallAfter(Instance.Get(), delay, show, engine::TimeBase::Unscaled);
+    } else if (wasDelayed && cancelSquarePromoShow) {
+        return;
+    } else if (Configs().nativeAdvConfig.IsEnabled) {
+        FoundationEvents::NativeSquareRequested.Fire(true);
+    } else if (!OptimizationHelper::IsMainMenuV2Enabled()) {
+        Toruvan::ShowCrossPromo();
+    }
+}
+
+void ServiceLocator::HideSquarePromo() {
+    cancelSquarePromoShow = true;
+    if (Configs().nativeAdvConfig.IsEnabled) {
+        FoundationEvents::NativeSquareRequested.Fire(false);
+    } else {
+        Toruvan::HideCrossPromo();
+    }
+}
+
+void ServiceLocator::InitializeInactivityController(const InactivityScreenConfig& config) {
+    FoundationEvents::InactivityScreenConfigured.Fire(config);
+}
+
+void ServiceLocator::ScheduleLocalNotifications() {}
+
+} // namespace game
