@@ -13,13 +13,13 @@ class RigidBody;
 /// that scale is 0.
 class Collider : public Component {
 public:
-    explicit Collider(Shape shape, bool solid = true) : _shape(std::move(shape)), _solid(solid) {}
+    explicit Collider(ColliderShape shape, bool solid = true) : _shape(std::move(shape)), _solid(solid) {}
 
     /// Another solid collider has begun to press on this one.
     Signal<Collider&> Touched;
 
-    const Shape& GetShape() const { return _shape; }
-    void SetShape(Shape shape);
+    const ColliderShape& GetShape() const { return _shape; }
+    void SetShape(ColliderShape shape);
     /// Bodies pass through a collider that is not solid, but triggers and casts still find it.
     bool IsSolid() const { return _solid; }
     void SetSolid(bool solid) { _solid = solid; }
@@ -57,7 +57,7 @@ private:
     void Measure();
 
     Volume _volume;
-    Shape _shape;
+    ColliderShape _shape;
     Ref<RigidBody> _body;
     Cells _cells;
     std::uint32_t _serial = 0;

@@ -12,7 +12,7 @@ namespace engine {
 /// destroyed or moves to a layer that the other does not meet ends without a word.
 class Trigger : public Collider {
 public:
-    explicit Trigger(Shape shape) : Collider(std::move(shape), false) {}
+    explicit Trigger(ColliderShape shape) : Collider(std::move(shape), false) {}
 
     Signal<Collider&> Entered;
     /// In every step after the one in which it entered.

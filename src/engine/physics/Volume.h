@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/ColliderShape.h"
 
 namespace engine {
 
@@ -15,10 +15,10 @@ struct Volume {
     Vec3 halfCore{0};
     float radius = 0;
     /// Belongs to the shape, and is not scaled.
-    const Shape::Points* hull = nullptr;
+    const ColliderShape::Points* hull = nullptr;
     Bounds bounds;
 
-    static Volume Of(const Shape& shape, const SceneObject& object);
+    static Volume Of(const ColliderShape& shape, const SceneObject& object);
     static Volume Ball(Vec3 center, float radius);
 
     /// Scaled to nothing along some axis. Such a volume meets nothing.

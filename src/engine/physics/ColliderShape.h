@@ -10,23 +10,23 @@ namespace engine {
 
 /// A convex solid in its object's own space: a core, either a box or a hull, grown by a radius. Copies share
 /// their hull, so make a shape once and hand it to every object of a kind.
-class Shape {
+class ColliderShape {
 public:
     using Points = std::vector<Vec3>;
 
-    static Shape Box(Vec3 size, Vec3 center = Vec3(0));
+    static ColliderShape Box(Vec3 size, Vec3 center = Vec3(0));
     /// Its radius follows the object's largest scale.
-    static Shape Sphere(float radius, Vec3 center = Vec3(0));
+    static ColliderShape Sphere(float radius, Vec3 center = Vec3(0));
     /// Upright. `length` lies between the centres of its two caps and follows the y scale; the radius follows
     /// the larger of the other two.
-    static Shape Capsule(float radius, float length, Vec3 center = Vec3(0));
+    static ColliderShape Capsule(float radius, float length, Vec3 center = Vec3(0));
     /// Upright. Stands in for a cylinder, which would never stop rolling.
-    static Shape Prism(float radius, float height, Vec3 center = Vec3(0), int sides = 8);
+    static ColliderShape Prism(float radius, float height, Vec3 center = Vec3(0), int sides = 8);
     /// Keep the points few: two dozen at most.
-    static Shape Hull(Points points, Vec3 centerOfMass);
+    static ColliderShape Hull(Points points, Vec3 centerOfMass);
     /// A cheap outline of a model that stands steadily upright: a box if the model nearly fills one, else a
     /// small hull with a flat foot and its weight above that foot.
-    static Shape Around(std::span<const Vec3> vertices);
+    static ColliderShape Around(std::span<const Vec3> vertices);
 
     /// Also the centre of mass.
     Vec3 Center() const { return _center; }
