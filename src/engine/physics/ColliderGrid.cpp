@@ -72,7 +72,8 @@ std::vector<Collider*> ColliderGrid::Find(const Bounds& bounds, LayerMask layers
     const auto search = [&, mark = ++_searches](const Cell& cell) {
         for (Collider* collider : cell) {
             if (Intersect(bounds, collider->_volume.bounds) &&
-                std::exchange(collider->_lastSearch, mark) != mark && collider->Object().GetLayer().IsIn(layers)) {
+                std::exchange(collider->_lastSearch, mark) != mark &&
+                collider->Object().GetLayer().IsIn(layers)) {
                 found.push_back(collider);
             }
         }

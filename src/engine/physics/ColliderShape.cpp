@@ -34,7 +34,7 @@ constexpr std::array<Vec3, 13> OUTLINE_DIRECTIONS{{{1, 0, 0},
 
 Bounds BoundsOf(std::span<const Vec3> points) {
     Bounds bounds{points.front(), points.front()};
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         bounds = bounds.United({point, point});
     }
     return bounds;
@@ -43,7 +43,8 @@ Bounds BoundsOf(std::span<const Vec3> points) {
 /// Around the points between two heights; there must be one.
 Bounds SliceOf(std::span<const Vec3> points, float low, float high) {
     ColliderShape::Points slice;
-    std::ranges::copy_if(points, std::back_inserter(slice), [=](Vec3 p) { return p.y >= low && p.y <= high; });
+    std::ranges::copy_if(points, std::back_inserter(slice),
+                         [=](Vec3 p) { return p.y >= low && p.y <= high; });
     return BoundsOf(slice);
 }
 
@@ -59,8 +60,9 @@ ColliderShape::Points CornersOfFoot(const Bounds& foot, Vec3 modelSize) {
 }
 
 void AddOutline(ColliderShape::Points& hull, std::span<const Vec3> vertices, Vec3 size) {
-    for (const Vec3 direction : OUTLINE_DIRECTIONS) {
-        const Vec3 point = std::ranges::max(vertices, {}, [&](Vec3 p) { return glm::dot(p / size, direction); });
+    for (const Vec3& direction : OUTLINE_DIRECTIONS) {
+        const Vec3 point =
+            std::ranges::max(vertices, {}, [&](Vec3 p) { return glm::dot(p / size, direction); });
         const auto isNear = [&](Vec3 other) { return LengthSquared((other - point) / size) < 0.01f; };
         if (std::ranges::none_of(hull, isNear)) {
             hull.push_back(point);

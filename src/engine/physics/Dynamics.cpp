@@ -62,11 +62,13 @@ void Dynamics::NoteEdit(RigidBody& body) {
 }
 
 int Dynamics::AwakeCount() const {
-    return static_cast<int>(std::ranges::count_if(_awake, [](const auto& body) { return body && body->_awake; }));
+    return static_cast<int>(
+        std::ranges::count_if(_awake, [](const auto& body) { return body && body->_awake; }));
 }
 
 void Dynamics::DropSleepers() {
-    std::erase_if(_awake, [](const Ref<RigidBody>& body) { return !body || !(body->_listed = body->_awake); });
+    std::erase_if(_awake,
+                  [](const Ref<RigidBody>& body) { return !body || !(body->_listed = body->_awake); });
 }
 
 void Dynamics::AbsorbEdits() {
@@ -94,7 +96,16 @@ void Dynamics::AbsorbEdit(RigidBody& body) {
         body._movedByHand = true;
         body.Wake();
     } else if (const Collider* pusher = byHand ? body.FirstSolidCollider() : nullptr) {
-        WakeWhatRestsOn(pusher->WorldBounds().United({pose.position - UP, pose.position}));
+        WakeWhatIsInTheWay(*pusher);
+    }
+}
+
+void Dynamics::WakeWhatIsInTheWay(const Collider& pusher) {
+    const Bounds swept = Widened(pusher.WorldBounds(), CONTACT_MARGIN);
+    for (Collider* collider : _grid.Find(swept, Physics::LayersMet(pusher.Object().GetLayer()))) {
+        if (collider->Body() && collider->IsSolid()) {
+            collider->Body()->Wake();
+        }
     }
 }
 
@@ -171,7 +182,8 @@ void Dynamics::Prepare(RigidBody& body, float seconds) {
 }
 
 void Dynamics::MeetNeighbours(const RigidBody& body, const Collider& collider, float seconds) {
-    const Bounds reach = Widened(collider.KnownVolume().bounds, SpeedOf(body, collider) * seconds + CONTACT_MARGIN);
+    const Bounds reach =
+        Widened(collider.KnownVolume().bounds, SpeedOf(body, collider) * seconds + CONTACT_MARGIN);
     for (Collider* neighbour : _grid.Find(reach, Physics::LayersMet(collider.Object().GetLayer()))) {
         RigidBody* other = neighbour->Body();
         if (!neighbour->IsSolid() || (other && other->_awake)) {
@@ -226,12 +238,14 @@ void Dynamics::Settle(RigidBody& body, float seconds) {
 
 void Dynamics::ShowPoses() {
     AbsorbEdits();
-    const float blend = Clamp01(static_cast<float>(Time::Precise(TimeBase::Scaled) - _glideStart) / Time::PHYSICS_STEP);
+    const float blend =
+        Clamp01(static_cast<float>(Time::Precise(TimeBase::Scaled) - _glideStart) / Time::PHYSICS_STEP);
     for (const Ref<RigidBody>& body : _awake) {
         Vec3 position = Lerp(body->_previous.position, body->_pose.position, blend);
         // An opening moves every frame, ahead of the steps; what it carries must not trail through its wall.
         if (const Opening* opening = body->HeldBy()) {
-            position += (opening->Object().Position() - Lerp(opening->_previous, opening->_position, blend)) * body->_carry;
+            position += (opening->Object().Position() - Lerp(opening->_previous, opening->_position, blend)) *
+                        body->_carry;
         }
         body->Show({position, glm::slerp(body->_previous.rotation, body->_pose.rotation, blend)});
     }

@@ -39,6 +39,7 @@ public:
 private:
     void AbsorbEdits();
     void AbsorbEdit(RigidBody& body);
+    void WakeWhatIsInTheWay(const Collider& pusher);
     void DropSleepers();
     void Carry(Opening& opening);
     void Prepare(RigidBody& body, float seconds);

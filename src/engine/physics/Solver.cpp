@@ -49,7 +49,9 @@ struct Solver::Actor {
     }
     ~Actor() { world.removeRigidBody(&rigid); }
 
-    static const Actor& Of(const btCollisionObject* object) { return *static_cast<Actor*>(object->getUserPointer()); }
+    static const Actor& Of(const btCollisionObject* object) {
+        return *static_cast<Actor*>(object->getUserPointer());
+    }
 
     btVector3 Inertia(float mass) const {
         btVector3 inertia(0, 0, 0);
@@ -96,7 +98,8 @@ struct Solver::Machinery final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         const Actor& first = Actor::Of(static_cast<btCollisionObject*>(a->m_clientObject));
         const Actor& second = Actor::Of(static_cast<btCollisionObject*>(b->m_clientObject));
-        return !(first.rigid.isStaticObject() && second.rigid.isStaticObject()) && first.filter.Meets(second.filter);
+        return !(first.rigid.isStaticObject() && second.rigid.isStaticObject()) &&
+               first.filter.Meets(second.filter);
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -115,7 +118,8 @@ Solver::Actor* Solver::Find(std::uint32_t serial, std::uint64_t revision) {
     return found != _actors.end() && found->second->revision == revision ? found->second.get() : nullptr;
 }
 
-Solver::Actor& Solver::Make(std::uint32_t serial, std::uint64_t revision, SolverShapes::Shared shape, float mass) {
+Solver::Actor& Solver::Make(std::uint32_t serial, std::uint64_t revision, SolverShapes::Shared shape,
+                            float mass) {
     if (!_machinery) {
         _machinery = std::make_unique<Machinery>();
     }
@@ -145,8 +149,9 @@ Solver::Actor& Solver::MakeBody(RigidBody& body, std::uint64_t revision) {
     const Vec3 center = body.CenterOfMass();
     const Quat rotation = body._pose.rotation;
     const bool isPlain = body._colliders.size() == 1 && &first.Object() == &body.Object();
-    Actor& actor = Make(body._serial, revision,
-                        isPlain ? _shapes.Of(first) : _shapes.Joined(body._colliders, center, rotation), body._def.mass);
+    Actor& actor =
+        Make(body._serial, revision,
+             isPlain ? _shapes.Of(first) : _shapes.Joined(body._colliders, center, rotation), body._def.mass);
     actor.collider = first;
     actor.body = body;
     actor.centerOfMass = glm::conjugate(rotation) * (center - body._pose.position);
@@ -188,8 +193,8 @@ void Solver::PlaceRim(const Opening& opening) {
     if (opening._held.empty()) {
         return;
     }
-    // The rim is a fixed thing that is put somewhere else each step. One that moved would drag along, or kick,
-    // whatever stands on it.
+    // The rim is a fixed thing that is put somewhere else each step. One that moved would drag along, or
+    // kick, whatever stands on it.
     const float diameter = std::max(opening.Diameter(), NARROWEST_RIM);
     const auto revision = std::bit_cast<std::uint32_t>(diameter);
     Actor* actor = Find(opening._serial, revision);
@@ -224,7 +229,8 @@ Solver::Touches Solver::FindTouches() const {
         const btPersistentManifold& contact = *_machinery->dispatcher.getManifoldByIndexInternal(i);
         const Ref<Collider>& a = Actor::Of(contact.getBody0()).collider;
         const Ref<Collider>& b = Actor::Of(contact.getBody1()).collider;
-        if (contact.getNumContacts() > 0 && a && b && (a->Touched.HasListeners() || b->Touched.HasListeners())) {
+        if (contact.getNumContacts() > 0 && a && b &&
+            (a->Touched.HasListeners() || b->Touched.HasListeners())) {
             touches[{std::min(a->Serial(), b->Serial()), std::max(a->Serial(), b->Serial())}] = {a, b};
         }
     }

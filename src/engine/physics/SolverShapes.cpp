@@ -24,7 +24,8 @@ private:
     std::vector<SolverShapes::Shared> _parts;
 };
 
-/// With its faces worked out, a shape rests on a whole face from the first step instead of rocking on a point.
+/// With its faces worked out, a shape rests on a whole face from the first step instead of rocking on a
+/// point.
 SolverShapes::Shared Faceted(std::shared_ptr<btPolyhedralConvexShape> shape) {
     shape->setMargin(MARGIN);
     shape->initializePolyhedralFeatures();
@@ -34,7 +35,7 @@ SolverShapes::Shared Faceted(std::shared_ptr<btPolyhedralConvexShape> shape) {
 SolverShapes::Shared MakeHull(const ColliderShape::Points& points, Vec3 scale) {
     auto hull = std::make_shared<btConvexHullShape>();
     hull->setMargin(MARGIN);
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         hull->addPoint(ToBullet(point * scale), false);
     }
     hull->recalcLocalAabb();
@@ -69,13 +70,15 @@ SolverShapes::Shared SolverShapes::Of(const Collider& collider) {
     return shape;
 }
 
-SolverShapes::Shared SolverShapes::Joined(const std::vector<Collider*>& colliders, Vec3 center, Quat rotation) {
+SolverShapes::Shared SolverShapes::Joined(const std::vector<Collider*>& colliders, Vec3 center,
+                                          Quat rotation) {
     auto compound = std::make_shared<Compound>();
     const Quat unturn = glm::conjugate(rotation);
     for (const Collider* collider : colliders) {
         const Volume& volume = collider->KnownVolume();
         if (collider->IsSolid() && !volume.IsFlat()) {
-            compound->Add(Of(*collider), ToBullet(unturn * (volume.center - center), unturn * volume.rotation));
+            compound->Add(Of(*collider),
+                          ToBullet(unturn * (volume.center - center), unturn * volume.rotation));
         }
     }
     return compound;

@@ -57,12 +57,13 @@ std::optional<Vec3> GapBetweenCores(const Volume& a, const Volume& b) {
 Bounds CoreBounds(const Volume& volume) {
     const glm::mat3 turn = glm::mat3_cast(volume.rotation);
     if (!volume.hull) {
-        const Vec3 half = glm::mat3(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2])) * volume.halfCore;
+        const Vec3 half =
+            glm::mat3(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2])) * volume.halfCore;
         return {volume.center - half, volume.center + half};
     }
     Vec3 min(INFINITY);
     Vec3 max(-INFINITY);
-    for (const Vec3 point : *volume.hull) {
+    for (const Vec3& point : *volume.hull) {
         const Vec3 turned = turn * (point * volume.scale);
         min = glm::min(min, turned);
         max = glm::max(max, turned);

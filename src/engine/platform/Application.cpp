@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Routines.h"
 #include "engine/motion/Tweens.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
@@ -28,6 +29,7 @@ struct Application::Services {
     Input input;
     Routines routines;
     Tweens tweens;
+    Physics physics;
     SceneManager scenes;
     World world;
 };
@@ -62,6 +64,7 @@ void Application::Frame(double realSeconds) {
     s.world.RunUpdates();
     s.routines.Step(Segment::Update);
     s.tweens.Step();
+    s.physics.ShowPoses();
 
     s.world.RunLateUpdates();
     s.routines.Step(Segment::LateUpdate);
