@@ -1,7 +1,7 @@
 #include "engine/physics/Dynamics.h"
 
 #include "engine/physics/ColliderGrid.h"
-#include "engine/physics/Opening.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Solver.h"
@@ -22,7 +22,7 @@ constexpr float FASTEST_SPIN = 9;
 constexpr float CONTACT_MARGIN = 0.06f;
 /// A move by hand that is shorter than this adds to a body's motion instead of restarting it.
 constexpr float LONGEST_NUDGE = 1;
-/// A body begins to be carried when it is this deep in an opening, and is fully carried at the latest this
+/// A body begins to be carried when it is this deep in a gap, and is fully carried at the latest this
 /// much deeper.
 constexpr float CARRY_START = 0.05f;
 constexpr float CARRY_RAMP = 1;
@@ -130,17 +130,17 @@ void Dynamics::BeginStep() {
         body->Show(body->_pose);
     }
     _grid.Refresh();
-    for (Opening* opening : _openings) {
-        Carry(*opening);
+    for (FloorGap* gap : _gaps) {
+        Carry(*gap);
     }
 }
 
-void Dynamics::Carry(Opening& opening) {
-    opening._previous = std::exchange(opening._position, opening.Object().Position());
-    for (RigidBody* body : opening._held) {
-        body->_carry = body->_awake ? CarryShare(*body, opening._position.y) : 0;
+void Dynamics::Carry(FloorGap& gap) {
+    gap._previous = std::exchange(gap._position, gap.Object().Position());
+    for (RigidBody* body : gap._held) {
+        body->_carry = body->_awake ? CarryShare(*body, gap._position.y) : 0;
         if (body->_carry > 0) {
-            body->_pose.position += (opening._position - opening._previous) * body->_carry;
+            body->_pose.position += (gap._position - gap._previous) * body->_carry;
             body->Show(body->_pose);
         }
     }
@@ -153,8 +153,8 @@ void Dynamics::FinishStep(float seconds) {
     for (std::size_t i = 0; i < _awake.size(); ++i) {
         Prepare(*_awake[i], seconds);
     }
-    for (const Opening* opening : _openings) {
-        _solver->PlaceRim(*opening);
+    for (const FloorGap* gap : _gaps) {
+        _solver->PlaceRim(*gap);
     }
     _solver->Solve(seconds);
     for (const Ref<RigidBody>& body : _awake) {
@@ -229,7 +229,7 @@ void Dynamics::Settle(RigidBody& body, float seconds) {
     const bool moving = std::exchange(body._movedByHand, false) || speed > STILL_SPEED;
     body._force = body._torque = Vec3(0);
     body._displaced |= moving;
-    body._stillSeconds = moving || body._opening ? 0 : body._stillSeconds + seconds;
+    body._stillSeconds = moving || body._gap ? 0 : body._stillSeconds + seconds;
     if (body._stillSeconds > REST_SECONDS) {
         body.Show(body._pose);
         body.Rest();
@@ -242,10 +242,10 @@ void Dynamics::ShowPoses() {
         Clamp01(static_cast<float>(Time::Precise(TimeBase::Scaled) - _glideStart) / Time::PHYSICS_STEP);
     for (const Ref<RigidBody>& body : _awake) {
         Vec3 position = Lerp(body->_previous.position, body->_pose.position, blend);
-        // An opening moves every frame, ahead of the steps; what it carries must not trail through its wall.
-        if (const Opening* opening = body->HeldBy()) {
-            position += (opening->Object().Position() - Lerp(opening->_previous, opening->_position, blend)) *
-                        body->_carry;
+        // A gap moves every frame, ahead of the steps; what it carries must not trail through its wall.
+        if (const FloorGap* gap = body->HeldBy()) {
+            position +=
+                (gap->Object().Position() - Lerp(gap->_previous, gap->_position, blend)) * body->_carry;
         }
         body->Show({position, glm::slerp(body->_previous.rotation, body->_pose.rotation, blend)});
     }

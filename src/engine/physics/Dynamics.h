@@ -10,7 +10,7 @@ namespace engine {
 
 class Collider;
 class ColliderGrid;
-class Opening;
+class FloorGap;
 class RigidBody;
 class Solver;
 
@@ -26,8 +26,8 @@ public:
     void FinishStep(float seconds);
     void ShowPoses();
 
-    void Add(Opening& opening) { _openings.push_back(&opening); }
-    void Remove(Opening& opening) { std::erase(_openings, &opening); }
+    void Add(FloorGap& gap) { _gaps.push_back(&gap); }
+    void Remove(FloorGap& gap) { std::erase(_gaps, &gap); }
     void Enlist(RigidBody& body);
     /// Its object was moved or scaled from outside.
     void NoteEdit(RigidBody& body);
@@ -41,7 +41,7 @@ private:
     void AbsorbEdit(RigidBody& body);
     void WakeWhatIsInTheWay(const Collider& pusher);
     void DropSleepers();
-    void Carry(Opening& opening);
+    void Carry(FloorGap& gap);
     void Prepare(RigidBody& body, float seconds);
     void MeetNeighbours(const RigidBody& body, const Collider& collider, float seconds);
 
@@ -53,7 +53,7 @@ private:
 
     ColliderGrid& _grid;
     std::unique_ptr<Solver> _solver;
-    std::vector<Opening*> _openings;
+    std::vector<FloorGap*> _gaps;
     std::vector<Ref<RigidBody>> _awake;
     std::vector<Ref<RigidBody>> _edited;
     std::int64_t _steps = 0;

@@ -1,6 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
-#include "engine/physics/Opening.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 
@@ -70,8 +70,8 @@ void RigidBody::Rest() {
     Halt();
 }
 
-Opening* RigidBody::HeldBy() const {
-    return _opening.Get();
+FloorGap* RigidBody::HeldBy() const {
+    return _gap.Get();
 }
 
 void RigidBody::OnEnable() {
@@ -87,8 +87,8 @@ void RigidBody::OnEnable() {
 }
 
 void RigidBody::OnDisable() {
-    if (_opening) {
-        _opening->Release(*this);
+    if (_gap) {
+        _gap->Release(*this);
     }
     Rest();
     RebindColliders();

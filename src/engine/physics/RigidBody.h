@@ -9,7 +9,7 @@
 namespace engine {
 
 class Collider;
-class Opening;
+class FloorGap;
 class Trigger;
 
 struct RigidBodyDef {
@@ -69,13 +69,13 @@ public:
 
     /// The enabled ones, solid or not.
     const std::vector<Collider*>& Colliders() const { return _colliders; }
-    /// The opening that has taken it, if any.
-    Opening* HeldBy() const;
+    /// The gap that has taken it, if any.
+    FloorGap* HeldBy() const;
 
 private:
     friend class Collider;
     friend class Dynamics;
-    friend class Opening;
+    friend class FloorGap;
     friend class Solver;
 
     struct Pose {
@@ -99,7 +99,7 @@ private:
 
     RigidBodyDef _def;
     std::vector<Collider*> _colliders;
-    Ref<Opening> _opening;
+    Ref<FloorGap> _gap;
 
     Vec3 _velocity{0};
     Vec3 _angularVelocity{0};
@@ -117,7 +117,7 @@ private:
     std::uint32_t _serial = 0;
     std::int64_t _enabledAtStep = 0;
     float _stillSeconds = 0;
-    /// How much of its opening's movement it shares, 0..1.
+    /// How much of its gap's movement it shares, 0..1.
     float _carry = 0;
     bool _awake = false;
     bool _listed = false;

@@ -1,7 +1,7 @@
 #include "engine/physics/Solver.h"
 
 #include "engine/physics/BulletMath.h"
-#include "engine/physics/Opening.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -25,18 +25,18 @@ constexpr float NARROWEST_RIM = 0.01f;
 struct Solver::Filter {
     LayerMask layer = 0;
     LayerMask layersMet = 0;
-    /// The serial of the opening it belongs to, or 0.
-    std::uint32_t opening = 0;
-    /// It meets only what belongs to the same opening.
+    /// The serial of the gap it belongs to, or 0.
+    std::uint32_t gap = 0;
+    /// It meets only what belongs to the same gap.
     bool enclosed = false;
 
-    static Filter Of(const Component& component, std::uint32_t opening = 0, bool enclosed = false) {
+    static Filter Of(const Component& component, std::uint32_t gap = 0, bool enclosed = false) {
         const Layer layer = component.Object().GetLayer();
-        return {layer.Mask(), Physics::LayersMet(layer), opening, enclosed};
+        return {layer.Mask(), Physics::LayersMet(layer), gap, enclosed};
     }
 
     bool Meets(const Filter& other) const {
-        return (layersMet & other.layer) && (opening == other.opening || !(enclosed || other.enclosed));
+        return (layersMet & other.layer) && (gap == other.gap || !(enclosed || other.enclosed));
     }
     bool operator==(const Filter&) const = default;
 };
@@ -168,9 +168,9 @@ void Solver::PlaceBody(RigidBody& body) {
     }
     Actor* known = Find(body._serial, revision);
     Actor& actor = known ? *known : MakeBody(body, revision);
-    const std::uint32_t opening = body._opening ? body._opening->_serial : 0;
+    const std::uint32_t gap = body._gap ? body._gap->_serial : 0;
     Place(actor, body._pose.position + body._pose.rotation * actor.centerOfMass, body._pose.rotation,
-          Filter::Of(*actor.collider, opening, body._carry == 1));
+          Filter::Of(*actor.collider, gap, body._carry == 1));
     actor.rigid.setAngularFactor(ToBullet(body._def.turnFreedom));
     actor.rigid.setLinearVelocity(ToBullet(body._velocity));
     actor.rigid.setAngularVelocity(ToBullet(body._angularVelocity));
@@ -189,20 +189,20 @@ void Solver::PlaceObstacle(Collider& collider) {
     }
 }
 
-void Solver::PlaceRim(const Opening& opening) {
-    if (opening._held.empty()) {
+void Solver::PlaceRim(const FloorGap& gap) {
+    if (gap._held.empty()) {
         return;
     }
     // The rim is a fixed thing that is put somewhere else each step. One that moved would drag along, or
     // kick, whatever stands on it.
-    const float diameter = std::max(opening.Diameter(), NARROWEST_RIM);
+    const float diameter = std::max(gap.Diameter(), NARROWEST_RIM);
     const auto revision = std::bit_cast<std::uint32_t>(diameter);
-    Actor* actor = Find(opening._serial, revision);
+    Actor* actor = Find(gap._serial, revision);
     if (!actor) {
-        actor = &Make(opening._serial, revision, SolverShapes::Rim(diameter), 0);
+        actor = &Make(gap._serial, revision, SolverShapes::Rim(diameter), 0);
         actor->rigid.setFriction(RIM_FRICTION);
     }
-    Place(*actor, opening._position, NO_ROTATION, Filter::Of(opening, opening._serial, true));
+    Place(*actor, gap._position, NO_ROTATION, Filter::Of(gap, gap._serial, true));
 }
 
 void Solver::Solve(float seconds) {

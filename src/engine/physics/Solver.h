@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Opening;
+class FloorGap;
 
 /// Resolves contacts, with Bullet. Before each step it is told afresh what takes part; it keeps what it was
 /// told again, with its contacts, and forgets the rest. Private to physics.
@@ -18,7 +18,7 @@ public:
     void PlaceBody(RigidBody& body);
     /// Something that does not give way in this step.
     void PlaceObstacle(Collider& collider);
-    void PlaceRim(const Opening& opening);
+    void PlaceRim(const FloorGap& gap);
 
     /// Moves the placed bodies.
     void Solve(float seconds);
@@ -42,7 +42,7 @@ private:
 
     SolverShapes _shapes;
     std::unique_ptr<Machinery> _machinery;
-    /// By the serial of the body, collider or opening.
+    /// By the serial of the body, collider or gap.
     std::map<std::uint32_t, std::unique_ptr<Actor>> _actors;
     Touches _touches;
 };

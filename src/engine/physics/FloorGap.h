@@ -14,13 +14,13 @@ class RigidBody;
 ///
 /// To let a body fall in, move it to a layer that meets this object's layer but not the floor's, and Take it.
 /// It then stands on a rim around the gap instead of the floor. The rim exists only for the bodies that this
-/// opening holds, so openings may overlap and share layers. As a body sinks it is carried along with the gap,
-/// and once well in it passes through everything that the opening does not hold.
-class Opening : public Component {
+/// gap holds, so gaps may overlap and share layers. As a body sinks it is carried along with the gap,
+/// and once well in it passes through everything that the gap does not hold.
+class FloorGap : public Component {
 public:
     float Diameter() const;
 
-    /// Keeps the body awake until it is released, taken by another opening, or either is switched off.
+    /// Keeps the body awake until it is released, taken by another gap, or either is switched off.
     void Take(RigidBody& body);
     /// Harmless for a body that it does not hold.
     void Release(RigidBody& body);

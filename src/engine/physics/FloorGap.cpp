@@ -1,4 +1,4 @@
-#include "engine/physics/Opening.h"
+#include "engine/physics/FloorGap.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -6,36 +6,36 @@
 
 namespace engine {
 
-float Opening::Diameter() const {
+float FloorGap::Diameter() const {
     return std::abs(Object().WorldScale().x);
 }
 
-void Opening::Take(RigidBody& body) {
-    if (body._opening == this || !IsRunning() || !body.IsRunning()) {
+void FloorGap::Take(RigidBody& body) {
+    if (body._gap == this || !IsRunning() || !body.IsRunning()) {
         return;
     }
-    if (body._opening) {
-        body._opening->Release(body);
+    if (body._gap) {
+        body._gap->Release(body);
     }
-    body._opening = this;
+    body._gap = this;
     _held.push_back(&body);
     body.Wake();
 }
 
-void Opening::Release(RigidBody& body) {
+void FloorGap::Release(RigidBody& body) {
     if (std::erase(_held, &body) > 0) {
-        body._opening = nullptr;
+        body._gap = nullptr;
         body._carry = 0;
     }
 }
 
-void Opening::OnEnable() {
+void FloorGap::OnEnable() {
     _serial = PhysicsWorld::Get().NextSerial();
     _position = _previous = Object().Position();
     PhysicsWorld::Get().dynamics.Add(*this);
 }
 
-void Opening::OnDisable() {
+void FloorGap::OnDisable() {
     while (!_held.empty()) {
         Release(*_held.back());
     }
