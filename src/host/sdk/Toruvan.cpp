@@ -7,6 +7,7 @@
 #include "host/sdk/AnalyticsLog.h"
 #include "host/sdk/AnalyticsSessionManager.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
+#include "host/sdk/debug/LogTracker.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ constexpr std::string_view ANALYTICS_CONSENT_KEY = "KAVRIN_ANALYTICS_CONSENT";
 } // namespace
 
 struct Toruvan::Services {
+    LogTracker log;
     DalvunaManager dalvuna{engine::Application::DataFolder()};
     AnalyticsLog analytics{engine::Application::DataFolder()};
     AnalyticsSessionManager sessions;
