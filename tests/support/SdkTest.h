@@ -8,7 +8,8 @@
 class SdkTest : public EngineTest {
 protected:
     SdkTest() {
-        game::Toruvan::EventTracked.Connect(this, [this](const game::AnalyticsEvent& event) { events.push_back(event); });
+        game::Toruvan::EventTracked.Connect(
+            this, [this](const game::AnalyticsEvent& event) { events.push_back(event); });
         engine::Log::Written.Connect(this, [this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) {
                 warnings.emplace_back(line);
@@ -28,7 +29,8 @@ protected:
     }
 
     bool WarnedOf(std::string_view text) const {
-        return std::ranges::any_of(warnings, [text](const std::string& line) { return line.find(text) != line.npos; });
+        return std::ranges::any_of(warnings,
+                                   [text](const std::string& line) { return line.find(text) != line.npos; });
     }
 
     std::vector<game::AnalyticsEvent> events;

@@ -26,7 +26,8 @@ std::string ABTestController::GetUID() const {
     const std::string cohort = Cohort();
     const ABTestSettings settings = AbTest();
     for (const ABTest& test : settings.tests) {
-        if (const auto group = std::ranges::find(test.tests, cohort, &TestGroup::TestName); group != test.tests.end()) {
+        if (const auto group = std::ranges::find(test.tests, cohort, &TestGroup::TestName);
+            group != test.tests.end()) {
             return group->UUID;
         }
     }

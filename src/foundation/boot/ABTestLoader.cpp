@@ -2,6 +2,7 @@
 
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/services/ServiceLocator.h"
 #include "host/sdk/Toruvan.h"
 
 namespace game {
@@ -50,6 +51,8 @@ void ABTestLoader::LoadAllConfigs() {
     });
     DalvunaManager::WarnOfItemsOtherThan(known);
     catchUpConfig.SetMultiplier();
+    ServiceLocator::InitializeInactivityController(inactivityScreenConfig);
+    ServiceLocator::ScheduleLocalNotifications();
 }
 
 } // namespace game

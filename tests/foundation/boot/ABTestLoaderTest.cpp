@@ -17,7 +17,8 @@ class ABTestLoaderTest : public SdkTest {
 protected:
     static void Open(std::string_view name) {
         const auto checked = [](engine::Scene& scene) { scene.Create("check").Add<PreloadCheck>(); };
-        SceneManager::Register({"Boot", [](engine::Scene& scene) { scene.Create("loader").Add<ABTestLoader>(); }});
+        SceneManager::Register(
+            {"Boot", [](engine::Scene& scene) { scene.Create("loader").Add<ABTestLoader>(); }});
         SceneManager::Register({"Home", checked});
         SceneManager::Register({"HomeV2", checked});
         SceneManager::Load(name);
@@ -41,7 +42,8 @@ TEST_F(ABTestLoaderTest, ItemsArriveBeforeTheListenersAndTheListenersBeforeTheHo
     ABTestLoader::Instance()->postConfigAction.Connect(
         this, [&] { seen.emplace_back(Configs().gameDurationConfig.GameDurationInSeconds, SceneName()); });
 
-    LaunchSdk(R"({"GameDurationConfig": {"GameDurationInSeconds": 90}, "ExtraTimeTriggerConfig": {"GameCap": 4},
+    LaunchSdk(
+        R"({"GameDurationConfig": {"GameDurationInSeconds": 90}, "ExtraTimeTriggerConfig": {"GameCap": 4},
                   "CatchUpConfig": {"Mutlipliers": "1.5,abc,,2"}, "FlightModeConfig": {}})");
     RunFrames(3);
     EXPECT_EQ(seen, (decltype(seen){{90, "Boot"}}));
@@ -65,8 +67,8 @@ TEST_F(ABTestLoaderTest, TheFirstHomeOpensWhileTheSecondIsOffOrNotYetDue) {
 TEST_F(ABTestLoaderTest, MistakesAreNamedAndTheLoadGoesOn) {
     Boot(R"({"Typo": {}, "BannerConfig": null, "CatchUpConfig": {"Mutlipliers": null, "Multipliers": "2"},
              "ExtraTimeConfig": {"ExtraTime": "long", "SecondExtraTime": 5}})");
-    for (const char* place : {"Typo", "BannerConfig", "CatchUpConfig.Mutlipliers", "CatchUpConfig.Multipliers",
-                              "ExtraTimeConfig.ExtraTime"}) {
+    for (const char* place : {"Typo", "BannerConfig", "CatchUpConfig.Mutlipliers",
+                              "CatchUpConfig.Multipliers", "ExtraTimeConfig.ExtraTime"}) {
         EXPECT_TRUE(WarnedOf(place)) << place;
     }
     EXPECT_EQ(warnings.size(), 5u);

@@ -9,7 +9,8 @@ namespace {
 using ConfigsTest = SdkTest;
 
 TEST_F(ConfigsTest, TheShopIsBuiltOnceARunFromTheFirstItemAsked) {
-    WorldsShopConfig shop{.SortedWorldsList = {"City", "Mars"}, .SortedWorldsCost = {0, 7}, .Currency = "Coins"};
+    WorldsShopConfig shop{
+        .SortedWorldsList = {"City", "Mars"}, .SortedWorldsCost = {0, 7}, .Currency = "Coins"};
     EXPECT_EQ(shop.GetWorldData("Mars").cost, Currency_Data(7, CurrencyType::Coins));
     EXPECT_EQ(shop.GetWorldData("mars").cost, Currency_Data(100, CurrencyType::Gems));
     EXPECT_EQ(shop.GetWorldData("mars").id, "");
@@ -17,7 +18,8 @@ TEST_F(ConfigsTest, TheShopIsBuiltOnceARunFromTheFirstItemAsked) {
 }
 
 TEST_F(ConfigsTest, ABrokenShopIsTheDefaultOne) {
-    for (const WorldsShopConfig& shop : {WorldsShopConfig{.Currency = "gems"}, WorldsShopConfig{.SortedWorldsCost = {1}}}) {
+    for (const WorldsShopConfig& shop :
+         {WorldsShopConfig{.Currency = "gems"}, WorldsShopConfig{.SortedWorldsCost = {1}}}) {
         Restart();
         ASSERT_EQ(shop.Worlds().size(), 10u);
         EXPECT_EQ(shop.Worlds().front().cost, Currency_Data(0, CurrencyType::Gems));
@@ -54,7 +56,9 @@ TEST_F(ConfigsTest, TheDefaultRoadGivesEachOfItsCharactersOnce) {
     EXPECT_EQ(steps[3].currencyPrize, Currency_Data(4, CurrencyType::Gems));
     ASSERT_EQ(road.Characters().value.size(), 44u);
     for (const auto& [id, category] : road.Characters().value) {
-        EXPECT_EQ(std::ranges::count(steps, id, &StarRoadStepData::characterId), category == CharacterCategory::StarRoad) << id;
+        EXPECT_EQ(std::ranges::count(steps, id, &StarRoadStepData::characterId),
+                  category == CharacterCategory::StarRoad)
+            << id;
     }
     EXPECT_TRUE(warnings.empty());
 }

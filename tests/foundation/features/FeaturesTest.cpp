@@ -42,12 +42,14 @@ TEST_F(FeaturesTest, SwitchesAreOffWithoutALoaderAndFollowItsItemsWithOne) {
     EXPECT_TRUE(Configs().generalConfig.IsBellyEnabled);
 
     ConfigItems& items = AddLoader();
-    EXPECT_EQ(SwitchesOn(), "DailyRewards SoundFX GlobalLeaderboard EndOfLevelStats Missions2 Belly SpecialOfferV2 "
-                            "Chestroom CharactersUnlocking StickerCollections UpgradablePowerups WorldsShop "
-                            "RVForSpecialMode Store MainMenuV2 BannerInMainMenu HoleBellyNewRequirements StarRoad "
-                            "RemoveHalftimeButton EndlessMode CityMap ");
+    EXPECT_EQ(SwitchesOn(),
+              "DailyRewards SoundFX GlobalLeaderboard EndOfLevelStats Missions2 Belly SpecialOfferV2 "
+              "Chestroom CharactersUnlocking StickerCollections UpgradablePowerups WorldsShop "
+              "RVForSpecialMode Store MainMenuV2 BannerInMainMenu HoleBellyNewRequirements StarRoad "
+              "RemoveHalftimeButton EndlessMode CityMap ");
     items.mapsConfig.Mars = true;
-    for (const auto& [id, active] : {std::pair{"City", true}, {"Mars", true}, {"Mall", false}, {"Jurassic", false}}) {
+    for (const auto& [id, active] :
+         {std::pair{"City", true}, {"Mars", true}, {"Mall", false}, {"Jurassic", false}}) {
         EXPECT_EQ(FeatureManager::Config().IsMapActive(id), active) << id;
     }
 }
@@ -81,7 +83,8 @@ TEST_F(FeaturesTest, TheSeasonalMapClosesTheLeaderboardOnlyWhileTheEventIsOn) {
 }
 
 TEST_F(FeaturesTest, RoundOffSendsHalvesToTheEvenMultiple) {
-    const std::array<int, 3> cases[] = {{12, 5, 10}, {13, 5, 15}, {25, 10, 20}, {35, 10, 40}, {-25, 10, -20}, {7, 0, 0}};
+    const std::array<int, 3> cases[] = {{12, 5, 10},  {13, 5, 15},    {25, 10, 20},
+                                        {35, 10, 40}, {-25, 10, -20}, {7, 0, 0}};
     for (const auto& [value, step, rounded] : cases) {
         EXPECT_EQ(RoundOff(value, step), rounded) << value;
     }

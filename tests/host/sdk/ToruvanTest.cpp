@@ -93,8 +93,8 @@ TEST_F(ToruvanTest, ACohortLaysItsFieldsOverTheCommonOnes) {
         {"name": "few", "percent": 30, "items": {"Rules": {"bots": 1}}},
         {"name": "many", "percent": 30, "items": {"Rules": {"bots": 9}}}]})";
     const std::tuple<int, const char*, const char*, int> cases[] = {
-        {29, "", "few", 1},     {30, "", "many", 9},          {60, "", "Control", 3},
-        {60, "few", "few", 1},  {0, "Control", "Control", 3}, {0, "gone", "few", 1},
+        {29, "", "few", 1},    {30, "", "many", 9},          {60, "", "Control", 3},
+        {60, "few", "few", 1}, {0, "Control", "Control", 3}, {0, "gone", "few", 1},
     };
     for (const auto& [percentile, forced, cohort, bots] : cases) {
         engine::Preferences::SetInt("DALVUNA_PERCENTILE", percentile);

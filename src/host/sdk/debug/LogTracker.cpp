@@ -11,7 +11,8 @@ LogTracker::LogTracker() {
 void LogTracker::OnWritten(engine::LogLevel level, std::string_view line) {
     if (level >= engine::LogLevel::Warning) {
         const engine::TimeSpan time = engine::DateTime::Now().TimeOfDay();
-        _messages.Enqueue({level, fmt::format("{:02}:{:02}", time.Hours(), time.Minutes()), std::string(line)});
+        _messages.Enqueue(
+            {level, fmt::format("{:02}:{:02}", time.Hours(), time.Minutes()), std::string(line)});
     }
 }
 
