@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Fonts.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ struct Application::Services {
     Random random;
     Screen screen;
     Input input;
+    Fonts fonts;
     Routines routines;
     Tweens tweens;
     Physics physics;

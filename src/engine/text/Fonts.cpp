@@ -29,11 +29,13 @@ struct FontFile {
 
 /// Lists rather than matches, because a match would answer with any font at all.
 std::optional<FontFile> Locate(FcConfig* config, const std::string& name) {
-    const Handle<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    const Handle<FcPattern, FcPatternDestroy> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     const Handle<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const Handle<FcFontSet, FcFontSetDestroy> found(FcFontList(config, pattern.get(), fields.get()));
     FcChar8* path = nullptr;
-    if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) {
+    if (!found || found->nfont == 0 ||
+        FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) {
         return std::nullopt;
     }
     FontFile file{reinterpret_cast<const char*>(path)};

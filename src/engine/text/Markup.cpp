@@ -15,9 +15,9 @@ constexpr float MAX_SCALE = 20;
 constexpr char32_t OBJECT_MARK = 0xFFFC;
 
 constexpr std::pair<std::string_view, std::uint32_t> NAMED_COLORS[] = {
-    {"black", 0x000000}, {"blue", 0x0000FF},  {"cyan", 0x00FFFF},   {"green", 0x008000},
-    {"grey", 0x808080},  {"lime", 0x00FF00},  {"olive", 0x808000},  {"orange", 0xFFA500},
-    {"purple", 0x800080}, {"red", 0xFF0000},  {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+    {"black", 0x000000},  {"blue", 0x0000FF}, {"cyan", 0x00FFFF},  {"green", 0x008000},
+    {"grey", 0x808080},   {"lime", 0x00FF00}, {"olive", 0x808000}, {"orange", 0xFFA500},
+    {"purple", 0x800080}, {"red", 0xFF0000},  {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
 };
 
 std::optional<Color> ParseColor(std::string_view value) {

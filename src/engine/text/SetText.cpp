@@ -15,7 +15,8 @@ constexpr int SHRINK_STEPS = 8;
 class Typesetter {
 public:
     Typesetter(std::string_view source, const TextStyle& style, Vec2 box)
-        : _style(style), _box(box), _limit(box.x > 0 ? box.x * SLACK : NO_LIMIT, box.y > 0 ? box.y * SLACK : NO_LIMIT),
+        : _style(style), _box(box),
+          _limit(box.x > 0 ? box.x * SLACK : NO_LIMIT, box.y > 0 ? box.y * SLACK : NO_LIMIT),
           _sourceSize(source.size()),
           _text(style.markup ? ParseMarkup(source, style.size) : ParseLiteral(source)),
           _pieces(ShapeText(_text, style.bold)) {}
