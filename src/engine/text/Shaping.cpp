@@ -1,5 +1,8 @@
 #include "engine/text/Shaping.h"
 
+#include <span>
+#include <utility>
+
 namespace engine {
 namespace {
 
