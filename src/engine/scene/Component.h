@@ -59,7 +59,7 @@ protected:
     /// Before the scenes are torn down.
     virtual void OnQuit() {}
     virtual void OnLayerChanged() {}
-    /// This object, or one above it, has a new parent.
+    /// This object, or one above it, has a new parent; or this one has a new place among its siblings.
     virtual void OnParentChanged() {}
 
     /// Among components that start together, lower goes first; equals go in the order they were enabled.

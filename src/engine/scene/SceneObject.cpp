@@ -169,6 +169,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = Detach();
     auto& siblings = _parent->_children;
     siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
+    Notify(&Component::OnParentChanged);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

@@ -1,0 +1,37 @@
+#include "ui_toolkit/theme/Texts.h"
+
+namespace game::theme {
+
+using namespace engine;
+
+ui::Label& AddHeading(SceneObject& parent, std::string name, std::string text, float size) {
+    TextStyle style = PlainStyle(size);
+    style.bold = true;
+    return parent.AddChild<ui::Label>(std::move(name), std::move(text), style);
+}
+
+ui::Label& AddText(SceneObject& parent, std::string name, std::string text, float size) {
+    return parent.AddChild<ui::Label>(std::move(name), std::move(text), PlainStyle(size));
+}
+
+ui::Label& AddCaption(SceneObject& parent, std::string name, std::string text, float size) {
+    return AddText(parent, std::move(name), std::move(text), size).Tinted(MUTED);
+}
+
+ui::Label& AddParagraph(SceneObject& parent, std::string name, std::string text, float size) {
+    return AddText(parent, std::move(name), std::move(text), size).Wrapped().FillWidth();
+}
+
+ui::Label& AddWorldText(SceneObject& parent, std::string name, std::string text, float size) {
+    return parent.AddChild<ui::Label>(std::move(name), std::move(text), OutlinedStyle(size));
+}
+
+ui::Label& AddTitle(SceneObject& parent, std::string name, std::string text, float size) {
+    TextStyle style = OutlinedStyle(size);
+    style.color = Color::Hex(0xFFF8B8);
+    style.bottomColor = GOLD.base;
+    style.bold = true;
+    return parent.AddChild<ui::Label>(std::move(name), std::move(text), style);
+}
+
+} // namespace game::theme
