@@ -12,102 +12,100 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Fonts.h"
-    =======
 #include "engine/ui/Canvases.h"
-    >>>>>>> d2335d7 (Add the canvas: rectangles, layout, pointer events and the basic widgets)
 
-    namespace engine {
+namespace engine {
 
-    /// In order of dependence: the world comes last, so that components can use every service as they go.
-    struct Application::Services {
-        explicit Services(const ApplicationSettings& settings)
-            : assets(settings.assetFolder), wallClock(settings.wallClock), preferences(settings.dataFolder),
-              random(settings.seed), screen(settings.surfaceSize) {}
+/// In order of dependence: the world comes last, so that components can use every service as they go.
+struct Application::Services {
+    explicit Services(const ApplicationSettings& settings)
+        : assets(settings.assetFolder), wallClock(settings.wallClock), preferences(settings.dataFolder),
+          random(settings.seed), screen(settings.surfaceSize) {}
 
-        Assets assets;
-        Time time;
-        WallClock wallClock;
-        Preferences preferences;
-        Random random;
-        Screen screen;
-        Input input;
-        Fonts fonts;
-        Routines routines;
-        Tweens tweens;
-        Physics physics;
-        ui::Canvases canvases;
-        SceneManager scenes;
-        World world;
-    };
+    Assets assets;
+    Time time;
+    WallClock wallClock;
+    Preferences preferences;
+    Random random;
+    Screen screen;
+    Input input;
+    Fonts fonts;
+    Routines routines;
+    Tweens tweens;
+    Physics physics;
+    ui::Canvases canvases;
+    SceneManager scenes;
+    World world;
+};
 
-    Application::Application(ApplicationSettings settings)
-        : _settings(std::move(settings)), _services(std::make_unique<Services>(_settings)) {}
+Application::Application(ApplicationSettings settings)
+    : _settings(std::move(settings)), _services(std::make_unique<Services>(_settings)) {}
 
-    Application::~Application() {
-        Quit();
-        // Statics may hold what services handed out, so they go first.
-        ResetStatics();
+Application::~Application() {
+    Quit();
+    // Statics may hold what services handed out, so they go first.
+    ResetStatics();
+}
+
+void Application::Frame(double realSeconds) {
+    BetweenFrames.Fire(realSeconds);
+    if (_suspended) {
+        RunSuspended(realSeconds);
+        return;
     }
 
-    void Application::Frame(double realSeconds) {
-        BetweenFrames.Fire(realSeconds);
-        if (_suspended) {
-            RunSuspended(realSeconds);
-            return;
+    Services& s = *_services;
+    s.time.BeginFrame(realSeconds);
+    s.wallClock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+    s.scenes.Advance();
+    s.world.RunStarts();
+    s.canvases.RouteInput();
+
+    while (s.time.TakePhysicsTick()) {
+        s.world.RunPhysicsTick();
+    }
+
+    s.world.RunUpdates();
+    s.routines.Step(Segment::Update);
+    s.tweens.Step();
+    s.physics.ShowPoses();
+
+    s.world.RunLateUpdates();
+    s.routines.Step(Segment::LateUpdate);
+
+    s.world.RunStarts();
+    s.world.DestroyDoomed();
+    ui::Canvases::Settle();
+    s.preferences.EndFrame();
+}
+
+void Application::RunSuspended(double realSeconds) {
+    Services& s = *_services;
+    s.wallClock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+    s.world.DestroyDoomed();
+    s.preferences.EndFrame();
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(_focused, focused) != focused) {
+        if (!focused) {
+            _services->input.ReleaseAll();
         }
-
-        Services& s = *_services;
-        s.time.BeginFrame(realSeconds);
-        s.wallClock.BeginFrame(realSeconds);
-        s.input.BeginFrame();
-        s.scenes.Advance();
-        s.world.RunStarts();
-        s.canvases.RouteInput();
-
-        while (s.time.TakePhysicsTick()) {
-            s.world.RunPhysicsTick();
-        }
-
-        s.world.RunUpdates();
-        s.routines.Step(Segment::Update);
-        s.tweens.Step();
-        s.physics.ShowPoses();
-
-        s.world.RunLateUpdates();
-        s.routines.Step(Segment::LateUpdate);
-
-        s.world.RunStarts();
-        s.world.DestroyDoomed();
-        ui::Canvases::Settle();
-        s.preferences.EndFrame();
+        FocusChanged.Fire(focused);
+        _services->world.NotifyFocus(focused);
+        // No frame may follow for a long time.
+        _services->preferences.Commit();
     }
+}
 
-    void Application::RunSuspended(double realSeconds) {
-        Services& s = *_services;
-        s.wallClock.BeginFrame(realSeconds);
-        s.input.BeginFrame();
-        s.world.DestroyDoomed();
-        s.preferences.EndFrame();
+void Application::Quit() {
+    if (!std::exchange(_quit, true)) {
+        _services->world.Quit();
+        Quitting.Fire();
+        _services->preferences.Commit();
     }
-
-    void Application::SetFocus(bool focused) {
-        if (std::exchange(_focused, focused) != focused) {
-            if (!focused) {
-                _services->input.ReleaseAll();
-            }
-            FocusChanged.Fire(focused);
-            _services->world.NotifyFocus(focused);
-            // No frame may follow for a long time.
-            _services->preferences.Commit();
-        }
-    }
-
-    void Application::Quit() {
-        if (!std::exchange(_quit, true)) {
-            _services->world.Quit();
-            Quitting.Fire();
-            _services->preferences.Commit();
-        }
-    }
+}
 
 } // namespace engine
