@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Signal.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/Device.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,9 @@ struct ApplicationSettings {
     /// In pixels. A window that is run keeps it up to date.
     IVec2 surfaceSize{540, 960};
     WallClockSettings wallClock;
+    DeviceInfo device;
+    /// Whether to open the sound device.
+    bool sound = false;
 };
 
 /// Owns the engine's services and runs them a frame at a time. It has no loop and needs no window: a
@@ -39,6 +43,7 @@ public:
     Signal<> Quitting;
 
     static const std::filesystem::path& DataFolder() { return Get()._settings.dataFolder; }
+    static const DeviceInfo& Device() { return Get()._settings.device; }
     static bool HasFocus() { return Get()._focused; }
     /// While something of the host's covers the game, such as a full-screen ad, the frame clocks stand still
     /// and nothing is loaded, updated or animated. Canvases are still drawn and tapped.
