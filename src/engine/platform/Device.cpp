@@ -27,7 +27,8 @@ std::string PreferredLocale() {
 }
 
 std::string GraphicsName() {
-    const auto* renderer = Window::Exists() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    const auto* renderer =
+        Window::Exists() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
     const std::string_view name = renderer ? renderer : "";
     return std::string(name.substr(0, name.find(" (")));
 }

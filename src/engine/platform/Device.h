@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// What the game knows of the machine. The defaults describe a capable one, the same for every test and script.
+/// What the game knows of the machine. The defaults describe a capable one, the same for every test and
+/// script.
 struct DeviceInfo {
     int memoryMegabytes = 8192;
     int processorCount = 8;

@@ -53,7 +53,8 @@ HttpResponse Fetch(const std::string& url, const std::stop_token& stop) {
     std::string body;
     Configure(transfer.get(), url, body);
     const CURLcode result = Perform(transfer.get(), stop);
-    return result == CURLE_OK ? HttpResponse{.body = std::move(body)} : HttpResponse{.error = curl_easy_strerror(result)};
+    return result == CURLE_OK ? HttpResponse{.body = std::move(body)}
+                              : HttpResponse{.error = curl_easy_strerror(result)};
 }
 
 struct Request {

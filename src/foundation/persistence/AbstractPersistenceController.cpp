@@ -29,7 +29,8 @@ void AbstractPersistenceController::SetInt(std::string_view key, int value) {
     Preferences::SetInt(GetKey(key), value);
 }
 
-std::string AbstractPersistenceController::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string AbstractPersistenceController::GetString(std::string_view key,
+                                                     std::string_view defaultValue) const {
     return Preferences::GetString(GetKey(key), defaultValue);
 }
 

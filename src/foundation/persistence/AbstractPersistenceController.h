@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Base of a feature's saved data: the preferences, with every key under the feature's prefix. Nothing is cached.
+/// Base of a feature's saved data: the preferences, with every key under the feature's prefix. Nothing is
+/// cached.
 class AbstractPersistenceController {
 public:
     virtual ~AbstractPersistenceController() = default;

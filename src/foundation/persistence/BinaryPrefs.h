@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// A typed store beside the preferences. It works on a copy in memory, which is written, one file a key, when the
-/// focus is lost and on quitting. Asking for a value as another type is an error, and gives the default.
+/// A typed store beside the preferences. It works on a copy in memory, which is written, one file a key, when
+/// the focus is lost and on quitting. Asking for a value as another type is an error, and gives the default.
 class BinaryPrefs {
 public:
     using Values = std::map<std::string, BinaryValue, std::less<>>;
@@ -41,7 +41,8 @@ public:
     static bool HasKey(std::string_view key, bool hardCheck = false);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    /// Writes the working copy and drops it. If a key fails, the others are still written and the copy is kept.
+    /// Writes the working copy and drops it. If a key fails, the others are still written and the copy is
+    /// kept.
     static void ForceSave();
 
     /// What the files hold.

@@ -19,7 +19,8 @@ void Require(bool holds, const char* problem) {
 template <class T>
 const T& MemberOf(const std::vector<Member>& members, std::string_view name) {
     const auto found = std::ranges::find(members, name, &Member::name);
-    Require(found != members.end() && std::holds_alternative<T>(found->value), "a member is missing or mistyped");
+    Require(found != members.end() && std::holds_alternative<T>(found->value),
+            "a member is missing or mistyped");
     return std::get<T>(found->value);
 }
 
@@ -123,7 +124,8 @@ private:
         std::vector<Primitive> types;
         for (const char byte : Take(count)) {
             const auto kind = static_cast<MemberKind>(byte);
-            Require(kind == MemberKind::Primitive || kind == MemberKind::String, "a member's kind is unknown");
+            Require(kind == MemberKind::Primitive || kind == MemberKind::String,
+                    "a member's kind is unknown");
             types.push_back(kind == MemberKind::String ? Primitive::String : Raw<Primitive>());
         }
         return types;

@@ -22,7 +22,14 @@ enum class Record : std::uint8_t {
     Library = 12
 };
 enum class MemberKind : std::uint8_t { Primitive = 0, String = 1 };
-enum class Primitive : std::uint8_t { Boolean = 1, Double = 6, Int32 = 8, Single = 11, DateTime = 13, String = 18 };
+enum class Primitive : std::uint8_t {
+    Boolean = 1,
+    Double = 6,
+    Int32 = 8,
+    Single = 11,
+    DateTime = 13,
+    String = 18
+};
 
 using Text = std::optional<std::string>;
 using MemberValue = std::variant<int, bool, float, double, Text, engine::DateTime>;
@@ -31,8 +38,8 @@ using MemberValue = std::variant<int, bool, float, double, Text, engine::DateTim
 inline constexpr std::array MEMBER_TYPES = {Primitive::Int32,  Primitive::Boolean, Primitive::Single,
                                             Primitive::Double, Primitive::String,  Primitive::DateTime};
 /// A lone number is stored as one of these classes, in the same order, with a single member.
-inline constexpr std::array<std::string_view, 4> BOX_CLASSES = {"System.Int32", "System.Boolean", "System.Single",
-                                                                "System.Double"};
+inline constexpr std::array<std::string_view, 4> BOX_CLASSES = {"System.Int32", "System.Boolean",
+                                                                "System.Single", "System.Double"};
 inline constexpr std::string_view BOX_MEMBER = "m_value";
 inline constexpr std::string_view TRIGGER_CLASS = "TriggerData";
 /// A date's kind lies above its ticks.

@@ -19,7 +19,8 @@ fs::path PathOf(std::string_view key) {
 } // namespace
 
 bool CheckKey(std::string_view key) {
-    const bool plain = !key.empty() && key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    const bool plain =
+        !key.empty() && key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
     if (!plain) {
         Log::Error("'{}' cannot be the key of a saved value", key);
     }
@@ -34,7 +35,8 @@ bool Exists(std::string_view key) {
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
     std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(engine::Application::DataFolder(), ignored)) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(engine::Application::DataFolder(), ignored)) {
         if (entry.path().extension() == EXTENSION && entry.is_regular_file(ignored)) {
             keys.push_back(entry.path().stem());
         }

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// When and how often one trigger rule has fired. Dates are local; sessions count launches, levels count games.
+/// When and how often one trigger rule has fired. Dates are local; sessions count launches, levels count
+/// games.
 struct TriggerData {
     engine::DateTime lastDate;
     int lastSession = -1;

@@ -13,8 +13,8 @@ class AudioSource;
 
 namespace game {
 
-/// Plays the game's sounds by name, while the SoundFX switch and the player's setting are both on. The first one
-/// survives scene loads; while there is none, the game is silent.
+/// Plays the game's sounds by name, while the SoundFX switch and the player's setting are both on. The first
+/// one survives scene loads; while there is none, the game is silent.
 class SoundManager : public engine::Component {
 public:
     static constexpr float AMBIENTAL_VOLUME = 0.35f;

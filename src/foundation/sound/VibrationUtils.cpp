@@ -26,7 +26,8 @@ bool TakeTurn(engine::TimeBase base, float interval) {
 } // namespace
 
 void VibrationUtils::Vibrate(VibrationType type) {
-    if (!FeatureManager::Config().AndroidHaptics || !TakeTurn(engine::TimeBase::Scaled, TIME_BETWEEN_VIBRATIONS)) {
+    if (!FeatureManager::Config().AndroidHaptics ||
+        !TakeTurn(engine::TimeBase::Scaled, TIME_BETWEEN_VIBRATIONS)) {
         return;
     }
     if (type == VibrationType::ExtraSmall || type == VibrationType::Light) {
