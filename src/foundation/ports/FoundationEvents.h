@@ -18,6 +18,8 @@ struct FoundationEvents {
     /// The worlds shop chose this map; the home shows it.
     static inline engine::Signal<const std::string&> MapSelected;
     static inline engine::Signal<const InactivityScreenConfig&> InactivityScreenConfigured;
+    /// A rewarded-video button for this ad position is on screen; the publisher's statistics count it.
+    static inline engine::Signal<std::string_view> RvButtonDisplayed;
     /// The promotion square, as a native ad, is to be shown or hidden.
     static inline engine::Signal<bool> NativeSquareRequested;
 };

@@ -12,7 +12,7 @@ namespace game {
 
 enum class AnalyticsProvider { KavrinAnalytics, GameAnalytics, Mixpanel, FirebaseAnalytics, Adjust };
 
-using EventValue = std::variant<bool, int, std::int64_t, float, double, std::string>;
+using EventValue = std::variant<bool, int, std::int64_t, float, double, std::string, std::vector<int>>;
 using EventProperties = std::map<std::string, EventValue, std::less<>>;
 
 struct AnalyticsEvent {
