@@ -9,6 +9,9 @@
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/VisibilityCheck.h"
+#include "engine/render/model/Models.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Fonts.h"
@@ -29,6 +32,8 @@ struct Application::Services {
     Random random;
     Screen screen;
     Input input;
+    Models models;
+    Renderer renderer;
     Fonts fonts;
     Routines routines;
     Tweens tweens;
@@ -73,11 +78,16 @@ void Application::Frame(double realSeconds) {
 
     s.world.RunLateUpdates();
     s.routines.Step(Segment::LateUpdate);
+    VisibilityCheck::UpdateAll();
 
     s.world.RunStarts();
     s.world.DestroyDoomed();
     ui::Canvases::Settle();
     s.preferences.EndFrame();
+}
+
+void Application::Draw() {
+    _services->renderer.Draw();
 }
 
 void Application::RunSuspended(double realSeconds) {

@@ -54,6 +54,8 @@ public:
     static bool IsQuitRequested() { return Get()._quitRequested; }
 
     void Frame(double realSeconds);
+    /// Draws the cameras and then the overlay. Needs a Window; changes nothing in the game.
+    void Draw();
     void SetFocus(bool focused);
     /// Tears the scenes down and saves. No frame may follow.
     void Quit();

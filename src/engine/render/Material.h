@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+enum class Surface {
+    Solid,
+    /// Cut by openings; takes shadows and casts none.
+    Ground,
+    /// Seen only through an opening.
+    InOpening,
+    /// Seen through whatever stands in front of it; casts no shadow.
+    OnTop,
+};
+
+struct Material {
+    /// For the faces that the model paints `tint`. Without one they take the first of the model's own tints.
+    std::optional<Color> tint;
+    /// Multiplies every face. An alpha below 1 makes the model see-through, as one shell without its insides.
+    Color color = WHITE;
+    Surface surface = Surface::Solid;
+    bool unlit = false;
+    bool castsShadow = true;
+    /// Of ground at the same height, and of see-through things, the higher order lies on top.
+    int order = 0;
+};
+
+} // namespace engine

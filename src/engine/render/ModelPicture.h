@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/model/Model.h"
+
+namespace engine {
+
+/// A still life of models, fitted into a texture: an icon, the picture of a map.
+struct ModelPicture {
+    struct Item {
+        SharedModel model;
+        Material material;
+        Mat4 pose{1};
+    };
+
+    std::vector<Item> items;
+    IVec2 size{256, 256};
+    /// The camera's heading, and how far it looks down. At a yaw of 180 it faces the models' fronts.
+    float yaw = 215;
+    float pitch = 35;
+    /// At 1 the models just fit; more crops them.
+    float zoom = 0.94f;
+    /// Above 0, an opening of this radius lies at the origin.
+    float openingRadius = 0;
+    /// The level of detail; without one, whatever suits the size.
+    std::optional<int> detail;
+    Color background = CLEAR;
+    /// Its fog is not used.
+    Atmosphere atmosphere;
+
+    /// Costs nothing until the texture is first shown.
+    Texture ToTexture() const;
+    /// An icon of one model of the library. Asking again gives the same texture. Throws AssetError.
+    static Texture Of(std::string_view modelName, int pixels = 256);
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/render/Opening.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+float Opening::WorldRadius() const {
+    return std::abs(radius * Object().WorldScale().x);
+}
+
+void Opening::CopyTo(SceneObject& clone) const {
+    Opening& copy = clone.Add<Opening>(radius);
+    copy.wall = wall;
+    copy.SetEnabled(IsEnabled());
+}
+
+} // namespace engine

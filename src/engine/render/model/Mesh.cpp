@@ -1,0 +1,17 @@
+#include "engine/render/model/Mesh.h"
+
+namespace engine {
+
+Paint Paint::Tint(float shade) {
+    Paint paint(Color{shade, shade, shade});
+    paint.tinted = true;
+    return paint;
+}
+
+Paint Paint::Glowing(Color color) {
+    Paint paint(color);
+    paint.glows = true;
+    return paint;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/Material.h"
+#include "engine/render/View.h"
+#include "engine/render/model/Model.h"
+#include "engine/render/pass/MeshQueue.h"
+
+#include <map>
+
+namespace engine {
+
+class Camera;
+class ModelRenderer;
+class Opening;
+class Translucent;
+
+/// All that one picture shows, culled and sorted. Gathering it needs no GL and changes nothing.
+struct Shot {
+    struct Pit {
+        Vec3 center;
+        float radius;
+        float darkDepth;
+        Color wall;
+    };
+
+    /// Drawn one at a time, after all that is solid: a mesh, or something that draws itself.
+    struct Veil {
+        int order;
+        float depth;
+        Translucent* translucent = nullptr;
+        const Mesh* mesh = nullptr;
+        Instance instance;
+        Surface surface = Surface::Solid;
+    };
+
+    static Shot Through(const Camera& camera);
+
+    /// Openings come before the models that may sink into them.
+    void AddPit(Vec3 center, float radius, Color wall);
+    void Add(const ModelRenderer& renderer);
+    /// A model at rest.
+    void Add(const Model& model, int detail, const Material& material, const Mat4& pose);
+    void SortVeils();
+
+    View view;
+    Atmosphere atmosphere;
+    /// Replaces the atmosphere's.
+    std::optional<Color> background;
+    float greyscale = 0;
+    bool castsShadows = true;
+
+    std::vector<Pit> pits;
+    /// By the material's order, highest first, so that what it covers is never shaded.
+    std::map<int, MeshQueue, std::greater<>> grounds;
+    MeshQueue shadows;
+    MeshQueue solids;
+    MeshQueue inOpenings;
+    std::vector<Veil> veils;
+
+private:
+    Instance Dress(const Model& model, const Material& material, const Mat4& pose,
+                   const Sphere& extent) const;
+    bool ShowsShadow(const Material& material, const Sphere& extent) const;
+    void Enqueue(const Mesh& mesh, const Material& material, const Instance& instance, Vec3 center);
+};
+
+} // namespace engine
