@@ -7,6 +7,7 @@
 #include "host/sdk/AnalyticsLog.h"
 #include "host/sdk/AnalyticsSessionManager.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
+#include "host/sdk/PrivacySettings.h"
 #include "host/sdk/debug/LogTracker.h"
 
 namespace game {
@@ -82,8 +83,11 @@ void Toruvan::SetCrashlyticsKey(std::string_view key, std::string_view value) {
     engine::Log::Info("{} = {}", key, value);
 }
 
-void Toruvan::ShowGDPRSettings(engine::Owner, Callback onSettingsClosed) {
-    onSettingsClosed();
+void Toruvan::ShowGDPRSettings(engine::Owner owner, Callback onSettingsClosed) {
+    PrivacySettings& settings = PrivacySettings::Open();
+    if (onSettingsClosed) {
+        settings.Closed.Connect(owner, std::move(onSettingsClosed));
+    }
 }
 
 bool Toruvan::IsAnalyticsAllowed() {
