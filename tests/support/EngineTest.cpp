@@ -2,6 +2,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Inspection.h"
 
 EngineTest::EngineTest() {
     engine::Log::Written.Connect(this, [this](engine::LogLevel level, std::string_view line) {
@@ -39,4 +41,20 @@ void EngineTest::Boot() {
         .assetFolder = engine::Assets::BesideProgram("gulptown"),
         .dataFolder = _dataFolder.Path(),
     });
+}
+
+bool EngineTest::IsShown(std::string_view widget) {
+    return engine::ui::FindWidget(widget).has_value();
+}
+
+std::string EngineTest::TextOf(std::string_view widget) {
+    return engine::ui::FindWidget(widget).value().text;
+}
+
+void EngineTest::Tap(std::string_view widget) {
+    const auto found = engine::ui::FindWidget(widget);
+    ASSERT_TRUE(found && found->tapPoint) << widget << " cannot be tapped";
+    engine::Input::Get().PressPointer(*found->tapPoint);
+    engine::Input::Get().ReleasePointer();
+    RunFrames(3);
 }

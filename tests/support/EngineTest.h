@@ -24,6 +24,12 @@ protected:
     /// The error lines logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
+    // Widgets are named by the end of their path.
+    static bool IsShown(std::string_view widget);
+    static std::string TextOf(std::string_view widget);
+    /// A real press and release. It fails the test when the widget is missing or covered.
+    void Tap(std::string_view widget);
+
 private:
     void Boot();
 

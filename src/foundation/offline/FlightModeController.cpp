@@ -39,8 +39,10 @@ void FlightModeController::TryStartGame(const Action& onStart) {
     }
 }
 
-void FlightModeController::RegisterToInGameDisconnection(engine::Owner owner, Action onDisconnected, Action onReconnected) {
-    const bool armed = _config && (WatchesFromTheStart() || (_config->InGamePopupEnabled && HasUsedAllowedGames()));
+void FlightModeController::RegisterToInGameDisconnection(engine::Owner owner, Action onDisconnected,
+                                                         Action onReconnected) {
+    const bool armed =
+        _config && (WatchesFromTheStart() || (_config->InGamePopupEnabled && HasUsedAllowedGames()));
     if (!armed) {
         return;
     }
@@ -117,7 +119,8 @@ void FlightModeController::OnToruvanInitFinished() {
         ConfiguredPopup().SetText(_config->PopUpText);
     }
     if (WatchesFromTheStart()) {
-        RegisterToInGameDisconnection(this, [this] { _popUpBlockerV2->Show(); }, [this] { _popUpBlockerV2->Hide(); });
+        RegisterToInGameDisconnection(
+            this, [this] { _popUpBlockerV2->Show(); }, [this] { _popUpBlockerV2->Hide(); });
     }
 }
 

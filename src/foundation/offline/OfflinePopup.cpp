@@ -28,7 +28,8 @@ void OfflinePopup::Build() {
     const bool lost = _look == Look::ConnectionLost;
     Object().Add<ui::Rect>();
     _popup = theme::AddPopup(Object(), "popup", Tr(lost ? "TXT_OFFLINE_LOST" : "TXT_OFFLINE_TITLE"),
-                             lost ? theme::RED : theme::BLUE).Hidden();
+                             lost ? theme::RED : theme::BLUE)
+                 .Hidden();
     ui::Stack& card = _popup->Card();
     theme::AddIcon(card, "icon", theme::Emoji(lost ? "🔌" : "📡"), 128);
     _text = theme::AddParagraph(card, "text", Tr("TXT_OFFLINE_TEXT")).Literal();

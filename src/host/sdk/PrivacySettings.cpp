@@ -9,7 +9,8 @@ namespace game {
 
 PrivacySettings& PrivacySettings::Open() {
     if (!_open) {
-        auto& canvas = theme::AddCanvas(engine::World::PersistentScene().Root(), "privacy", theme::COVER_ORDER + 10);
+        auto& canvas =
+            theme::AddCanvas(engine::World::PersistentScene().Root(), "privacy", theme::COVER_ORDER + 10);
         _open = canvas.Object().Add<PrivacySettings>();
     }
     return *_open;
@@ -25,7 +26,8 @@ void PrivacySettings::Build() {
 
     auto& row = theme::AddListRow(popup.Card(), "statistics", 72);
     theme::AddText(row, "label", phrases.Translate("Keep statistics")).Aligned(ui::LEFT).Flexible();
-    theme::AddSwitch(row, "switch", Toruvan::IsAnalyticsAllowed()).Changed.Connect(this, Toruvan::SetAnalyticsAllowed);
+    theme::AddSwitch(row, "switch", Toruvan::IsAnalyticsAllowed())
+        .Changed.Connect(this, Toruvan::SetAnalyticsAllowed);
 
     theme::AddButton(popup.Card(), "close", phrases.Translate("Done")).OnTap(this, &PrivacySettings::Close);
     popup.Open();

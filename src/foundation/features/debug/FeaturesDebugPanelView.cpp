@@ -53,7 +53,9 @@ void FeatureDebugView::Build() {
     Object().Add<ui::Button>().Clicked.Connect(this, &FeatureDebugView::OnToggle);
     theme::AddText(Object(), "label", AddSpaces(_featureName), 20).Aligned(ui::LEFT).Flexible();
     auto& box = theme::AddPatch(Object(), "box", engine::WHITE, 8).Sized(36);
-    _checkMark = theme::AddIcon(box, "check", engine::Sprite::Icon(engine::Figure::Check, theme::GREEN.base), 32).Object();
+    _checkMark =
+        theme::AddIcon(box, "check", engine::Sprite::Icon(engine::Figure::Check, theme::GREEN.base), 32)
+            .Object();
     Apply();
 }
 

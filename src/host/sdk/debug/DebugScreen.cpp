@@ -6,7 +6,11 @@ namespace game {
 
 void DebugScreen::CreateHeader(std::string text) {
     _buttons = nullptr;
-    theme::AddHeading(Object(), "header", std::move(text), 24).Literal().Aligned(ui::BOTTOM_LEFT).FillWidth().Tall(40);
+    theme::AddHeading(Object(), "header", std::move(text), 24)
+        .Literal()
+        .Aligned(ui::BOTTOM_LEFT)
+        .FillWidth()
+        .Tall(40);
 }
 
 void DebugScreen::CreateButton(const std::string& title, std::function<void()> action) {

@@ -21,11 +21,14 @@ public:
     void SetupScreen(DebugScreen& screen) override {
         screen.CreateHeader("Configuration");
         screen.CreateLabel([] { return "Cohort: " + DalvunaManager::PlayerCohort(); });
-        screen.CreateLabel([] { return fmt::format("Cached earlier: {}", DalvunaManager::HasCache() ? "yes" : "no"); });
+        screen.CreateLabel(
+            [] { return fmt::format("Cached earlier: {}", DalvunaManager::HasCache() ? "yes" : "no"); });
         screen.CreateHeader("Counters");
         screen.CreateLabel([] { return fmt::format("Games: {}", AnalyticsStorageHelper::GetGameCount()); });
-        screen.CreateLabel([] { return fmt::format("Sessions: {}", AnalyticsSessionManager::SessionCount()); });
-        screen.CreateLabel([] { return fmt::format("Launches: {}", AnalyticsStorageHelper::GetAppLaunchCount()); });
+        screen.CreateLabel(
+            [] { return fmt::format("Sessions: {}", AnalyticsSessionManager::SessionCount()); });
+        screen.CreateLabel(
+            [] { return fmt::format("Launches: {}", AnalyticsStorageHelper::GetAppLaunchCount()); });
     }
 };
 
@@ -62,7 +65,8 @@ private:
 
 DebuggerCanvas& DebuggerCanvas::Instance() {
     if (!_instance) {
-        auto& canvas = theme::AddCanvas(engine::World::PersistentScene().Root(), "debugger", theme::COVER_ORDER + 30);
+        auto& canvas =
+            theme::AddCanvas(engine::World::PersistentScene().Root(), "debugger", theme::COVER_ORDER + 30);
         _instance = canvas.Object().Add<DebuggerCanvas>();
     }
     return *_instance;
@@ -103,7 +107,8 @@ void DebuggerCanvas::Show(CustomDebugger& page) {
 void DebuggerCanvas::AddTabs(engine::SceneObject& parent, const CustomDebugger& shown) {
     auto& tabs = theme::AddRow(parent, "tabs", 8).FillWidth(16).Tall(52).At(ui::TOP, {0, -88});
     for (const auto& page : _pages) {
-        theme::AddButton(tabs, page->GetTitle(), page->GetTitle(), page.get() == &shown ? theme::GOLD : theme::GREY)
+        theme::AddButton(tabs, page->GetTitle(), page->GetTitle(),
+                         page.get() == &shown ? theme::GOLD : theme::GREY)
             .Tall(52)
             .Flexible()
             .Font(20)
