@@ -23,6 +23,10 @@ enum class EmptyPieces { Keep, Skip };
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty = EmptyPieces::Keep);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string_view Trim(std::string_view text);
+/// All of it when it has no such character.
+constexpr std::string_view SubstringAfterLastIndexOf(std::string_view text, char character) {
+    return text.substr(text.rfind(character) + 1);
+}
 
 // Only the letters A to Z change.
 std::string ToLower(std::string_view text);

@@ -77,4 +77,14 @@ std::string_view Prefix(std::string_view text, std::size_t count) {
     return text.substr(0, offset);
 }
 
+std::string ToCapitals(std::string_view text) {
+    std::string capitals;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t code = Next(text, offset);
+        const bool isSmall = (code >= U'a' && code <= U'z') || (code >= U'à' && code <= U'þ' && code != U'÷');
+        Append(capitals, code == U'œ' ? U'Œ' : isSmall ? code - (U'a' - U'A') : code);
+    }
+    return capitals;
+}
+
 } // namespace engine::utf8

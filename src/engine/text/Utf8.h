@@ -18,5 +18,7 @@ void Append(std::string& text, char32_t code);
 std::size_t Length(std::string_view text);
 /// The first `count` characters.
 std::string_view Prefix(std::string_view text, std::size_t count);
+/// Also the accented letters of western Europe.
+std::string ToCapitals(std::string_view text);
 
 } // namespace engine::utf8

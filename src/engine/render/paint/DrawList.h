@@ -31,6 +31,8 @@ struct PaintEffects {
     float shine = 0;
     /// Blurs edges over this many units; for emoji and pictures, everything.
     float softness = 0;
+    /// Adds its light to what lies behind instead of covering it.
+    bool additive = false;
 
     bool operator==(const PaintEffects&) const = default;
 };

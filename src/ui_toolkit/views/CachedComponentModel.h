@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+/// Looks a component up once and remembers it.
+template <class T>
+class CachedComponentModel {
+public:
+    T* Value() const { return _cachedComponent.Get(); }
+
+    T* Initialize(engine::SceneObject& object) {
+        if (!_cachedComponent) {
+            _cachedComponent = object.Get<T>();
+        }
+        return Value();
+    }
+    T& InitializeOrAdd(engine::SceneObject& object) {
+        if (!Initialize(object)) {
+            _cachedComponent = object.Add<T>();
+        }
+        return *_cachedComponent;
+    }
+
+private:
+    engine::Ref<T> _cachedComponent;
+};
+
+} // namespace game
