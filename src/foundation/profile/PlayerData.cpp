@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/modes/GameModeManager.h"
+#include "foundation/persistence/BinaryPrefs.h"
 #include "foundation/ports/FoundationEvents.h"
 #include "foundation/services/App.h"
 
@@ -163,13 +164,14 @@ void PlayerData::SetLastTimeAsNow() {
 
 double PlayerData::TotalMass() {
     if (_totalMass < 0) {
-        _totalMass = 0;
+        _totalMass = BinaryPrefs::GetDouble(TOTAL_MASS_KEY, 0);
     }
     return _totalMass;
 }
 
 void PlayerData::SetTotalMass(double mass) {
     _totalMass = std::max(0.0, mass);
+    BinaryPrefs::SetDouble(TOTAL_MASS_KEY, _totalMass);
 }
 
 float PlayerData::GetBestScore(std::string_view mode) const {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/platform/Application.h"
+#include "host/Haptics.h"
+#include "host/NotificationCenter.h"
+#include "host/Reachability.h"
+#include "host/java/desktop/DesktopJavaSide.h"
+#include "host/sdk/Toruvan.h"
+
+namespace game {
+
+/// The whole game without its loop or its window: the engine, what stands in for the phone, and the scenes.
+class Game : public engine::Tracked {
+public:
+    /// The options must name a data folder, a language and a seed. Without a `machine` the game is silent and
+    /// takes itself to be on a capable one. Throws StorageError.
+    Game(const Options& options, RemoteConfiguration configuration,
+         std::optional<engine::DeviceInfo> machine = {});
+    ~Game();
+
+    /// Starts the SDK and asks for the boot scene. Until then the saves can be prepared undisturbed.
+    void Boot();
+    bool HasBooted() const { return _sdk.has_value(); }
+
+    engine::Application& Engine() { return _application; }
+    DesktopJavaSide& Java() { return _java; }
+
+private:
+    RemoteConfiguration _configuration;
+    engine::Application _application;
+    Reachability _reachability;
+    Haptics _haptics;
+    NotificationCenter _notifications;
+    DesktopJavaSide _java;
+    std::optional<Toruvan> _sdk;
+};
+
+} // namespace game

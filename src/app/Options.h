@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// What the command line says. Whatever is empty here, the program fills in its own way.
+struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path configFile;
+    std::string language;
+    std::string channel = "common";
+    std::optional<engine::IVec2> size;
+    std::optional<std::uint64_t> seed;
+    bool dev = false;
+
+    // Only the driver takes these.
+
+    /// The local time at which a virtual clock starts; none means the machine's clock.
+    std::optional<engine::DateTime> now;
+    bool render = false;
+};
+
+enum class Program { Game, Driver };
+
+/// Gives the status to exit with when there is nothing to run: after --help, or after one line on a bad
+/// option.
+std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& options);
+
+/// Runs `main`, and turns whatever keeps the game from starting or going on into one line and a failure.
+int RunReportingFailure(const std::function<int()>& main);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "app/Ports.h"
+
+namespace game {
+
+void ConnectPorts(engine::Owner /*owner*/) {}
+
+} // namespace game

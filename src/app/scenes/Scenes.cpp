@@ -1,0 +1,16 @@
+#include "app/scenes/Scenes.h"
+
+#include "app/Options.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+void RegisterScenes(const Options& options) {
+    using engine::SceneManager;
+    SceneManager::Register(
+        {"Boot", [dev = options.dev](engine::Scene& scene) { BuildBootScene(scene, dev); }});
+    SceneManager::Register({"Home", BuildHomeScene});
+    SceneManager::Register({"HomeV2", BuildHomeScene});
+}
+
+} // namespace game

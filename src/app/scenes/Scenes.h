@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+struct Options;
+
+/// Tells the scene manager of every scene. The boot scene is 0, the classic home 1 and the second home 2.
+void RegisterScenes(const Options& options);
+
+/// The managers that live for the whole run, and the loader that opens the home.
+void BuildBootScene(engine::Scene& scene, bool developerPanels);
+void BuildHomeScene(engine::Scene& scene);
+
+} // namespace game

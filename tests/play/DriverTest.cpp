@@ -1,0 +1,41 @@
+#include "play/PlayTest.h"
+
+#include "foundation/profile/PlayerData.h"
+
+namespace game {
+namespace {
+
+using Boot = PlayTest;
+
+TEST_F(Boot, ReachesTheHomeThatTheConfigurationChooses) {
+    EXPECT_EQ(Play("until Home\nstate")["scene"], "HomeV2");
+    Quit();
+    Configure(R"({"MainMenuV2Config": {"FirstTimeAppearance": 3}})");
+    EXPECT_EQ(Play("games 2\nuntil Home\nstate")["scene"], "Home");
+}
+
+TEST_F(Boot, ASecondRunReadsWhatTheFirstSaved) {
+    Play("set a \"Ann # 1\" # a comment\ngames 4\nuntil Home");
+    PlayerData::Instance().xp = 77;
+    Quit();
+
+    EXPECT_EQ(Play("until Home\nstate")["games"], 4);
+    EXPECT_EQ(PlayerData::Instance().pseudo, "Ann # 1");
+    EXPECT_EQ(PlayerData::Instance().xp, 77);
+}
+
+TEST_F(Boot, ABadCommandFailsByItselfAndTheScriptGoesOn) {
+    for (const char* command :
+         {"dance", "wait", "wait -1", "wait 1 2", "until Nowhere", "until EndGame 0.1", "set k", "set k [1]",
+          "set k 99999999999", "games 1.5", "tap nothing", "steer 2 0", "key any", "network maybe"}) {
+        const Json answer = Try(command);
+        EXPECT_EQ(answer["ok"], false) << command;
+        EXPECT_TRUE(answer["error"].is_string()) << command;
+    }
+    EXPECT_TRUE(Try("  # nothing").is_null());
+    Play("until Home\nstats\nwait 0.5");
+    EXPECT_EQ(Play("stats")["frames"], 30);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,53 @@
+#include "drive/EventLog.h"
+
+#include "engine/core/Log.h"
+#include "host/Haptics.h"
+#include "host/NotificationCenter.h"
+#include "host/java/JavaSide.h"
+#include "host/sdk/Toruvan.h"
+
+namespace game::drive {
+namespace {
+
+struct ToJson {
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(const JavaMap& map) const {
+        return std::map<std::string, std::string>(map.begin(), map.end());
+    }
+    Json operator()(const auto& value) const { return value; }
+};
+
+} // namespace
+
+EventLog::EventLog() {
+    engine::Log::Written.Connect(this, [this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) {
+            Note("error", line);
+        }
+    });
+}
+
+void EventLog::ListenToServices() {
+    Toruvan::EventTracked.Connect(
+        this, [this](const AnalyticsEvent& event) { Note("analytics", event.name, event.ToJson()); });
+    Haptics::Get().Played.Connect(this, [this](const std::string& name) { Note("haptic", name); });
+    NotificationCenter::Get().Scheduled.Connect(this, [this](const DeviceNotification& notification) {
+        Note("notification", notification.title,
+             {{"id", *notification.id}, {"time", notification.fireTime.ToRoundTripString()}});
+    });
+    JavaSide::Get().Called.Connect(this, [this](const JavaCall& call) {
+        Json arguments = Json::array();
+        for (const JavaValue& argument : call.arguments) {
+            arguments.push_back(std::visit(ToJson(), argument));
+        }
+        Note("java", call.method, {{"args", arguments}});
+    });
+}
+
+void EventLog::Note(std::string_view kind, std::string_view name, Json details) {
+    details["kind"] = kind;
+    details["name"] = name;
+    _events.push_back(std::move(details));
+}
+
+} // namespace game::drive

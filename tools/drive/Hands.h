@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drive/Session.h"
+#include "engine/input/Input.h"
+
+/// What a player's hands can do. Each gesture takes the frames that the game needs to see it.
+/// Points are in the screen's pixels, from the bottom left.
+namespace game::drive {
+
+void TapAt(Session& session, engine::Vec2 point);
+/// Throws CommandError when there is no such widget on the screen, or something covers it.
+void Tap(Session& session, std::string_view name);
+void Drag(Session& session, engine::Vec2 from, engine::Vec2 to, int frames);
+void Press(Session& session, engine::Key key);
+
+/// Taps the frontmost button named "continue", "decline" or "close", if one can be tapped.
+bool TakeFreeWay(Session& session);
+
+/// Random gestures, none of which confirms quitting.
+void Monkey(Session& session, double seconds);
+
+} // namespace game::drive
