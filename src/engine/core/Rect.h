@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
+
 namespace engine {
 
 /// An axis-aligned rectangle; y is up, so `min` is the bottom left corner.
@@ -17,6 +19,8 @@ struct Rect {
     Vec2 Center() const { return (min + max) * 0.5f; }
     /// (0, 0) is `min` and (1, 1) is `max`.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+    /// Anticlockwise from `min`.
+    std::array<Vec2, 4> Corners() const { return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}; }
 
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
