@@ -29,7 +29,7 @@ struct PaintEffects {
     Color overlay = CLEAR;
     /// How far a slanted band of light has swept across, left to right; nothing shows at 0 and at 1.
     float shine = 0;
-    /// Blurs edges over this many units; for emoji and pictures, everything.
+    /// Blurs edges over this many units; of emoji, everything. Pictures stay sharp.
     float softness = 0;
     /// Adds its light to what lies behind instead of covering it.
     bool additive = false;

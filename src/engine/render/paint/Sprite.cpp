@@ -15,6 +15,11 @@ Sprite Sprite::FromEmoji(std::string text) {
     return sprite;
 }
 
+Sprite Sprite::FromTexture(Texture texture) {
+    const Vec2 size = texture.Size();
+    return texture ? Sprite(Picture{std::move(texture)}, size) : Sprite();
+}
+
 Rect Sprite::FitInside(const Rect& box) const {
     if (_nativeSize.x <= 0 || _nativeSize.y <= 0) {
         return box;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/render/Texture.h"
 #include "engine/render/paint/Shape.h"
 
-#include <memory>
 #include <string>
 #include <variant>
 
 namespace engine {
-
-class Texture;
 
 /// One glyph of the colour emoji font. It keeps its proportions inside the rectangle.
 struct Emoji {
@@ -21,8 +19,8 @@ struct Emoji {
 
 /// Part of a texture, stretched over the rectangle.
 struct Picture {
-    std::shared_ptr<const Texture> texture;
-    /// In texture coordinates, 0..1.
+    Texture texture;
+    /// In texture coordinates, 0..1 from the top left.
     Rect region{{0, 0}, {1, 1}};
     /// Left, bottom, right and top margins that are not stretched, in units of the sprite's native size.
     Vec4 border{0};
@@ -49,7 +47,7 @@ public:
     static Sprite Icon(Figure figure, Color color = WHITE) { return Shape{.figure = figure, .color = color}; }
     static Sprite FromEmoji(std::string text);
     /// The whole texture, a unit for each pixel; nothing for no texture.
-    static Sprite FromTexture(std::shared_ptr<const Texture> texture);
+    static Sprite FromTexture(Texture texture);
 
     explicit operator bool() const { return !std::holds_alternative<std::monostate>(_content); }
     /// T is Shape, Emoji or Picture; none when it is another kind.
