@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/SingletonMB.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// The members of a geolocation service's reply that matter here.
+struct WebCountryData {
+    std::string country;
+    std::string countryCode;
+};
+
+/// Asks an IP-geolocation service which country the player is in.
+class CountryCodeProvider final : public engine::SingletonMB<CountryCodeProvider> {
+public:
+    using Answer = std::function<void(const std::string& code)>;
+
+    static constexpr std::string_view DEFAULT_CODE = "US";
+    static constexpr std::string_view PATH = "/json";
+
+    /// `service` is the address up to the path, such as "https://geo.example.com". With none, nothing is sent.
+    explicit CountryCodeProvider(std::string service = {}) : _service(std::move(service)) {}
+
+    /// Answers once, later, unless `owner` is gone by then; with DEFAULT_CODE whenever the country cannot be
+    /// learnt, also when there is no provider.
+    static void Get(engine::Owner owner, Answer answer);
+
+private:
+    std::string _service;
+};
+
+} // namespace game
