@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/VisibilityCheck.h"
 #include "engine/render/model/Models.h"
+#include "engine/render/paint/Painter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Fonts.h"
@@ -34,6 +35,7 @@ struct Application::Services {
     Input input;
     Models models;
     Renderer renderer;
+    Painter painter;
     Fonts fonts;
     Routines routines;
     Tweens tweens;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvases.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/paint/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -51,6 +53,14 @@ bool StopsTaps(const Rect& rect) {
 }
 
 } // namespace
+
+Canvases::Canvases() {
+    Renderer::Get().Overlay.Connect(_subscriptions, [] {
+        DrawList list;
+        Draw(list);
+        Painter::DrawOnScreen(list);
+    });
+}
 
 std::vector<ShownRect> Canvases::Shown() {
     Settle();

@@ -23,6 +23,8 @@ struct ShownRect {
 /// Every canvas together: lays them out, hands them the pointer and draws them.
 class Canvases : public Service<Canvases> {
 public:
+    Canvases();
+
     /// Records everything on show, in screen pixels, back to front.
     static void Draw(DrawList& list);
     /// Back to front. Good until anything changes.
@@ -45,6 +47,7 @@ private:
     std::deque<Ref<Rect>> _pendingLayouts;
     bool _settling = false;
     PointerRouter _router;
+    Tracked _subscriptions;
 };
 
 } // namespace engine::ui

@@ -23,7 +23,8 @@ WebCountryData ParseReply(const std::string& reply) {
 void CountryCodeProvider::Get(engine::Owner owner, Answer answer) {
     const CountryCodeProvider* provider = Instance();
     if (!provider || provider->_service.empty()) {
-        engine::CallAfter(owner, 0, [answer] { answer(std::string(DEFAULT_CODE)); }, engine::TimeBase::Unscaled);
+        engine::CallAfter(
+            owner, 0, [answer] { answer(std::string(DEFAULT_CODE)); }, engine::TimeBase::Unscaled);
         return;
     }
     const std::string url = provider->_service + std::string(PATH);

@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view DEFAULT_CODE = "US";
     static constexpr std::string_view PATH = "/json";
 
-    /// `service` is the address up to the path, such as "https://geo.example.com". With none, nothing is sent.
+    /// `service` is the address up to the path, such as "https://geo.example.com". With none, nothing is
+    /// sent.
     explicit CountryCodeProvider(std::string service = {}) : _service(std::move(service)) {}
 
     /// Answers once, later, unless `owner` is gone by then; with DEFAULT_CODE whenever the country cannot be

@@ -47,8 +47,9 @@ CountryFlagsModel CountryFlagsModel::Load() {
 }
 
 engine::Sprite CountryFlagsModel::GetCountryFlag(std::string_view code) const {
-    const auto found = std::ranges::find(Countries, engine::ToUpper(code),
-                                         [](const CountrySettings& country) { return engine::ToUpper(country.Code); });
+    const auto found =
+        std::ranges::find(Countries, engine::ToUpper(code),
+                          [](const CountrySettings& country) { return engine::ToUpper(country.Code); });
     if (!code.empty() && found != Countries.end() && found->Flag) {
         return found->Flag;
     }

@@ -96,7 +96,8 @@ std::vector<std::string> StringDatabase::NicknamePool() {
     const std::string language = LocalizationManager::GetLanguage();
     std::string list(LIST_NAME);
     if (language == "Chinese" || language == "Japanese") {
-        list = fmt::format("{},{}", LIST_NAME, language == "Chinese" ? LIST_NAME_CHINESE : LIST_NAME_JAPANESE);
+        list =
+            fmt::format("{},{}", LIST_NAME, language == "Chinese" ? LIST_NAME_CHINESE : LIST_NAME_JAPANESE);
     }
     std::vector<std::string> names = engine::Split(list, ',');
     std::ranges::transform(names, names.begin(), LocalizationManager::GetTranslation);

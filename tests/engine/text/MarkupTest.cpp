@@ -8,10 +8,12 @@ using namespace engine;
 using MarkupTest = EngineTest;
 
 TEST_F(MarkupTest, TagsNestAndRestoreWhatWasBefore) {
-    const auto text = ParseMarkup("<size=50%>a<color=#F00><size=40>b</size><b>c</b></color></size></size>d", 20);
+    const auto text =
+        ParseMarkup("<size=50%>a<color=#F00><size=40>b</size><b>c</b></color></size></size>d", 20);
     const auto& c = text.characters;
     ASSERT_EQ(c.size(), 4u);
-    EXPECT_EQ((std::vector{c[0].scale, c[1].scale, c[2].scale, c[3].scale}), (std::vector{0.5f, 2.0f, 0.5f, 1.0f}));
+    EXPECT_EQ((std::vector{c[0].scale, c[1].scale, c[2].scale, c[3].scale}),
+              (std::vector{0.5f, 2.0f, 0.5f, 1.0f}));
     EXPECT_EQ(c[1].color, Color::Hex(0xFF0000));
     EXPECT_TRUE(c[2].bold && !c[1].bold && !c[3].bold);
     EXPECT_FALSE(c[0].color || c[3].color);

@@ -52,7 +52,8 @@ void ExpectPhrasesFor(const std::filesystem::path& file, const PhraseTable& tabl
         for (const auto& [before, text] : LiteralsOf(line)) {
             if (before.ends_with("Tr(") || (holdsScreenText && !exempt && PhraseTable::IsChinese(text))) {
                 EXPECT_TRUE(table.All().contains(text))
-                    << name << ": add \"" << text << "\" to assets/text/, or end the line with // Never shown.";
+                    << name << ": add \"" << text
+                    << "\" to assets/text/, or end the line with // Never shown.";
             }
         }
     }
@@ -69,7 +70,8 @@ TEST(PhraseTableTest, FallsBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(table.Translate("开始", "Japanese"), "Start");
     EXPECT_EQ(table.Translate("OTHER", "English"), "OTHER");
 
-    for (const char* broken : {"{", "[]", R"({"A": {}, "B": "x"})", R"({"A": {"French": "x"}})", R"({"A": {"English": 1}})"}) {
+    for (const char* broken :
+         {"{", "[]", R"({"A": {}, "B": "x"})", R"({"A": {"French": "x"}})", R"({"A": {"English": 1}})"}) {
         EXPECT_THROW(table.Add("b.json", broken), engine::AssetError) << broken;
     }
     EXPECT_EQ(table.All().size(), 2u);

@@ -28,7 +28,7 @@ Contour Mapped(Contour contour, float scale, Vec2 origin) {
 Rect BoundsOf(const std::vector<Contour>& contours) {
     Rect bounds{contours.front().front(), contours.front().front()};
     for (const Contour& contour : contours) {
-        for (const Vec2 point : contour) {
+        for (const Vec2& point : contour) {
             bounds = bounds.United({point, point});
         }
     }

@@ -18,7 +18,8 @@ public:
     /// A distance field on a page; without a page there is nothing to draw.
     struct Field {
         Texture page;
-        /// Of the figure itself, in its own units: font sizes from the pen, or sides of an icon from its middle.
+        /// Of the figure itself, in its own units: font sizes from the pen, or sides of an icon from its
+        /// middle.
         Rect bounds;
         /// Where (0, 0) of those units lies on the page, in texels.
         Vec2 origin{0};

@@ -68,7 +68,7 @@ Vec2 PaintMesh::ToPixels(Vec2 point) const {
 
 Rect PaintMesh::VisibleArea(const Rect& bounds) const {
     Rect area{ToPixels(bounds.min), ToPixels(bounds.min)};
-    for (const Vec2 corner : bounds.Corners()) {
+    for (const Vec2& corner : bounds.Corners()) {
         const Vec2 pixel = ToPixels(corner);
         area = area.United({pixel, pixel});
     }
@@ -89,7 +89,8 @@ bool PaintMesh::BeginRun(Shading shading, const Texture& texture, const Rect& bo
 std::size_t PaintMesh::BatchFor(PaintBatch wanted, const Rect& area) {
     for (std::size_t i = _batches.size(); i-- > 0;) {
         const PaintBatch& batch = _batches[i];
-        if (batch.shading == wanted.shading && batch.texture == wanted.texture && batch.extras == wanted.extras) {
+        if (batch.shading == wanted.shading && batch.texture == wanted.texture &&
+            batch.extras == wanted.extras) {
             return i;
         }
         if (std::ranges::any_of(batch.areas, [&](const Rect& taken) { return taken.Overlaps(area); })) {
@@ -118,16 +119,18 @@ void PaintMesh::ApplyCut(Vec3 cut) {
 
 void PaintMesh::AddPolygon(std::initializer_list<Corner> corners, const PaintSurface& surface) {
     _polygon = corners;
-    for (const Vec3 cut : _cuts) {
+    for (const Vec3& cut : _cuts) {
         ApplyCut(cut);
     }
     const auto vertex = [&](const Corner& corner) {
         const Vec2 place = (corner.at - _rect.Center()) / _rect.Size() * 2.0f;
-        return PaintVertex{_toClipSpace * Vec4(corner.at, 0, 1), corner.uv, place, Pack(corner.color), surface};
+        return PaintVertex{_toClipSpace * Vec4(corner.at, 0, 1), corner.uv, place, Pack(corner.color),
+                           surface};
     };
     std::vector<PaintVertex>& triangles = _batches[_current].triangles;
     for (std::size_t i = 2; i < _polygon.size(); ++i) {
-        triangles.insert(triangles.end(), {vertex(_polygon[0]), vertex(_polygon[i - 1]), vertex(_polygon[i])});
+        triangles.insert(triangles.end(),
+                         {vertex(_polygon[0]), vertex(_polygon[i - 1]), vertex(_polygon[i])});
     }
 }
 

@@ -37,23 +37,25 @@ struct Painter::Resources {
     void Upload(const std::vector<PaintVertex>& vertices) {
         constexpr std::size_t SURFACE = offsetof(PaintVertex, surface);
         if (layout.Bind()) {
-            gl::VertexArray::Describe(buffer, sizeof(PaintVertex),
-                                      {{0, 4, GL_FLOAT, offsetof(PaintVertex, position)},
-                                       {1, 2, GL_FLOAT, offsetof(PaintVertex, uv)},
-                                       {2, 2, GL_FLOAT, offsetof(PaintVertex, place)},
-                                       {3, 4, GL_UNSIGNED_BYTE, offsetof(PaintVertex, color)},
-                                       {4, 4, GL_FLOAT, SURFACE + offsetof(PaintSurface, form)},
-                                       {5, 4, GL_FLOAT, SURFACE + offsetof(PaintSurface, radii)},
-                                       {6, 2, GL_FLOAT, SURFACE + offsetof(PaintSurface, edge)},
-                                       {7, 4, GL_UNSIGNED_BYTE, SURFACE + offsetof(PaintSurface, secondColor)},
-                                       {8, 4, GL_UNSIGNED_BYTE, SURFACE + offsetof(PaintSurface, thirdColor)}});
+            gl::VertexArray::Describe(
+                buffer, sizeof(PaintVertex),
+                {{0, 4, GL_FLOAT, offsetof(PaintVertex, position)},
+                 {1, 2, GL_FLOAT, offsetof(PaintVertex, uv)},
+                 {2, 2, GL_FLOAT, offsetof(PaintVertex, place)},
+                 {3, 4, GL_UNSIGNED_BYTE, offsetof(PaintVertex, color)},
+                 {4, 4, GL_FLOAT, SURFACE + offsetof(PaintSurface, form)},
+                 {5, 4, GL_FLOAT, SURFACE + offsetof(PaintSurface, radii)},
+                 {6, 2, GL_FLOAT, SURFACE + offsetof(PaintSurface, edge)},
+                 {7, 4, GL_UNSIGNED_BYTE, SURFACE + offsetof(PaintSurface, secondColor)},
+                 {8, 4, GL_UNSIGNED_BYTE, SURFACE + offsetof(PaintSurface, thirdColor)}});
         }
         buffer.Upload(vertices);
     }
 
     gl::Program& ProgramFor(Shading shading, bool withExtras) {
         std::optional<gl::Program>& program = programs[static_cast<int>(shading)][withExtras];
-        return program ? *program : program.emplace(PaintVertexShader(), PaintFragmentShader(shading, withExtras));
+        return program ? *program
+                       : program.emplace(PaintVertexShader(), PaintFragmentShader(shading, withExtras));
     }
 
     void Draw(const PaintBatch& batch, Vec2 pixels) {

@@ -97,7 +97,8 @@ void Tessellator::AddBoxLayer(const Shape& shape, const Rect& rect, std::optiona
     const Gradient ink = InkOf(shape, rect);
     const PaintSurface surface = SurfaceOf(shape, rect);
     const Rect inner = hidden ? hidden->Intersection(outer) : InteriorOf(shape, rect);
-    if (inner.IsEmpty() || inner.Width() * inner.Height() < LARGE_INTERIOR * _mesh.PixelSize() * _mesh.PixelSize()) {
+    if (inner.IsEmpty() ||
+        inner.Width() * inner.Height() < LARGE_INTERIOR * _mesh.PixelSize() * _mesh.PixelSize()) {
         AddQuad(outer, outer.Moved(-rect.Center()), ink, surface);
         return;
     }
@@ -158,7 +159,8 @@ void Tessellator::AddIcon(const Shape& shape, const Rect& rect) {
     const float outline = shape.outline / side;
     const float softness = shape.softness / side;
     const Shadow& shadow = shape.shadow;
-    const float reach = shape.outline + shape.softness + shadow.spread + shadow.blur + glm::length(shadow.offset);
+    const float reach =
+        shape.outline + shape.softness + shadow.spread + shadow.blur + glm::length(shadow.offset);
     if (!_mesh.BeginRun(Shading::Field, field.page, Rect::Around(rect.Center(), Vec2(side)).Grown(reach))) {
         return;
     }
@@ -207,8 +209,10 @@ void Tessellator::AddPicture(const Picture& picture, Vec2 nativeSize, const Rect
     const Vec2 toRegion = picture.region.Size() / glm::max(nativeSize, 1e-6f);
     const auto x = Slices(rect.min.x, rect.max.x, border.x, border.z);
     const auto y = Slices(rect.min.y, rect.max.y, border.y, border.w);
-    const auto u = Slices(picture.region.min.x, picture.region.max.x, border.x * toRegion.x, border.z * toRegion.x);
-    const auto v = Slices(picture.region.min.y, picture.region.max.y, border.w * toRegion.y, border.y * toRegion.y);
+    const auto u =
+        Slices(picture.region.min.x, picture.region.max.x, border.x * toRegion.x, border.z * toRegion.x);
+    const auto v =
+        Slices(picture.region.min.y, picture.region.max.y, border.w * toRegion.y, border.y * toRegion.y);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             AddImage({{x[column], y[row]}, {x[column + 1], y[row + 1]}},
@@ -223,7 +227,8 @@ void Tessellator::AddImage(const Rect& rect, const Rect& region, float blur) {
             {.form = {_brush.effects.greyscale, blur, 0, 0}, .secondColor = Pack(_brush.effects.overlay)});
 }
 
-void Tessellator::AddQuad(const Rect& rect, const Rect& uv, const Gradient& gradient, const PaintSurface& surface) {
+void Tessellator::AddQuad(const Rect& rect, const Rect& uv, const Gradient& gradient,
+                          const PaintSurface& surface) {
     if (rect.IsEmpty()) {
         return;
     }
@@ -231,8 +236,9 @@ void Tessellator::AddQuad(const Rect& rect, const Rect& uv, const Gradient& grad
     const std::array<Vec2, 4> uvs = uv.Corners();
     const Color bottom = gradient.At(rect.min.y);
     const Color top = gradient.At(rect.max.y);
-    _mesh.AddPolygon({{at[0], uvs[0], bottom}, {at[1], uvs[1], bottom}, {at[2], uvs[2], top}, {at[3], uvs[3], top}},
-                     surface);
+    _mesh.AddPolygon(
+        {{at[0], uvs[0], bottom}, {at[1], uvs[1], bottom}, {at[2], uvs[2], top}, {at[3], uvs[3], top}},
+        surface);
 }
 
 /// All shadows, then all outlines, then all faces: so no letter's outline covers its neighbour.
@@ -260,8 +266,8 @@ void Tessellator::AddText(const TextLayout& layout, Vec2 origin) {
     for (const auto& [sprite, rect] : layout.Glyphs().sprites) {
         // Drawn at its native size and scaled, so that a shape's radius and outline follow the font size.
         const Vec2 scale = rect.Size() / sprite.NativeSize();
-        faded.transform = _brush.transform * Mat4(Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, 1, 0),
-                                                  Vec4(origin + rect.min, 0, 1));
+        faded.transform = _brush.transform * Mat4(Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0),
+                                                  Vec4(0, 0, 1, 0), Vec4(origin + rect.min, 0, 1));
         pictures.AddSprite(sprite, {Vec2(0), sprite.NativeSize()});
     }
 }
@@ -273,15 +279,16 @@ void Tessellator::AddLetters(const TextLayout& layout, Vec2 origin, TextLayer la
     const Texture* page = nullptr;
     for (const SetText::Letter& letter : layout.Glyphs().letters) {
         const GlyphAtlas::Field& field = _atlas.Letter(letter.glyph);
-        if (field.page && ((page && *page == field.page) || _mesh.BeginRun(Shading::Field, field.page, bounds))) {
+        if (field.page &&
+            ((page && *page == field.page) || _mesh.BeginRun(Shading::Field, field.page, bounds))) {
             page = &field.page;
             AddLetter(letter, field, style, origin, layer);
         }
     }
 }
 
-void Tessellator::AddLetter(const SetText::Letter& letter, const GlyphAtlas::Field& field, const TextStyle& style,
-                            Vec2 origin, TextLayer layer) {
+void Tessellator::AddLetter(const SetText::Letter& letter, const GlyphAtlas::Field& field,
+                            const TextStyle& style, Vec2 origin, TextLayer layer) {
     const Vec2 pen = origin + letter.pen;
     const float softness = _brush.effects.softness / letter.size;
     const float outlined = letter.thickening + style.outline;
@@ -293,7 +300,8 @@ void Tessellator::AddLetter(const SetText::Letter& letter, const GlyphAtlas::Fie
                  {Ink(style.shadowColor) * (style.color.a * opacity * opacity)});
     } else if (layer == TextLayer::Outline) {
         const auto hollow = opacity < 1 ? std::optional(letter.thickening) : std::nullopt;
-        AddField(field, pen, letter.size, {outlined, hollow, softness}, {Ink(style.outlineColor) * style.color.a});
+        AddField(field, pen, letter.size, {outlined, hollow, softness},
+                 {Ink(style.outlineColor) * style.color.a});
     } else {
         const Color top = letter.color ? *letter.color * WHITE.WithAlpha(style.color.a) : style.color;
         const Color bottom = letter.color || !style.bottomColor ? top : style.bottomColor->WithAlpha(top.a);

@@ -52,7 +52,8 @@ private:
     void AddEmoji(const GlyphAtlas::Bitmap& bitmap, const Rect& rect);
     void AddPicture(const Picture& picture, Vec2 nativeSize, const Rect& rect);
     void AddImage(const Rect& rect, const Rect& region, float blur = 0);
-    void AddQuad(const Rect& rect, const Rect& uv, const Gradient& gradient, const PaintSurface& surface = {});
+    void AddQuad(const Rect& rect, const Rect& uv, const Gradient& gradient,
+                 const PaintSurface& surface = {});
 
     void AddText(const TextLayout& layout, Vec2 origin);
     void AddLetters(const TextLayout& layout, Vec2 origin, TextLayer layer);

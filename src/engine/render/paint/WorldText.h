@@ -8,7 +8,8 @@ namespace engine {
 class WorldText final : public WorldPaint {
 public:
     /// White with a dark outline, a unit high.
-    static constexpr TextStyle DEFAULT_STYLE{.size = 1, .outline = 0.11f, .outlineColor = Color::Hex(0x1B2347)};
+    static constexpr TextStyle DEFAULT_STYLE{
+        .size = 1, .outline = 0.11f, .outlineColor = Color::Hex(0x1B2347)};
 
     explicit WorldText(std::string initialText = {}, const TextStyle& initialStyle = DEFAULT_STYLE)
         : text(std::move(initialText)), style(initialStyle) {}

@@ -103,7 +103,8 @@ TEST_F(TessellatorTest, AFullPageIsFollowedByAnother) {
 }
 
 TEST(DistanceFieldTest, MeasuresBothSidesOfAnEdgeAndKeepsHoles) {
-    const Contour contours[] = {{{10, 10}, {40, 10}, {40, 40}, {10, 40}}, {{20, 20}, {20, 30}, {30, 30}, {30, 20}}};
+    const Contour contours[] = {{{10, 10}, {40, 10}, {40, 40}, {10, 40}},
+                                {{20, 20}, {20, 30}, {30, 30}, {30, 20}}};
     const DistanceField field = DistanceField::OfArea({50, 50}, contours);
     EXPECT_FLOAT_EQ(field.At({5, 25}), 4.5f);
     EXPECT_FLOAT_EQ(field.At({12, 25}), -2.5f);
