@@ -5,7 +5,7 @@ namespace {
 
 constexpr int SUNBURST_RAYS = 12;
 /// In pixels. A smaller interior is not worth polygons of its own.
-constexpr float LARGE_INTERIOR = 48 * 48;
+constexpr float LARGE_INTERIOR = 96 * 96;
 /// How far a rounded corner cuts into its rectangle along each axis, in radii.
 constexpr float CORNER_INSET = 0.3f;
 /// Darkens, and leans to the warm side so that yellow turns amber rather than olive.
