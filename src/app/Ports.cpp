@@ -1,7 +1,19 @@
 #include "app/Ports.h"
 
-namespace game {
+#include "foundation/localization/LocalizationManager.h"
+#include "host/ports/PhrasePort.h"
 
-void ConnectPorts(engine::Owner /*owner*/) {}
+namespace game {
+namespace {
+
+class Phrases : public PhrasePort {
+    std::string Translate(std::string_view english) const override { return Tr(english); }
+};
+
+} // namespace
+
+void ConnectPorts(engine::Owner /*owner*/) {
+    PhrasePort::Connect<Phrases>();
+}
 
 } // namespace game

@@ -1,14 +1,19 @@
 #include "app/scenes/Scenes.h"
 
+#include "engine/scene/World.h"
+#include "foundation/boot/ABTestController.h"
 #include "foundation/boot/ABTestLoader.h"
 #include "foundation/features/FeatureManager.h"
+#include "foundation/features/debug/FeaturesDebugPanelView.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
+#include "foundation/offline/FlightModeController.h"
 #include "foundation/scenes/SceneLoaderAnalytics.h"
 #include "foundation/services/App.h"
 #include "foundation/services/DebugManager.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
+#include "foundation/triggers/TriggerManager.h"
 
 namespace game {
 namespace {
@@ -18,9 +23,13 @@ MapParametersConfig LoadMaps() {
     return {maps, maps};
 }
 
+void AddFeaturePanel() {
+    engine::World::PersistentScene().Root().AddChild<FeaturesDebugPanelView>("features");
+}
+
 } // namespace
 
-void BuildBootScene(engine::Scene& scene, bool /*developerPanels*/) {
+void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     engine::SceneObject& root = scene.Root();
     root.AddChild<FeatureManager>("FeatureManager");
     root.AddChild<ServiceLocator>("ServiceLocator").Object().KeepAcrossScenes();
@@ -30,9 +39,15 @@ void BuildBootScene(engine::Scene& scene, bool /*developerPanels*/) {
     root.AddChild<MapManager>("MapManager", LoadMaps());
     root.AddChild<App>("App");
     root.AddChild<DebugManager>("DebugManager");
+    root.AddChild<ABTestController>("ABTestController");
+    root.AddChild<TriggerManager>("TriggerManager").Object().KeepAcrossScenes();
+    root.AddChild<FlightModeController>("FlightModeController");
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
-    root.AddChild<ABTestLoader>("ABTestLoader");
+    auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");
+    if (developerPanels) {
+        loader.postConfigAction.Connect(loader, AddFeaturePanel);
+    }
 }
 
 } // namespace game

@@ -1,10 +1,16 @@
 #include "app/scenes/Scenes.h"
 
+#include "engine/scene/World.h"
+#include "foundation/boot/PreloadCheck.h"
+#include "foundation/features/ABFeatureManager.h"
 #include "foundation/state/GameStateController.h"
 
 namespace game {
 
-void BuildHomeScene(engine::Scene& /*scene*/) {
+void BuildHomeScene(engine::Scene& scene) {
+    scene.Create("PreloadCheck").Add<PreloadCheck>();
+    auto& toggles = scene.Create("ABFeatures").Add<ABFeatureManager>();
+    toggles.Object().Add<StartBigRVFeature>(AbstractFeature::State::Testing, "StartBigger");
     GameStateController::Instance()->SetCurrentState(GameState::Home);
 }
 
