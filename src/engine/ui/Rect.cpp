@@ -26,17 +26,13 @@ void Rect::OnParentChanged() {
     if (_parent == before) {
         return;
     }
-    // A move that kept the world pose has changed the local position; otherwise the anchored one is kept.
-    const Vec3 local = Object().LocalPosition();
-    const bool keepsWorldPose = Vec2(local) != std::exchange(_placedAt, local);
+    // The object keeps the pose that it was moved with, except where the new parent has the say.
+    const Vec2 local = _placedAt = Object().LocalPosition();
     const bool isLaidOut = _parent && _parent->Object().Get<LayoutGroup>() && !_ignoresLayout;
-    _slot.reset();
-    Refresh();
-    if (keepsWorldPose && isLaidOut) {
-        SetAnchoredPosition({0, 0});
-    } else if (keepsWorldPose) {
-        Object().SetLocalPosition(local);
-    }
+    SetSlot(std::nullopt);
+    const glm::bvec2 stretched(IsStretched(HORIZONTAL), IsStretched(VERTICAL));
+    const Vec2 position = isLaidOut ? Vec2(0) : _placement.position + local - _placedAt;
+    SetAnchoredPosition(glm::mix(position, _placement.position, stretched));
 }
 
 void Rect::CopyTo(SceneObject& clone) const {

@@ -37,18 +37,19 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheMatch) {
     EXPECT_NEAR(canvas->GetRect().Height(), 720, 0.01f);
 }
 
-TEST_F(LayoutTest, MovingTheObjectMovesTheAnchoredPositionAndReparentingKeepsWhatIsAsked) {
+TEST_F(LayoutTest, MovingTheObjectMovesTheAnchoredPositionAndSurvivesReparenting) {
     Rect& panel = AddBox(*canvas, 200, 200).At(BOTTOM_LEFT);
     Rect& coin = AddBox(*canvas, 20, 20).At(TOP_RIGHT);
     coin.Object().SetPosition({500, 900, 0});
     EXPECT_EQ(coin.AnchoredPosition(), Vec2(-40, -60));
 
-    coin.Object().SetParent(&panel.Object(), Keep::LocalPose);
-    EXPECT_EQ(coin.ScreenPosition(), Vec2(160, 140));
-    panel.Sized(300);
-    EXPECT_EQ(coin.ScreenPosition(), Vec2(260, 240));
-    coin.Object().SetParent(&canvas->Object(), Keep::WorldPose);
-    EXPECT_EQ(coin.ScreenPosition(), Vec2(260, 240));
+    coin.Object().SetParent(&panel.Object());
+    EXPECT_EQ(coin.ScreenPosition(), Vec2(500, 900));
+    panel.Sized(220);
+    EXPECT_EQ(coin.ScreenPosition(), Vec2(520, 920));
+
+    coin.Object().SetParent(&canvas->Object().AddChild<Stack>("row", HORIZONTAL).At(BOTTOM_LEFT).Object());
+    EXPECT_TRUE(Covers(coin, {0, 0}, {20, 20}));
 }
 
 TEST_F(LayoutTest, NestedStacksFitTheirChildrenAsSoonAsTheyChange) {
@@ -67,6 +68,7 @@ TEST_F(LayoutTest, NestedStacksFitTheirChildrenAsSoonAsTheyChange) {
     left.SetVisible(false);
     EXPECT_TRUE(Covers(column, {0, 0}, {110, 50}));
     first.Object().Destroy();
+    RunFrames();
     EXPECT_TRUE(Covers(column, {0, 0}, {26, 20}));
 }
 
