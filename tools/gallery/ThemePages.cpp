@@ -23,7 +23,8 @@ ui::Rect& AddPage(SceneObject& canvas, const theme::Tone& tone) {
 void AddButtons(SceneObject& parent) {
     auto& large = theme::AddRow(parent, "large");
     theme::AddButton(large, "play", "Play").Wide(224).WithIcon(theme::Glyph(Figure::Play), 32);
-    theme::AddBadge(theme::AddButton(large, "double", "Double", theme::GOLD).Wide(224).WithVideo().Face(), "badge", "x2");
+    theme::AddBadge(theme::AddButton(large, "double", "Double", theme::GOLD).Wide(224).WithVideo().Face(),
+                    "badge", "x2");
 
     auto& small = theme::AddRow(parent, "small", 8);
     theme::AddButton(small, "buy", "250<sprite=1>", theme::BLUE).Sized(110, 56).Font(22);
@@ -34,7 +35,8 @@ void AddButtons(SceneObject& parent) {
     auto& round = theme::AddRow(parent, "round");
     theme::AddRoundButton(round, "settings", Figure::Gear);
     theme::AddRoundButton(round, "home", Figure::Home, theme::GREEN);
-    theme::AddBadge(theme::AddRoundButton(round, "gift", theme::Emoji("🎁"), theme::GOLD).Face(), "badge", "3");
+    theme::AddBadge(theme::AddRoundButton(round, "gift", theme::Emoji("🎁"), theme::GOLD).Face(), "badge",
+                    "3");
     theme::AddRoundButton(round, "pause", Figure::Pause, theme::PURPLE);
     theme::AddRoundButton(round, "back", Figure::ChevronLeft, theme::GREY);
     theme::AddRoundButton(round, "cross", Figure::Cross, theme::RED);
@@ -86,7 +88,8 @@ SceneObject& CreateRankRow(SceneObject& parent, int /*kind*/) {
 
 void FillRankRow(SceneObject& row, int index) {
     constexpr std::array MEDALS{"🥇", "🥈", "🥉"};
-    constexpr std::array PLAYERS{"🇧🇷 Nibbles", "🇯🇵 もぐもぐ", "🇫🇷 Éléonore", "🇬🇧 You", "🇨🇳 大胃王", "🇨🇦 Sir Crumb", "🇮🇹 Gnam"};
+    constexpr std::array PLAYERS{"🇧🇷 Nibbles", "🇯🇵 もぐもぐ",  "🇫🇷 Éléonore", "🇬🇧 You",
+                                 "🇨🇳 大胃王",  "🇨🇦 Sir Crumb", "🇮🇹 Gnam"};
     const RankRow& view = *row.Get<RankRow>();
     view.patch->SetColor(index == 3 ? theme::HIGHLIGHT : theme::WELL);
     view.place->SetText(index < 3 ? MEDALS[index] : std::to_string(index + 1));
@@ -120,7 +123,8 @@ void BuildPopupPage(SceneObject& canvas) {
     popup.AddClose().OnTap(&popup, &theme::Popup::Close);
     theme::AddReward(popup.Card(), "gift", theme::Emoji("🎁"));
     theme::AddHeading(popup.Card(), "amount", "+250 <sprite=0>", 44);
-    theme::AddParagraph(popup.Card(), "hint", "Come back tomorrow: the gift on day 7 holds a <color=#9552F0>rare hole</color>!");
+    theme::AddParagraph(popup.Card(), "hint",
+                        "Come back tomorrow: the gift on day 7 holds a <color=#9552F0>rare hole</color>!");
     theme::AddProgressBar(popup.Card(), "days", theme::GOLD).SetCount(4, 7);
     theme::AddButton(popup.Card(), "claim", "Claim x2").Wide(288).WithVideo();
     theme::AddTextButton(popup.Card(), "decline", "No thanks").OnTap(&popup, &theme::Popup::Close);
@@ -129,12 +133,18 @@ void BuildPopupPage(SceneObject& canvas) {
 
 void BuildShopPage(SceneObject& canvas) {
     constexpr Offer OFFERS[] = {
-        {"🧲", "Magnet", "120<sprite=0>"},       {"🚀", "Speed", "300<sprite=0>", "NEW"},
-        {"⏰", "More time", "5<sprite=1>"},      {"🍩", "Doughnut", "900<sprite=0>"},
-        {"🦖", "Rex", "40<sprite=1>"},           {"🐙", "Kraken", "60<sprite=1>", "-30%"},
-        {"💰", "Bag of coins", "20<sprite=1>"},  {"🔑", "Key", "2<sprite=2>"},
-        {"🏝️", "Pirate bay", "5000<sprite=0>"}, {"🎃", "Pumpkin", "750<sprite=0>"},
-        {"🤖", "Robot", "80<sprite=1>"},         {"🦄", "Unicorn", "99<sprite=1>"},
+        {"🧲", "Magnet", "120<sprite=0>"},
+        {"🚀", "Speed", "300<sprite=0>", "NEW"},
+        {"⏰", "More time", "5<sprite=1>"},
+        {"🍩", "Doughnut", "900<sprite=0>"},
+        {"🦖", "Rex", "40<sprite=1>"},
+        {"🐙", "Kraken", "60<sprite=1>", "-30%"},
+        {"💰", "Bag of coins", "20<sprite=1>"},
+        {"🔑", "Key", "2<sprite=2>"},
+        {"🏝️", "Pirate bay", "5000<sprite=0>"},
+        {"🎃", "Pumpkin", "750<sprite=0>"},
+        {"🤖", "Robot", "80<sprite=1>"},
+        {"🦄", "Unicorn", "99<sprite=1>"},
     };
     auto& page = AddPage(canvas, theme::PURPLE);
     auto& scroll = theme::AddScroll(page, "offers", ui::VERTICAL, 0, 16).Fill({0, 80, 0, 0});
@@ -165,13 +175,17 @@ void BuildTextPage(SceneObject& canvas) {
 
     auto& card = theme::AddCard(column, "card");
     theme::AddHeading(card, "heading", "Eat the town 🏙️");
-    theme::AddParagraph(card, "french", "Déplacez le trou, avalez <b>tout</b> et dévorez vos adversaires : ça va être <size=130%>énorme</size> !");
-    theme::AddParagraph(card, "chinese", "移动黑洞，吞噬整座城市，赢取 <color=#D67A08>500</color><sprite=0> 和 5<sprite=1>！");
+    theme::AddParagraph(card, "french",
+                        "Déplacez le trou, avalez <b>tout</b> et dévorez vos adversaires : ça va être "
+                        "<size=130%>énorme</size> !");
+    theme::AddParagraph(card, "chinese",
+                        "移动黑洞，吞噬整座城市，赢取 <color=#D67A08>500</color><sprite=0> 和 5<sprite=1>！");
     theme::AddParagraph(card, "japanese", "ホールを動かして、街をまるごと飲みこもう！");
     theme::AddCaption(card, "literal", "A player called <b>bold</b> stays plain").Literal();
 
     auto& tiles = theme::AddRow(column, "tiles");
-    for (const auto& [tone, icon] : {std::pair(theme::PAPER, "🗺️"), {theme::BLUE, "🏆"}, {theme::GOLD, "👑"}}) {
+    for (const auto& [tone, icon] :
+         {std::pair(theme::PAPER, "🗺️"), {theme::BLUE, "🏆"}, {theme::GOLD, "👑"}}) {
         theme::AddIcon(theme::AddTile(tiles, "tile", tone).Face(), "icon", theme::Emoji(icon), 88).At(0, 4);
     }
 }

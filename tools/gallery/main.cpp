@@ -59,8 +59,11 @@ void SaveShot(Application& application, const std::string& file) {
 
 void Show(int page, IVec2 size, const std::string& shot) {
     const TemporaryFolder data;
-    Window window({.title = "Gulptown gallery: Tab turns the page", .size = size, .offscreen = !shot.empty()});
-    Application application({.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path(), .surfaceSize = window.SurfaceSize()});
+    Window window(
+        {.title = "Gulptown gallery: Tab turns the page", .size = size, .offscreen = !shot.empty()});
+    Application application({.assetFolder = Assets::BesideProgram("gulptown"),
+                             .dataFolder = data.Path(),
+                             .surfaceSize = window.SurfaceSize()});
     World::Create("gallery").Add<Book>(page);
     if (!shot.empty()) {
         SaveShot(application, shot);
@@ -80,7 +83,10 @@ int main(int argc, char** argv) {
     std::string shot;
     CLI::App cli("Shows the theme and the widget kit.");
     cli.add_option("--page", page, "The page to start on")->check(CLI::Range(1, PAGE_COUNT));
-    cli.add_option("--size", size, "In pixels")->delimiter('x')->type_name("WxH")->check(CLI::Range(64, 8192));
+    cli.add_option("--size", size, "In pixels")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(64, 8192));
     cli.add_option("--shot", shot, "Write a PNG instead of opening a window")->type_name("FILE");
     CLI11_PARSE(cli, argc, argv);
     try {

@@ -96,6 +96,7 @@ void Application::RunSuspended(double realSeconds) {
     Services& s = *_services;
     s.wallClock.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.canvases.RouteInput();
     s.world.DestroyDoomed();
     s.preferences.EndFrame();
 }

@@ -28,19 +28,24 @@ TEST_F(PointerTest, TapsAndTheInspectionAgreeOnWhatCanBeTapped) {
         std::function<void(CanvasGroup&, Button&)> change;
         bool tappable;
     };
-    const auto cover = [](CanvasGroup& group) -> Image& { return group.Object().AddChild<Image>("cover", Sprite::Solid()); };
+    const auto cover = [](CanvasGroup& group) -> Image& {
+        return group.Object().AddChild<Image>("cover", Sprite::Solid());
+    };
     const Case cases[] = {
         {"plain", [](auto&, auto&) {}, true},
         {"under a picture", [&](auto& group, auto&) { cover(group); }, true},
         {"under a blocker", [&](auto& group, auto&) { cover(group).Blocking(); }, false},
-        {"lifted over a blocker", [&](auto& group, Button& b) { cover(group).Blocking(), b.Object().Add<Canvas>(1); }, true},
-        {"through a blocking part", [](auto&, Button& b) { b.Object().AddChild<Rect>("part").Blocking(); }, true},
+        {"lifted over a blocker",
+         [&](auto& group, Button& b) { cover(group).Blocking(), b.Object().Add<Canvas>(1); }, true},
+        {"through a blocking part", [](auto&, Button& b) { b.Object().AddChild<Rect>("part").Blocking(); },
+         true},
         {"scale 0", [](auto& group, auto&) { group.Object().SetLocalScale(0); }, false},
         {"switched off", [](auto&, auto& button) { button.SetInteractable(false); }, false},
         {"group switched off", [](auto& group, auto&) { group.SetInteractable(false); }, false},
         {"group lets taps through", [](auto& group, auto&) { group.SetBlocksInput(false); }, false},
         {"faded out", [](auto& group, auto&) { group.SetAlpha(0); }, false},
-        {"masked away", [](CanvasGroup& g, Button& b) { g.Sized(9).At(200, 0).Object().Add<Mask>(), b.At(-200, 0); }, false},
+        {"masked away",
+         [](CanvasGroup& g, Button& b) { g.Sized(9).At(200, 0).Object().Add<Mask>(), b.At(-200, 0); }, false},
     };
     for (const Case& c : cases) {
         auto& group = canvas->Object().AddChild<CanvasGroup>("group");
@@ -123,8 +128,11 @@ TEST_F(PointerTest, ARecyclingListKeepsOnlyTheCellsInView) {
     auto& list = canvas->Object().AddChild<RecyclingList>("list", VERTICAL, 10).Sized(200, 250).At(TOP);
     list.SetSource(this, {.count = [&] { return count; },
                           .size = [](int) { return 90.0f; },
-                          .create = [](SceneObject& parent, int kind) -> SceneObject& { return parent.AddChild<Label>(std::to_string(kind)); },
-                          .fill = [](SceneObject& cell, int index) { cell.Get<Label>()->SetText(std::to_string(index)); },
+                          .create = [](SceneObject& parent, int kind) -> SceneObject& {
+                              return parent.AddChild<Label>(std::to_string(kind));
+                          },
+                          .fill = [](SceneObject& cell,
+                                     int index) { cell.Get<Label>()->SetText(std::to_string(index)); },
                           .kind = [](int index) { return index % 2; }});
     list.Reload();
     list.SetOffset(list.OffsetOf(501, -1));

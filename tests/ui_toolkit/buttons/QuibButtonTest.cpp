@@ -35,7 +35,10 @@ TEST_F(QuibButtonTest, ShrinksWhileHeldAndAlwaysReturnsToItsRestingScale) {
 
 TEST_F(QuibButtonTest, TakesWholeEvenUnitsUnlessToldNotTo) {
     for (const bool overridden : {false, true}) {
-        auto& image = canvas->Object().AddChild<ui::Image>("button", Sprite(Shape{}, {64, 64})).Sized(100.5f, 45).At(3.5f, -0.5f);
+        auto& image = canvas->Object()
+                          .AddChild<ui::Image>("button", Sprite(Shape{}, {64, 64}))
+                          .Sized(100.5f, 45)
+                          .At(3.5f, -0.5f);
         image.Object().Add<ui::Button>();
         image.Object().Add<QuibButton>().overridePixelPerfect = overridden;
         RunFrames();

@@ -13,7 +13,10 @@ TEST_F(ThemeTest, APopupShieldsTheScreenFromOpenUntilClosedEvenWhileTimeStandsSt
     AnyClicked.Connect(this, [&] { heard += "click "; });
     Popup& popup = AddPopup(*canvas, "popup", "Title").Hidden();
     popup.AddClose().OnTap(&popup, &Popup::Close);
-    AddButton(*canvas, "play", "Play").OnTap(this, [&] { heard += "play ", popup.Open(); }).Object().SetSiblingIndex(0);
+    AddButton(*canvas, "play", "Play")
+        .OnTap(this, [&] { heard += "play ", popup.Open(); })
+        .Object()
+        .SetSiblingIndex(0);
     engine::Time::SetScale(0);
 
     Tap("play");
