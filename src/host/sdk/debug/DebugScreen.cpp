@@ -15,7 +15,7 @@ void DebugScreen::CreateHeader(std::string text) {
 
 void DebugScreen::CreateButton(const std::string& title, std::function<void()> action) {
     if (!_buttons) {
-        _buttons = theme::AddGrid(Object(), "buttons", 2, {232, 52}, 8);
+        _buttons = theme::AddGrid(Object(), "buttons", 2, {232, 52}, 8).At(ui::LEFT);
     }
     theme::AddButton(*_buttons, title, title, theme::BLUE).Fill().Font(20).OnTap(this, std::move(action));
 }
