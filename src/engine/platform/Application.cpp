@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
@@ -24,7 +26,7 @@ namespace engine {
 struct Application::Services {
     explicit Services(const ApplicationSettings& settings)
         : assets(settings.assetFolder), wallClock(settings.wallClock), preferences(settings.dataFolder),
-          random(settings.seed), screen(settings.surfaceSize) {}
+          random(settings.seed), screen(settings.surfaceSize), audio(settings.sound ? AudioDevice::Open(Audio::VOICE_COUNT) : nullptr) {}
 
     Assets assets;
     Time time;
@@ -36,6 +38,7 @@ struct Application::Services {
     Models models;
     Renderer renderer;
     Painter painter;
+    Audio audio;
     Fonts fonts;
     Routines routines;
     Tweens tweens;
@@ -85,6 +88,7 @@ void Application::Frame(double realSeconds) {
     s.world.RunStarts();
     s.world.DestroyDoomed();
     ui::Canvases::Settle();
+    s.audio.Step(Time::UnscaledDelta());
     s.preferences.EndFrame();
 }
 
@@ -106,6 +110,7 @@ void Application::SetFocus(bool focused) {
         if (!focused) {
             _services->input.ReleaseAll();
         }
+        _services->audio.SetMuted(!focused);
         FocusChanged.Fire(focused);
         _services->world.NotifyFocus(focused);
         // No frame may follow for a long time.

@@ -19,7 +19,7 @@ class SoundManager : public engine::Component {
 public:
     static constexpr float AMBIENTAL_VOLUME = 0.35f;
 
-    static SoundManager* Instance();
+    static SoundManager* Instance() { return _instance.Get(); }
 
     /// Mixes with whatever is playing. An unknown name is an error.
     static void PlaySound(std::string_view soundName);
@@ -50,7 +50,7 @@ private:
 
     static void Restart(SourceField field, float pitch = 1);
     const engine::AudioClip* FindClip(std::string_view name) const;
-    engine::AudioSource& AddSource(const char* name, const engine::AudioClip* clip = nullptr);
+    engine::AudioSource& AddLoop(const char* name, const engine::AudioClip* clip, float volume);
     engine::Routine Repeat(const engine::AudioClip* clip, int loops);
     engine::Routine FadeAmbientalTo(float volume);
 

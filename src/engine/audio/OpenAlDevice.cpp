@@ -1,0 +1,88 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Synthesizer.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+
+namespace engine {
+namespace {
+
+using Device = std::unique_ptr<ALCdevice, decltype([](ALCdevice* device) { alcCloseDevice(device); })>;
+using Context = std::unique_ptr<ALCcontext, decltype([](ALCcontext* context) { alcDestroyContext(context); })>;
+
+/// Many sounds at once are turned down instead of clipped; flat sounds gain nothing from headphone filters.
+constexpr std::array<ALCint, 5> ATTRIBUTES = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+
+class OpenAlDevice final : public AudioDevice {
+public:
+    OpenAlDevice(Device device, Context context, int channelCount)
+        : _device(std::move(device)), _context(std::move(context)), _sources(channelCount) {
+        alGenSources(channelCount, _sources.data());
+    }
+
+    ~OpenAlDevice() override {
+        alDeleteSources(static_cast<ALsizei>(_sources.size()), _sources.data());
+        alDeleteBuffers(static_cast<ALsizei>(_buffers.size()), _buffers.data());
+        alcMakeContextCurrent(nullptr);
+    }
+
+    int AddBuffer(std::span<const float> samples) override {
+        alGenBuffers(1, &_buffers.emplace_back());
+        alBufferData(_buffers.back(), AL_FORMAT_MONO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size_bytes()), SAMPLE_RATE);
+        return static_cast<int>(_buffers.size()) - 1;
+    }
+
+    void Start(int channel, int buffer) override {
+        const ALuint source = _sources.at(channel);
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(_buffers.at(buffer)));
+        alSourcePlay(source);
+        if (_paused) {
+            alSourcePause(source);
+        }
+    }
+
+    void Adjust(int channel, float volume, float pitch, bool loop) override {
+        const ALuint source = _sources.at(channel);
+        alSourcef(source, AL_GAIN, volume);
+        alSourcef(source, AL_PITCH, pitch);
+        alSourcei(source, AL_LOOPING, loop);
+    }
+
+    void SetPaused(bool paused) override {
+        _paused = paused;
+        for (const ALuint source : _sources) {
+            ALint state = 0;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state == (paused ? AL_PLAYING : AL_PAUSED)) {
+                (paused ? alSourcePause : alSourcePlay)(source);
+            }
+        }
+    }
+
+    void SetMuted(bool muted) override { alListenerf(AL_GAIN, muted ? 0.0f : 1.0f); }
+
+private:
+    Device _device;
+    Context _context;
+    std::vector<ALuint> _sources;
+    std::vector<ALuint> _buffers;
+    bool _paused = false;
+};
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(int channelCount) {
+    Device device(alcOpenDevice(nullptr));
+    Context context(device ? alcCreateContext(device.get(), ATTRIBUTES.data()) : nullptr);
+    if (!context || !alcMakeContextCurrent(context.get())) {
+        return nullptr;
+    }
+    return std::make_unique<OpenAlDevice>(std::move(device), std::move(context), channelCount);
+}
+
+} // namespace engine
