@@ -9,7 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-LoopbackServer::LoopbackServer(int status, const std::string& body) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(int status, const std::string& body)
+    : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     setenv("no_proxy", "127.0.0.1", 1);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
@@ -18,8 +19,9 @@ LoopbackServer::LoopbackServer(int status, const std::string& body) : _socket(so
                       getsockname(_socket, general, &size) == 0,
                   "Cannot listen on the loopback interface");
     _port = ntohs(address.sin_port);
-    _thread = std::thread(&LoopbackServer::Serve, this,
-                          fmt::format("HTTP/1.0 {} Reply\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
+    _thread = std::thread(
+        &LoopbackServer::Serve, this,
+        fmt::format("HTTP/1.0 {} Reply\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
 }
 
 LoopbackServer::~LoopbackServer() {

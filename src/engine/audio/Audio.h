@@ -28,7 +28,8 @@ private:
     int _buffer;
 };
 
-/// Mixes what the AudioSources play. It keeps time by the frames, so the game behaves the same with no device.
+/// Mixes what the AudioSources play. It keeps time by the frames, so the game behaves the same with no
+/// device.
 class Audio : public Service<Audio> {
 public:
     static constexpr int VOICE_COUNT = 32;
@@ -37,7 +38,8 @@ public:
     explicit Audio(std::unique_ptr<AudioDevice> device);
     ~Audio();
 
-    /// With the clip's name, once for each playing: as it starts or, if it starts at volume 0, is first turned up.
+    /// With the clip's name, once for each playing: as it starts or, if it starts at volume 0, is first
+    /// turned up.
     Signal<const std::string&> Played;
 
     /// The sounds of a recipe file of the Assets. Throws AssetError.

@@ -6,7 +6,8 @@ namespace engine {
 
 class AudioClip;
 
-/// Plays clips, from nowhere in particular and whatever the time scale. It falls silent when it is switched off.
+/// Plays clips, from nowhere in particular and whatever the time scale. It falls silent when it is switched
+/// off.
 class AudioSource : public Component {
 public:
     explicit AudioSource(const AudioClip* clip = nullptr) : _clip(clip) {}

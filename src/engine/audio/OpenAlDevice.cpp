@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 using Device = std::unique_ptr<ALCdevice, decltype([](ALCdevice* device) { alcCloseDevice(device); })>;
-using Context = std::unique_ptr<ALCcontext, decltype([](ALCcontext* context) { alcDestroyContext(context); })>;
+using Context =
+    std::unique_ptr<ALCcontext, decltype([](ALCcontext* context) { alcDestroyContext(context); })>;
 
 /// Many sounds at once are turned down instead of clipped; flat sounds gain nothing from headphone filters.
 constexpr std::array<ALCint, 5> ATTRIBUTES = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};

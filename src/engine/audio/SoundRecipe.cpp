@@ -52,7 +52,8 @@ std::vector<float> ReadPitches(Words& words) {
 
 void ReadSetting(std::string_view key, Words& words, Timbre& timbre) {
     if (key == "overtone") {
-        timbre.overtones.push_back({Within(words, 0.1f, 40), Within(words, 0, 1), words.AtNumber() ? Within(words, 0.01f, 1) : 1});
+        timbre.overtones.push_back(
+            {Within(words, 0.1f, 40), Within(words, 0, 1), words.AtNumber() ? Within(words, 0.01f, 1) : 1});
     } else if (key == "noise") {
         timbre.noiseSharpness = Within(words, 0.5f, 50);
     } else if (key == "gain") {
@@ -140,7 +141,8 @@ void ReadSoundLine(const Outline& line, const Instruments& instruments, SoundRec
 
 SoundRecipe ReadSound(const Outline& block, const Instruments& instruments) {
     Words words = block.Arguments();
-    SoundRecipe recipe{.name = words.Word(), .length = Within(words, 0.02f, LONGEST), .peak = Within(words, 0, 1)};
+    SoundRecipe recipe{
+        .name = words.Word(), .length = Within(words, 0.02f, LONGEST), .peak = Within(words, 0, 1)};
     words.End();
     for (const Outline& line : block.Children()) {
         ReadSoundLine(line, instruments, recipe);

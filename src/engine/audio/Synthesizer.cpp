@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 
+#include <array>
 #include <complex>
 #include <numbers>
-#include <array>
 
 namespace engine {
 namespace {
@@ -105,7 +105,8 @@ void AddNote(Samples& samples, const Note& note) {
     }
 }
 
-/// Each overtone is moved to the nearest whole number of cycles a loop. The note's start only shifts its phase.
+/// Each overtone is moved to the nearest whole number of cycles a loop. The note's start only shifts its
+/// phase.
 void AddDrone(Samples& samples, const Note& note) {
     const double length = static_cast<double>(samples.size()) / SAMPLE_RATE;
     const std::size_t shift = SampleCount(note.start);

@@ -26,7 +26,8 @@ namespace engine {
 struct Application::Services {
     explicit Services(const ApplicationSettings& settings)
         : assets(settings.assetFolder), wallClock(settings.wallClock), preferences(settings.dataFolder),
-          random(settings.seed), screen(settings.surfaceSize), audio(settings.sound ? AudioDevice::Open(Audio::VOICE_COUNT) : nullptr) {}
+          random(settings.seed), screen(settings.surfaceSize),
+          audio(settings.sound ? AudioDevice::Open(Audio::VOICE_COUNT) : nullptr) {}
 
     Assets assets;
     Time time;

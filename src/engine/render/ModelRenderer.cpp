@@ -51,7 +51,7 @@ int ModelRenderer::DetailIn(const View& view) const {
     // A model is as fine as its nearer side needs, which matters for one as large as a street.
     const float pixelSize = view.PixelSizeAt(Extent().center - view.forward * Extent().radius);
     const int detail = Model::DetailFor(pixelSize * quality.coarseness / std::max(Magnification(), 1e-6f));
-    return std::max(detail, quality.finestDetail);
+    return std::max(heldDetail.value_or(detail), quality.finestDetail);
 }
 
 SceneObject* ModelRenderer::Part(std::string_view name) {

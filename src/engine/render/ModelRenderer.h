@@ -5,6 +5,8 @@
 #include "engine/render/View.h"
 #include "engine/render/model/Model.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Shows a model at its object's pose.
@@ -17,6 +19,8 @@ public:
     explicit ModelRenderer(SharedModel model, Material initial = {});
 
     Material material;
+    /// Shows this level of detail at any distance.
+    std::optional<int> heldDetail;
 
     const Model& GetModel() const { return *_model; }
     /// Destroys the objects of the old model's parts.

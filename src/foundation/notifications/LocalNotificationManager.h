@@ -6,8 +6,10 @@
 
 namespace game {
 
-/// The earlier notification manager, without ids or icons; the game sends nothing through it. It survives scene loads.
-class LocalNotificationManager : public engine::SingletonMB<LocalNotificationManager, NotificationAuthorization> {
+/// The earlier notification manager, without ids or icons; the game sends nothing through it. It survives
+/// scene loads.
+class LocalNotificationManager
+    : public engine::SingletonMB<LocalNotificationManager, NotificationAuthorization> {
 public:
     LocalNotificationManager() : SingletonMB("LocalNotificationManager") {}
 

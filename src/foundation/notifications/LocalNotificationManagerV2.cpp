@@ -1,9 +1,9 @@
 #include "foundation/notifications/LocalNotificationManagerV2.h"
 
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
+#include "foundation/config/Configs.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/features/OptimizationHelper.h"
-#include "foundation/config/Configs.h"
 #include "host/NotificationCenter.h"
 
 namespace game {
@@ -34,7 +34,8 @@ void LocalNotificationManagerV2::CancelPendingNotifications() {
     NotificationCenter::Get().CancelAll();
 }
 
-void LocalNotificationManagerV2::ScheduleNotification(std::string title, std::string body, engine::TimeSpan delay, int id) {
+void LocalNotificationManagerV2::ScheduleNotification(std::string title, std::string body,
+                                                      engine::TimeSpan delay, int id) {
     if (FeatureManager::Config().LocalNotification &&
         OptimizationHelper::HasPlayed(Configs().localNotificationConfig.FirstTimeAppearance)) {
         NotificationCenter::Get().Schedule({.id = id,

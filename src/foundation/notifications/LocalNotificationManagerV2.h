@@ -6,9 +6,10 @@
 
 namespace game {
 
-/// Reminders for while the game is closed. Each start of the game cancels them all, so one is shown only to a player
-/// who has stayed away for its whole delay. It survives scene loads.
-class LocalNotificationManagerV2 : public engine::SingletonMB<LocalNotificationManagerV2, NotificationAuthorization> {
+/// Reminders for while the game is closed. Each start of the game cancels them all, so one is shown only to a
+/// player who has stayed away for its whole delay. It survives scene loads.
+class LocalNotificationManagerV2
+    : public engine::SingletonMB<LocalNotificationManagerV2, NotificationAuthorization> {
 public:
     LocalNotificationManagerV2() : SingletonMB("LocalNotificationManagerV2") {}
 

@@ -40,7 +40,8 @@ engine::Routine NotificationAuthorization::RequestAuthorization(std::function<vo
 
 void NotificationAuthorization::RecordAnswer(bool granted) const {
     Preferences::SetInt(NOTIFICATION_AUTHORIZATION_KEY, granted ? GRANTED : REFUSED);
-    engine::Log::Info("[{}] {}", _logName, granted ? "Notification auth granted" : "Did not receive notification auth");
+    engine::Log::Info("[{}] {}", _logName,
+                      granted ? "Notification auth granted" : "Did not receive notification auth");
     Preferences::Save();
 }
 

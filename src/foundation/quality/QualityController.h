@@ -8,7 +8,8 @@ namespace game {
 /// Picks the first quality level from what the device has.
 class QualityController : public engine::Component {
 public:
-    explicit QualityController(QualityConfig config = QualityConfig::Standard()) : _qualityConfig(std::move(config)) {}
+    explicit QualityController(QualityConfig config = QualityConfig::Standard())
+        : _qualityConfig(std::move(config)) {}
 
     void Initialize();
     /// The two lowest levels share the engine's lowest preset.

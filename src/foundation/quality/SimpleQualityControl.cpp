@@ -91,7 +91,8 @@ SimpleQualityControl::Pace SimpleQualityControl::MeasuredPace() const {
 void SimpleQualityControl::FinishWindow() {
     Say(fmt::format("Current FPS = {}", static_cast<float>(_frames) / _windowTime));
     const Pace pace = MeasuredPace();
-    if (pace == Pace::Slow && _config.ReduceTargetFrameRateBeforeQuality && Screen::TargetFrameRate() == FULL_RATE) {
+    if (pace == Pace::Slow && _config.ReduceTargetFrameRateBeforeQuality &&
+        Screen::TargetFrameRate() == FULL_RATE) {
         Screen::SetTargetFrameRate(HALF_RATE);
         _framesToSkip = FRAMES_TO_SKIP;
         Say("Decreasing target FPS from 60 to 30");
@@ -110,7 +111,8 @@ void SimpleQualityControl::Adapt(Pace pace) {
     } else if (pace == Pace::Fast) {
         StepQuality(1);
     } else {
-        Say(fmt::format("Between min and max fps: No changes to the current quality level ({})", Quality::Level()));
+        Say(fmt::format("Between min and max fps: No changes to the current quality level ({})",
+                        Quality::Level()));
         _windowLength = _config.Then_WhenItsStable_CheckEvery;
     }
 }
@@ -123,12 +125,14 @@ void SimpleQualityControl::StepQuality(int step) {
         return;
     }
     _framesToSkip = FRAMES_TO_SKIP;
-    Say(fmt::format("{} Quality Level from ({}) to ({})", step < 0 ? "Decreasing" : "Increasing", old, Quality::Level()));
+    Say(fmt::format("{} Quality Level from ({}) to ({})", step < 0 ? "Decreasing" : "Increasing", old,
+                    Quality::Level()));
 }
 
 void SimpleQualityControl::RecommendForNextLaunch() {
     // The verdict rests on the whole wait, and on at least one ordinary window.
-    if (_totalTime + _windowTime < _config.StayOnTheMostUsedQualitySettingsAfter || _windowTime < _windowLength) {
+    if (_totalTime + _windowTime < _config.StayOnTheMostUsedQualitySettingsAfter ||
+        _windowTime < _windowLength) {
         return;
     }
     if (const Pace pace = MeasuredPace(); pace != Pace::Fine) {

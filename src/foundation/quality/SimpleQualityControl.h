@@ -25,7 +25,8 @@ struct SimpleQualityControlConfig {
     bool ApplyChangesAfterGame = false;
 };
 
-/// Measures the frame rate and steps the quality up or down to suit, remembering the result for the next launch.
+/// Measures the frame rate and steps the quality up or down to suit, remembering the result for the next
+/// launch.
 class SimpleQualityControl : public engine::SingletonMB<SimpleQualityControl> {
 public:
     static constexpr std::string_view PlayerPrefsLastQuality = "PlayerPrefs_Last_Quality";

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/config/Configs.h"
 #include "foundation/features/OptimizationHelper.h"
+#include "foundation/notifications/LocalNotificationManagerV2.h"
 #include "foundation/ports/FoundationEvents.h"
 #include "host/sdk/AnalyticsSessionManager.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
@@ -107,6 +108,19 @@ void ServiceLocator::InitializeInactivityController(const InactivityScreenConfig
     FoundationEvents::InactivityScreenConfigured.Fire(config);
 }
 
-void ServiceLocator::ScheduleLocalNotifications() {}
+void ServiceLocator::ScheduleLocalNotifications() {
+    LocalNotificationManagerV2* manager = LocalNotificationManagerV2::Instance();
+    if (!manager || !OptimizationHelper::IsLocalNotificationEnabled()) {
+        return;
+    }
+    const LocalNotificationConfig& config = Configs().localNotificationConfig;
+    const std::size_t count =
+        std::min({config.Titles.size(), config.Bodies.size(), config.DelaysInMinutes.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        manager->ScheduleNotification(config.Titles[i], config.Bodies[i],
+                                      engine::TimeSpan::FromMinutes(config.DelaysInMinutes[i]),
+                                      FIRST_NOTIFICATION_ID + static_cast<int>(i));
+    }
+}
 
 } // namespace game

@@ -24,7 +24,8 @@ float SharpestBend(std::span<const float> samples) {
 }
 
 TEST_F(SynthesizerTest, NotesAreInTuneAndOnTime) {
-    const std::vector<float> samples = Synthesize(Read("sound two 2 0.5\n  play sine A4 Bb5 every 1 hold 0.8 decay 0.01")[0]);
+    const std::vector<float> samples =
+        Synthesize(Read("sound two 2 0.5\n  play sine A4 Bb5 every 1 hold 0.8 decay 0.01")[0]);
     const auto cycles = [&](int from) {
         int count = 0;
         for (int i = from + 1; i < from + SAMPLE_RATE / 2; ++i) {

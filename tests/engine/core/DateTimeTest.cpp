@@ -24,7 +24,8 @@ TEST_F(DateTimeTest, WritesAndReadsItsStoredForms) {
     EXPECT_EQ(DateTime::Parse("2026-03-01"), DateTime::Today());
 
     for (const DateTime time : {now, now.ToUniversalTime(), DateTime::MinValue(), DateTime::MaxValue()}) {
-        for (const DateTime read : {*DateTime::Parse(time.ToRoundTripString()), DateTime::FromBinary(time.ToBinary())}) {
+        for (const DateTime read :
+             {*DateTime::Parse(time.ToRoundTripString()), DateTime::FromBinary(time.ToBinary())}) {
             EXPECT_EQ(read.ToRoundTripString(), time.ToRoundTripString());
         }
     }
@@ -40,8 +41,9 @@ TEST_F(DateTimeTest, CountsFromTheRightOrigins) {
 }
 
 TEST_F(DateTimeTest, SurvivesGarbage) {
-    for (const char* text : {"", "soon", "2026-02-29", "13/01/2026", "0000-01-01", "2026-03-01T24:00:00",
-                             "2026-03-01T", "2026-03-01T12:00:00+", "99999999999-01-01", "01.03.2026 12:00"}) {
+    for (const char* text :
+         {"", "soon", "2026-02-29", "13/01/2026", "0000-01-01", "2026-03-01T24:00:00", "2026-03-01T",
+          "2026-03-01T12:00:00+", "99999999999-01-01", "01.03.2026 12:00"}) {
         EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
     }
     EXPECT_EQ(DateTime::FromBinary(INT64_MAX), DateTime::MinValue());

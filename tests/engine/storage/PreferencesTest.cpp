@@ -93,7 +93,8 @@ TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     PreferencesFile(folder.Path()).Write(values, {"coins"});
     const std::string sound = *ReadFile(file);
 
-    const std::vector<std::string> damages{std::string(500, 'x'), sound.substr(0, 4096) + std::string(4096, 'x')};
+    const std::vector<std::string> damages{std::string(500, 'x'),
+                                           sound.substr(0, 4096) + std::string(4096, 'x')};
     for (const std::string& damaged : damages) {
         ASSERT_FALSE(ReplaceFile(file, damaged));
         PreferencesFile store(folder.Path());

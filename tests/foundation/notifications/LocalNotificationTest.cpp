@@ -4,6 +4,8 @@
 #include "host/NotificationCenter.h"
 #include "support/SdkTest.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace engine;
 using namespace game;
 
@@ -11,7 +13,9 @@ namespace {
 
 class LocalNotificationTest : public SdkTest {
 protected:
-    static LocalNotificationManagerV2& AddManager() { return World::Create("Notifications").Add<LocalNotificationManagerV2>(); }
+    static LocalNotificationManagerV2& AddManager() {
+        return World::Create("Notifications").Add<LocalNotificationManagerV2>();
+    }
 
     NotificationCenter center{201};
 };
@@ -23,7 +27,7 @@ TEST_F(LocalNotificationTest, StartingReportsTheOpeningNotificationAndCancelsAll
     RunFrames(2);
     EXPECT_TRUE(center.Pending().empty());
     EXPECT_TRUE(std::ranges::any_of(events, [](const AnalyticsEvent& event) {
-        return event.ToJson().find("local_notification_201") != std::string::npos;
+        return event.ToJson().dump().find("local_notification_201") != std::string::npos;
     }));
 }
 

@@ -25,7 +25,8 @@ TEST(BinaryFormatTest, MatchesThePublishedLayout) {
 }
 
 TEST(BinaryFormatTest, ReadsWhatItWroteAndNothingThatIsCutShortOrForeign) {
-    for (const BinaryValue& value : std::vector<BinaryValue>{-3, true, 0.1f, 0.1, "你"s, RECORD, TriggerData()}) {
+    for (const BinaryValue& value :
+         std::vector<BinaryValue>{-3, true, 0.1f, 0.1, "你"s, RECORD, TriggerData()}) {
         const std::string bytes = SerializeBinary(value);
         EXPECT_TRUE(DeserializeBinary(bytes) == value) << value.index();
         for (std::size_t length = 0; length < bytes.size(); ++length) {

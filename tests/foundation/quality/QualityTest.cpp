@@ -49,7 +49,8 @@ TEST_F(QualityControlTest, HalvesTheRateBeforeItLowersTheQuality) {
 }
 
 TEST_F(QualityControlTest, StartsFromTheStoredLevelWithinThePresets) {
-    for (const auto& [stored, level] : {std::pair<Preferences::Value, int>{1, 1}, {99, 2}, {-4, 0}, {"x", 2}}) {
+    for (const auto& [stored, level] :
+         {std::pair<Preferences::Value, int>{1, 1}, {99, 2}, {-4, 0}, {"x", 2}}) {
         Restart();
         Preferences::Set(KEY, stored);
         Add();

@@ -20,17 +20,19 @@ protected:
         World::Create("SoundManager").Add<SoundManager>();
     }
 
-    static float HumVolume() { return SoundManager::Instance()->Object().FindChild("Move")->Get<AudioSource>()->Volume(); }
+    static float HumVolume() {
+        return SoundManager::Instance()->Object().FindChild("Move")->Get<AudioSource>()->Volume();
+    }
 
     std::vector<std::string> played;
 };
 
 TEST_F(SoundManagerTest, HasEverySoundThatTheGameAsksFor) {
-    const std::vector<std::string> names =
-        Split("Swallow_Small_1 Swallow_Small_2 Swallow_Small_3 Swallow_Small_4 Size_Up Game_Over Level_Complete "
-              "Timer_Tick StartHunt Kill KillSwallow Points_3 Points_4 PointCollect UI_Click tap Chest collect_gem "
-              "collect_coin Reward_small_01 reward_small_02 Victory win_fanfare rank_shaking",
-              ' ');
+    const std::vector<std::string> names = Split(
+        "Swallow_Small_1 Swallow_Small_2 Swallow_Small_3 Swallow_Small_4 Size_Up Game_Over Level_Complete "
+        "Timer_Tick StartHunt Kill KillSwallow Points_3 Points_4 PointCollect UI_Click tap Chest collect_gem "
+        "collect_coin Reward_small_01 reward_small_02 Victory win_fanfare rank_shaking",
+        ' ');
     for (const std::string& name : names) {
         SoundManager::PlaySound(name);
     }
