@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Parse.h"
+#include "foundation/boot/ABTestLoader.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "support/EngineTest.h"
@@ -16,6 +17,7 @@ class SoundManagerTest : public EngineTest {
 protected:
     SoundManagerTest() {
         Audio::Get().Played.Connect(this, [this](const std::string& name) { played.push_back(name); });
+        World::Create("Loader").Add<ABTestLoader>().StopAllRoutines();
         FeatureManager::Config().SoundFX.Override(true);
         World::Create("SoundManager").Add<SoundManager>();
     }

@@ -1,5 +1,6 @@
 #include "foundation/sound/VibrationUtils.h"
 
+#include "foundation/boot/ABTestLoader.h"
 #include "foundation/features/FeatureManager.h"
 #include "host/Haptics.h"
 #include "support/EngineTest.h"
@@ -12,6 +13,7 @@ TEST_F(VibrationUtilsTest, KeepsItsDistanceAndObeysTheSwitchExceptWhenStrong) {
     Haptics haptics;
     std::string felt;
     haptics.Played.Connect(this, [&](const std::string& name) { felt += name + " "; });
+    engine::World::Create("Loader").Add<ABTestLoader>().StopAllRoutines();
     FeatureManager::Config().AndroidHaptics.Override(true);
 
     RunSeconds(1);
