@@ -1,5 +1,6 @@
 #include "drive/EventLog.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "host/Haptics.h"
 #include "host/NotificationCenter.h"
@@ -30,6 +31,7 @@ EventLog::EventLog() {
 void EventLog::ListenToServices() {
     Toruvan::EventTracked.Connect(
         this, [this](const AnalyticsEvent& event) { Note("analytics", event.name, event.ToJson()); });
+    engine::Audio::Get().Played.Connect(this, [this](const std::string& name) { Note("sound", name); });
     Haptics::Get().Played.Connect(this, [this](const std::string& name) { Note("haptic", name); });
     NotificationCenter::Get().Scheduled.Connect(this, [this](const DeviceNotification& notification) {
         Note("notification", notification.title,

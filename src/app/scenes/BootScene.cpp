@@ -7,16 +7,26 @@
 #include "foundation/features/debug/FeaturesDebugPanelView.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
+#include "foundation/notifications/LocalNotificationManager.h"
+#include "foundation/notifications/LocalNotificationManagerV2.h"
 #include "foundation/offline/FlightModeController.h"
+#include "foundation/quality/QualityController.h"
+#include "foundation/quality/SimpleQualityControl.h"
 #include "foundation/scenes/SceneLoaderAnalytics.h"
 #include "foundation/services/App.h"
 #include "foundation/services/DebugManager.h"
 #include "foundation/services/ServiceLocator.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/triggers/TriggerManager.h"
 
 namespace game {
 namespace {
+
+/// Smooth steering matters more than smooth edges, and the verdict has to take in a whole match.
+constexpr SimpleQualityControlConfig QUALITY_CONTROL{.ReduceTargetFrameRateBeforeQuality = false,
+                                                     .AtStart_CheckEvery = 4,
+                                                     .StayOnTheMostUsedQualitySettingsAfter = 180};
 
 MapParametersConfig LoadMaps() {
     const MapList maps{std::make_shared<MapParameters>(MapParameters{.id = "City", .gameScene = "City"})};
@@ -42,6 +52,11 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<ABTestController>("ABTestController");
     root.AddChild<TriggerManager>("TriggerManager").Object().KeepAcrossScenes();
     root.AddChild<FlightModeController>("FlightModeController");
+    root.AddChild<SoundManager>("SoundManager");
+    root.AddChild<LocalNotificationManager>("LocalNotificationManager");
+    root.AddChild<LocalNotificationManagerV2>("LocalNotificationManagerV2");
+    root.AddChild<QualityController>("QualityController");
+    root.AddChild<SimpleQualityControl>("SimpleQualityControl", QUALITY_CONTROL).Object().KeepAcrossScenes();
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");
