@@ -11,11 +11,11 @@ class Scene;
 /// Light and air. A face that looks straight up shows its own colour, near enough, under the defaults.
 struct Atmosphere {
     /// The way the light travels.
-    Vec3 sunDirection{0.52f, -0.8f, 0.3f};
-    Color sun{0.43f, 0.38f, 0.27f};
-    /// The fill that reaches faces looking up, and that which reaches faces looking down.
-    Color skyLight{0.68f, 0.71f, 0.79f};
-    Color groundLight{0.62f, 0.58f, 0.64f};
+    Vec3 sunDirection{0.46f, -0.8f, 0.39f};
+    Color sun{0.42f, 0.37f, 0.25f};
+    /// The fill that reaches faces looking up, and the ground's bounce, which keeps walls bright.
+    Color skyLight{0.68f, 0.72f, 0.81f};
+    Color groundLight{0.8f, 0.76f, 0.8f};
     /// Multiplies the ground where a shadow lies.
     Color shadow{0.68f, 0.72f, 0.86f};
     /// The height of the plane that shadows fall on.
@@ -23,7 +23,7 @@ struct Atmosphere {
 
     /// The colour of the fog, and of the background.
     Color horizon = Color::Hex(0xBFE8FF);
-    /// If given, the background fades to this at the top of the picture.
+    /// If given, the background fades from the skyline to this at the top of the picture.
     std::optional<Color> zenith;
     /// Distances along the line of sight.
     float fogStart = 320;

@@ -51,6 +51,7 @@ View Frame(const ModelPicture& picture) {
 void Photograph(const ModelPicture& picture, const Texture& target) {
     Shot shot{Frame(picture), picture.atmosphere, picture.background};
     shot.atmosphere.fogStart = shot.atmosphere.fogEnd = 1e9f;
+    shot.shadesBackground = picture.background.a >= 1;
     shot.AddPit(Vec3(0), picture.openingRadius, Opening::USUAL_WALL);
     for (const ModelPicture::Item& item : picture.items) {
         const int detail = Model::DetailFor(shot.view.PixelSizeAt(Vec3(0)) / glm::length(item.pose[0]) / 2);

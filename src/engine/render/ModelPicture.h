@@ -26,6 +26,7 @@ struct ModelPicture {
     float openingRadius = 0;
     /// The level of detail; without one, whatever suits the size.
     std::optional<int> detail;
+    /// One that is opaque takes shadows, like a floor.
     Color background = CLEAR;
     /// Its fog is not used.
     Atmosphere atmosphere;

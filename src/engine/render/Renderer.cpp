@@ -1,13 +1,11 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Png.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/pass/Stage.h"
-
-#include <stb_image_write.h>
 
 #include <deque>
 #include <malloc.h>
@@ -62,16 +60,7 @@ Texture Renderer::Capture() {
 }
 
 std::error_code Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    const Texture picture = Capture();
-    std::string png;
-    const auto append = [](void* text, void* bytes, int count) {
-        static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
-    };
-    if (!stbi_write_png_to_func(append, &png, picture.Size().x, picture.Size().y, 4, picture.Pixels().data(),
-                                0)) {
-        return std::make_error_code(std::errc::not_enough_memory);
-    }
-    return ReplaceFile(file, png);
+    return WritePng(Capture(), file);
 }
 
 void Renderer::Draw() {

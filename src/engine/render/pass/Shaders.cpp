@@ -173,9 +173,10 @@ void main() {
 gl::Program Sky() {
     return {FULL_SCREEN, R"(
 uniform vec4 horizon, zenith;
+uniform float skyline;
 in vec2 place;
 out vec4 pixel;
-void main() { pixel = mix(horizon, zenith, smoothstep(0.3, 1.0, place.y)); })"};
+void main() { pixel = mix(horizon, zenith, smoothstep(skyline, 1.0, place.y)); })"};
 }
 
 gl::Program Picture() {

@@ -49,6 +49,7 @@ struct Shot {
     std::optional<Color> background;
     float greyscale = 0;
     bool castsShadows = true;
+    bool shadesBackground = false;
 
     std::vector<Pit> pits;
     /// By the material's order, highest first, so that what it covers is never shaded.

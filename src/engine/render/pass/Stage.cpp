@@ -14,6 +14,12 @@ Viewpoint ViewpointOf(const View& view) {
     return view.orthographic ? Viewpoint(-view.forward, 0) : Viewpoint(view.position, 1);
 }
 
+/// How far up the picture the level distance lies; 0 when it is not in it.
+float SkylineOf(const View& view) {
+    const Vec4 distance = view.viewProjection * Vec4(view.forward.x, 0, view.forward.z, 0);
+    return std::abs(distance.y) < distance.w ? distance.y / distance.w / 2 + 0.5f : 0;
+}
+
 void Use(gl::Program& program, const Shot& shot) {
     const Atmosphere& air = shot.atmosphere;
     const Vec4 fog(shot.view.forward, shot.view.DepthOf(Vec3(0)) - air.fogStart);
@@ -55,6 +61,7 @@ void Clear(const Shot& shot) {
     const Color color = shot.background.value_or(shot.atmosphere.horizon);
     UseSolidState();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClearStencil(shot.shadesBackground ? UNSHADED_GROUND : 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -158,6 +165,7 @@ void Stage::DrawSky(const Shot& shot) {
     if (shot.atmosphere.zenith && !shot.background) {
         gl::UseBlendedState(true);
         Use(_sky, shot);
+        _sky.Set("skyline", SkylineOf(shot.view));
         _sky.Set("zenith", *shot.atmosphere.zenith);
         DrawWithoutAttributes(3);
     }
