@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 constexpr int MAX_MERGED_TRIANGLES = 1200;
+/// Merged triangles are sent off this many at a time, so that they are rasterised while the next are prepared.
+constexpr int BATCH_TRIANGLES = 8000;
 /// Normals are rounded, so a face has to look this far away, out of 127, to be surely unseen.
 constexpr float GRAZING = 4;
 
@@ -19,6 +21,9 @@ void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need) {
         for (const Instance& instance : instances) {
             if (mesh->TriangleCount() <= MAX_MERGED_TRIANGLES && CanMerge(instance)) {
                 Merge(*mesh, instance, viewpoint, need);
+                if (_merged.TriangleCount() > BATCH_TRIANGLES) {
+                    DrawMerged();
+                }
             } else {
                 _unmerged.push_back(instance);
             }
@@ -80,6 +85,7 @@ void MeshDrawer::DrawMerged() {
         _mergedBuffers.vertices.Upload(_merged.vertices);
         _mergedBuffers.indices.Upload(_merged.indices);
         Submit(_merged, std::array{Instance{}});
+        glFlush();
     }
     _merged.vertices.clear();
     _merged.indices.clear();
