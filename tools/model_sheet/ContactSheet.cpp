@@ -25,7 +25,8 @@ ContactSheet::ContactSheet(const std::vector<SharedModel>& models, const SheetOp
         AddCells(model, options);
     }
     const int count = static_cast<int>(_cells.size());
-    _columns = options.everyLevel ? Model::DETAIL_LEVELS : std::min(CeilToInt(std::sqrt(count * 1.4f)), count);
+    _columns =
+        options.everyLevel ? Model::DETAIL_LEVELS : std::min(CeilToInt(std::sqrt(count * 1.4f)), count);
     _cellPixels = options.cellPixels > 0 ? options.cellPixels
                   : options.everyLevel   ? 200
                                          : std::clamp(SHEET_WIDTH / _columns, 150, 480);
@@ -53,7 +54,8 @@ void ContactSheet::AddCells(const SharedModel& model, const SheetOptions& option
     const std::size_t tints = options.everyTint && !options.everyLevel ? model->Tints().size() : 1;
     for (const Color& tint : std::span(model->Tints()).first(tints)) {
         for (int detail = 0; detail < (options.everyLevel ? Model::DETAIL_LEVELS : 1); ++detail) {
-            ModelPicture picture{.yaw = options.yaw, .pitch = 38, .zoom = 0.84f, .detail = detail, .background = FLOOR};
+            ModelPicture picture{
+                .yaw = options.yaw, .pitch = 38, .zoom = 0.84f, .detail = detail, .background = FLOOR};
             picture.items.push_back({model, {.tint = tint}});
             _cells.push_back({picture, model->Name(),
                               fmt::format("{:.1f} x {:.1f} x {:.1f}, {} tris", size.x, size.y, size.z,
@@ -71,9 +73,11 @@ void ContactSheet::PaintCells() const {
         const Vec2 line(_cellPixels, CAPTION_HEIGHT / 2);
         const Vec2 pictureCorner = corner + Vec2(1, CAPTION_HEIGHT);
         cell.picture.size = IVec2(_cellPixels - 2);
-        list.Add(Sprite::FromTexture(cell.picture.ToTexture()), {pictureCorner, pictureCorner + Vec2(cell.picture.size)});
+        list.Add(Sprite::FromTexture(cell.picture.ToTexture()),
+                 {pictureCorner, pictureCorner + Vec2(cell.picture.size)});
         list.Add(TextLayout(cell.title, {.size = 16, .color = INK}, line), corner + Vec2(0, line.y));
-        list.Add(TextLayout(cell.note, {.size = 13, .color = INK.WithAlpha(0.7f)}, line), corner + Vec2(0, 3));
+        list.Add(TextLayout(cell.note, {.size = 13, .color = INK.WithAlpha(0.7f)}, line),
+                 corner + Vec2(0, 3));
         ++i;
     }
     Painter::DrawOnScreen(list);

@@ -31,8 +31,10 @@ void LayGround() {
     ground.AddRectangle(Vec2(-10 * HALF_FIELD), Vec2(10 * HALF_FIELD), -0.5f, Models::NamedColor("water"));
     ground.AddRectangle(Vec2(-HALF_FIELD), Vec2(HALF_FIELD), 0, Models::NamedColor("grass"));
     for (float at = BLOCK - HALF_FIELD; at < HALF_FIELD; at += BLOCK) {
-        ground.AddRectangle({at - 4, -HALF_FIELD}, {at + 4, HALF_FIELD}, 0.01f, Models::NamedColor("asphalt"));
-        ground.AddRectangle({-HALF_FIELD, at - 4}, {HALF_FIELD, at + 4}, 0.01f, Models::NamedColor("asphalt"));
+        ground.AddRectangle({at - 4, -HALF_FIELD}, {at + 4, HALF_FIELD}, 0.01f,
+                            Models::NamedColor("asphalt"));
+        ground.AddRectangle({-HALF_FIELD, at - 4}, {HALF_FIELD, at + 4}, 0.01f,
+                            Models::NamedColor("asphalt"));
         for (float along = -HALF_FIELD; along < HALF_FIELD; along += 5) {
             ground.AddRectangle({at - 0.15f, along}, {at + 0.15f, along + 2}, 0.02f, WHITE);
         }
@@ -67,7 +69,8 @@ double MedianDrawMilliseconds() {
         const auto start = std::chrono::steady_clock::now();
         Application::Get().Draw();
         Renderer::Finish();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
     return times[times.size() / 2];

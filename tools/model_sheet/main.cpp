@@ -36,7 +36,8 @@ std::vector<std::string> NamesFor(const std::string& subject) {
         return {subject};
     }
     std::vector<std::string> names = Models::Names();
-    std::erase_if(names, [&](const auto& name) { return !name.starts_with(subject.substr(0, subject.size() - 1)); });
+    std::erase_if(names,
+                  [&](const auto& name) { return !name.starts_with(subject.substr(0, subject.size() - 1)); });
     return names;
 }
 
@@ -47,7 +48,8 @@ void PrintFigures(const Model& model) {
     for (int detail = 0; detail < Model::DETAIL_LEVELS; ++detail) {
         fmt::print(" {:5}", model.GetMesh(detail).TriangleCount());
     }
-    fmt::print("{}\n", std::abs(bounds.min.y) > 0.06f ? fmt::format("  (foot at y = {:.2f})", bounds.min.y) : "");
+    fmt::print("{}\n",
+               std::abs(bounds.min.y) > 0.06f ? fmt::format("  (foot at y = {:.2f})", bounds.min.y) : "");
 }
 
 std::vector<SharedModel> Load(const std::vector<std::string>& subjects) {
@@ -76,14 +78,17 @@ Texture Draw(const Options& options) {
 }
 
 void Declare(CLI::App& program, Options& options) {
-    program.add_option("models", options.subjects, "Names, files (farm.models) or starts of names ('farm_*')");
+    program.add_option("models", options.subjects,
+                       "Names, files (farm.models) or starts of names ('farm_*')");
     program.add_option("-o,--output", options.output, "The PNG to write");
-    program.add_option("--cell", options.sheet.cellPixels, "Pixels for each model")->check(CLI::Range(64, 2048));
+    program.add_option("--cell", options.sheet.cellPixels, "Pixels for each model")
+        ->check(CLI::Range(64, 2048));
     program.add_option("--yaw", options.sheet.yaw, "The camera's heading; 180 faces the fronts");
     program.add_flag("--back{35}", options.sheet.yaw, "Look from behind");
     program.add_flag("--levels", options.sheet.everyLevel, "Show every level of detail");
     program.add_flag("--tints", options.sheet.everyTint, "Show every colour variant");
-    program.add_option("--crowd", options.crowd, "Instead, time a field of this many as the game would show it");
+    program.add_option("--crowd", options.crowd,
+                       "Instead, time a field of this many as the game would show it");
 }
 
 } // namespace
@@ -95,7 +100,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
     try {
         const TemporaryFolder data;
-        const Application application({.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path()});
+        const Application application(
+            {.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path()});
         if (const std::error_code error = WritePng(Draw(options), options.output)) {
             throw std::system_error(error, options.output);
         }

@@ -4,7 +4,8 @@ namespace engine {
 namespace {
 
 constexpr int MAX_MERGED_TRIANGLES = 1200;
-/// Merged triangles are sent off this many at a time, so that they are rasterised while the next are prepared.
+/// Merged triangles are sent off this many at a time, so that they are rasterised while the next are
+/// prepared.
 constexpr int BATCH_TRIANGLES = 8000;
 /// Normals are rounded, so a face has to look this far away, out of 127, to be surely unseen.
 constexpr float GRAZING = 4;
