@@ -29,7 +29,7 @@ void AddButtons(SceneObject& parent) {
     auto& small = theme::AddRow(parent, "small", 8);
     theme::AddButton(small, "buy", "250<sprite=1>", theme::BLUE).Sized(110, 56).Font(22);
     theme::AddButton(small, "quit", "Quit", theme::RED).Sized(110, 56).Font(22);
-    theme::AddButton(small, "long", "Récompense", theme::PURPLE).Sized(110, 56).Font(22);
+    theme::AddButton(small, "long", "Continuer", theme::PURPLE).Sized(110, 56).Font(22);
     theme::AddButton(small, "off", "Max").Sized(110, 56).Font(22).SetInteractable(false);
 
     auto& round = theme::AddRow(parent, "round");
@@ -156,7 +156,7 @@ void BuildShopPage(SceneObject& canvas) {
 }
 
 void BuildRankingPage(SceneObject& canvas) {
-    theme::AddBackdrop(canvas, "backdrop", theme::GREEN);
+    theme::AddBackdrop(canvas, "backdrop", theme::PURPLE);
     auto& popup = theme::AddPopup(canvas, "popup", "World ranking");
     popup.AddClose();
     theme::AddCaption(popup.Card(), "season", "The season ends in 2d 14h");

@@ -20,12 +20,11 @@ constexpr float GLOSS_INSET = 4;
 
 void Button::Build() {
     _face = AddImage(*this, "face");
-    const float glossRadius = std::max(_radius - GLOSS_INSET, 0.0f);
     const Shape gloss{
-        .radius = glossRadius, .color = WHITE.WithAlpha(0.4f), .bottomColor = WHITE.WithAlpha(0)};
+        .radius = std::max(_radius - GLOSS_INSET, 0.0f), .color = WHITE.WithAlpha(0.4f), .bottomColor = WHITE.WithAlpha(0)};
     _gloss =
         AddImage(*_face, "gloss", gloss).Fill({GLOSS_INSET, GLOSS_INSET - 1, GLOSS_INSET, GLOSS_INSET + LIP});
-    _content = AddRow(*_face, "content", 8).Padded({12, 0}).GetRect();
+    _content = AddRow(*_face, "content", 10).Padded({8, 0}).GetRect();
     _icon = AddIcon(*_content, "icon").Hidden();
     _label = AddWorldText(*_content, "label", std::move(_text), 30);
     Object().Add<QuibButton>(&_face->GetRect()).overridePixelPerfect = true;
@@ -44,10 +43,17 @@ Button& Button::WithVideo() {
 }
 
 Button& Button::Font(float size) {
-    if (!_label->Text().empty()) {
+    if (_label->Object().IsActiveSelf()) {
         _icon->Sized(_icon->GetRect().Width() * size / _label->FontSize());
     }
     _label->SetFontSize(size);
+    return *this;
+}
+
+Button& Button::Bare(Color color) {
+    _face->SetEnabled(false);
+    _gloss->SetVisible(false);
+    _label->SetStyle(PlainStyle(_label->FontSize(), color));
     return *this;
 }
 
@@ -106,11 +112,7 @@ Button& AddTile(SceneObject& parent, std::string name, const Tone& tone) {
 }
 
 Button& AddTextButton(SceneObject& parent, std::string name, std::string text, Color color) {
-    Button& button = AddButton(parent, std::move(name), std::move(text)).Tall(48);
-    button.Face().SetEnabled(false);
-    button.Face().Object().FindChild("gloss")->SetActive(false);
-    button.TextLabel().SetStyle(PlainStyle(22, color));
-    return button;
+    return AddButton(parent, std::move(name), std::move(text)).Tall(48).Font(22).Bare(color);
 }
 
 ui::Button& AddTapArea(SceneObject& parent, std::string name) {

@@ -28,6 +28,8 @@ public:
     /// The "watch a video" mark, as its icon.
     Button& WithVideo();
     Button& Font(float size);
+    /// Without its face: only the icon, and plain text in that colour.
+    Button& Bare(Color color = MUTED);
     /// Leaves AnyClicked out, for a button whose action has a sound of its own.
     Button& Silent() { return _silent = true, *this; }
 

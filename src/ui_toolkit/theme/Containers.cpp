@@ -6,6 +6,32 @@ namespace game::theme {
 
 using namespace engine;
 
+namespace {
+
+/// A gradient with a few faint holes along its edges.
+class Backdrop final : public ui::Image {
+public:
+    using Image::Image;
+
+    void Paint(DrawList& list, Brush brush) override {
+        struct Hole {
+            Vec2 anchor;
+            float diameter;
+        };
+        static constexpr Hole HOLES[] = {{{0.04f, 0.88f}, 260}, {{0.97f, 0.76f}, 150}, {{0.74f, 0.92f}, 64},
+                                         {{0.02f, 0.36f}, 120}, {{0.94f, 0.12f}, 300}, {{0.2f, 0.06f}, 96}};
+        Image::Paint(list, brush);
+        const Clip own{GetRect().ScreenArea()};
+        brush.clip = brush.clip ? own.Inside(*brush.clip) : own;
+        for (const Hole& hole : HOLES) {
+            const ui::Area area = ui::Area::Around(GetRect().LocalArea().At(hole.anchor), Vec2(hole.diameter));
+            list.Add(Sprite::Ring(hole.diameter / 6, WHITE.WithAlpha(0.09f)), area, brush);
+        }
+    }
+};
+
+} // namespace
+
 ui::Canvas& AddCanvas(SceneObject& parent, std::string name, int sortOrder) {
     RegisterInlineSprites();
     return parent.AddChild<ui::Canvas>(std::move(name), sortOrder);
@@ -43,7 +69,8 @@ ui::ScrollView& AddScroll(SceneObject& parent, std::string name, ui::Axis axis, 
 }
 
 ui::Image& AddBackdrop(SceneObject& parent, std::string name, const Tone& tone) {
-    return AddImage(parent, std::move(name), Shape{.color = tone.light, .bottomColor = tone.dark}).Blocking();
+    const Shape gradient{.color = tone.light, .bottomColor = tone.dark};
+    return parent.AddChild<Backdrop>(std::move(name), gradient).Blocking();
 }
 
 ui::Image& AddDim(SceneObject& parent, std::string name) {

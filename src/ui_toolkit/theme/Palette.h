@@ -53,7 +53,7 @@ inline constexpr Color HIGHLIGHT = Color::Hex(0xFFEDAD);
 /// Behind white text over the world.
 inline constexpr Color GLASS = Color::Hex(0x16204A, 0.62f);
 /// Over the scene, behind a popup.
-inline constexpr Color DIM = Color::Hex(0x0E1438, 0.74f);
+inline constexpr Color DIM = Color::Hex(0x0E1438, 0.8f);
 
 inline constexpr engine::Shadow SOFT_SHADOW{Color::Hex(0x0E1438, 0.24f), {0, -4}, 10};
 

@@ -17,10 +17,10 @@ constexpr float SMALL = 0.8f;
 
 void Ribbon::Build() {
     constexpr float TAIL_REACH = 32;
-    constexpr float DROP = 12;
+    constexpr float DROP = 10;
     for (const auto& [figure, side] :
          {std::pair(Figure::RibbonLeft, ui::BOTTOM_LEFT), {Figure::RibbonRight, ui::BOTTOM_RIGHT}}) {
-        AddImage(*this, "tail", Sprite::Icon(figure, _tone.dark)).Sized(64, 56).At(side);
+        AddImage(*this, "tail", Sprite::Icon(figure, _tone.dark)).Sized(56, 52).At(side);
     }
     ui::Image& band = AddImage(*this, "band", Raised(_tone, 14, 5)).Fill({TAIL_REACH, 0, TAIL_REACH, DROP});
     _title = band.Object().AddChild<ui::Label>("title", std::move(_text), OutlinedStyle(32, _tone.ink));
