@@ -20,8 +20,9 @@ constexpr float GLOSS_INSET = 4;
 
 void Button::Build() {
     _face = AddImage(*this, "face");
-    const Shape gloss{
-        .radius = std::max(_radius - GLOSS_INSET, 0.0f), .color = WHITE.WithAlpha(0.4f), .bottomColor = WHITE.WithAlpha(0)};
+    const Shape gloss{.radius = std::max(_radius - GLOSS_INSET, 0.0f),
+                      .color = WHITE.WithAlpha(0.4f),
+                      .bottomColor = WHITE.WithAlpha(0)};
     _gloss =
         AddImage(*_face, "gloss", gloss).Fill({GLOSS_INSET, GLOSS_INSET - 1, GLOSS_INSET, GLOSS_INSET + LIP});
     _content = AddRow(*_face, "content", 10).Padded({8, 0}).GetRect();

@@ -24,7 +24,8 @@ public:
         const Clip own{GetRect().ScreenArea()};
         brush.clip = brush.clip ? own.Inside(*brush.clip) : own;
         for (const Hole& hole : HOLES) {
-            const ui::Area area = ui::Area::Around(GetRect().LocalArea().At(hole.anchor), Vec2(hole.diameter));
+            const ui::Area area =
+                ui::Area::Around(GetRect().LocalArea().At(hole.anchor), Vec2(hole.diameter));
             list.Add(Sprite::Ring(hole.diameter / 6, WHITE.WithAlpha(0.09f)), area, brush);
         }
     }

@@ -168,6 +168,7 @@ TEST_F(PointerTest, TextIsEditedByCharacterAndShownLiterally) {
         Input::Get().PressKey(key);
     }
     RunFrames();
+    EXPECT_GT(FindWidget("caret").value().rect.x, MIDDLE.x) << "before the last letter of centred text";
     TapAt({5, 5});
     EXPECT_EQ(ended, std::vector<std::string>{"<b>é"});
     EXPECT_FALSE(field.TextLabel().Style().markup);
