@@ -1,11 +1,14 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Synthesizer.h"
+#include "engine/platform/QuietConsole.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <array>
+#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,6 +19,9 @@ using Context =
 
 /// Many sounds at once are turned down instead of clipped; flat sounds gain nothing from headphone filters.
 constexpr std::array<ALCint, 5> ATTRIBUTES = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+
+/// Two turns of the mixer, by when it has surely smoothed a change of volume.
+constexpr std::chrono::milliseconds FADE_TIME{50};
 
 class OpenAlDevice final : public AudioDevice {
 public:
@@ -55,7 +61,11 @@ public:
     }
 
     void SetPaused(bool paused) override {
-        _paused = paused;
+        if (!std::exchange(_paused, paused) && paused) {
+            // Halting in the middle of a wave would click.
+            ApplyGain();
+            std::this_thread::sleep_for(FADE_TIME);
+        }
         for (const ALuint source : _sources) {
             ALint state = 0;
             alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -63,21 +73,29 @@ public:
                 (paused ? alSourcePause : alSourcePlay)(source);
             }
         }
+        ApplyGain();
     }
 
-    void SetMuted(bool muted) override { alListenerf(AL_GAIN, muted ? 0.0f : 1.0f); }
+    void SetMuted(bool muted) override {
+        _muted = muted;
+        ApplyGain();
+    }
 
 private:
+    void ApplyGain() const { alListenerf(AL_GAIN, _muted || _paused ? 0.0f : 1.0f); }
+
     Device _device;
     Context _context;
     std::vector<ALuint> _sources;
     std::vector<ALuint> _buffers;
     bool _paused = false;
+    bool _muted = false;
 };
 
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(int channelCount) {
+    const QuietConsole quiet;
     Device device(alcOpenDevice(nullptr));
     Context context(device ? alcCreateContext(device.get(), ATTRIBUTES.data()) : nullptr);
     if (!context || !alcMakeContextCurrent(context.get())) {

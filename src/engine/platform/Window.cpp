@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/QuietConsole.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowEvents.h"
 
@@ -67,6 +68,7 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietConsole quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || ShowsNothing()) {
         SDL_Quit();
         throw WindowError(
