@@ -103,6 +103,7 @@ void Application::RunSuspended(double realSeconds) {
     s.input.BeginFrame();
     s.canvases.RouteInput();
     s.world.DestroyDoomed();
+    ui::Canvases::Settle();
     s.preferences.EndFrame();
 }
 

@@ -2,7 +2,29 @@
 
 #include "engine/platform/Application.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
+
+namespace {
+
+struct ValueToJson {
+    nlohmann::json operator()(std::monostate) const { return nullptr; }
+    nlohmann::json operator()(const JavaMap& map) const {
+        return nlohmann::json::object_t(map.begin(), map.end());
+    }
+    nlohmann::json operator()(const auto& value) const { return value; }
+};
+
+} // namespace
+
+nlohmann::json JavaCall::ArgumentsToJson() const {
+    auto list = nlohmann::json::array();
+    for (const JavaValue& argument : arguments) {
+        list.push_back(std::visit(ValueToJson(), argument));
+    }
+    return list;
+}
 
 JavaValue EmptyValue(JavaResult type) {
     switch (type) {

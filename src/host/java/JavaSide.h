@@ -3,6 +3,8 @@
 #include "engine/core/Service.h"
 #include "engine/core/Signal.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
@@ -30,6 +32,9 @@ struct JavaCall {
     std::string_view method;
     JavaArguments arguments;
     JavaResult result = JavaResult::Void;
+
+    /// An array, in which a map is an object.
+    nlohmann::json ArgumentsToJson() const;
 };
 
 /// What the Java side sends back, addressed to a scene object by name.

@@ -1,19 +1,36 @@
 #include "host/java/desktop/DesktopJavaSide.h"
 
 #include "engine/platform/Application.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Record.h"
 
 #include <array>
 
 namespace game {
 
+using placeholders::FullScreenKind;
+
 namespace {
 
-constexpr std::string_view BANNER = "banner";
+constexpr const char* BANNER = "banner";
+constexpr const char* FULL_SCREEN_VIEW = "full screen";
+constexpr const char* PAGE_VIEW = "page";
+
 /// Every other full-screen position is a rewarded video.
 constexpr std::array<std::string_view, 5> INTERSTITIALS{"level_win", "level_fail", "game_win", "game_fail",
                                                         "exit_game"};
+
+const std::map<std::string_view, placeholders::Page> PAGES{
+    {"openPrivacyPolicy", {"🔒", "TXT_PAGE_PRIVACY"}},
+    {"openUserAgreementByWeb", {"📜", "TXT_PAGE_AGREEMENT"}},
+    {"openFeedback", {"💬", "TXT_PAGE_FEEDBACK"}},
+    {"openMoreGame", {"🎮", "TXT_PAGE_MORE_GAMES"}},
+};
+
+struct AdReport {
+    std::string adName;
+    int adResult = 0;
+};
 
 bool IsVideo(std::string_view position) {
     return position != BANNER && std::ranges::find(INTERSTITIALS, position) == INTERSTITIALS.end();
@@ -23,11 +40,18 @@ const std::string& Position(const JavaCall& call) {
     return std::get<std::string>(call.arguments.at(0));
 }
 
+engine::Vec2 PairAt(const JavaCall& call, std::size_t index) {
+    return {std::get<int>(call.arguments.at(index)), std::get<int>(call.arguments.at(index + 1))};
+}
+
+std::string Untranslated(std::string_view key) {
+    return std::string(key);
+}
+
 } // namespace
 
-DesktopJavaSide::DesktopJavaSide(std::string channel) : _channel(std::move(channel)) {}
-
-DesktopJavaSide::~DesktopJavaSide() = default;
+DesktopJavaSide::DesktopJavaSide(std::string channel, placeholders::Translator translate)
+    : _channel(std::move(channel)), _translate(translate ? std::move(translate) : Untranslated) {}
 
 JavaValue DesktopJavaSide::Perform(const JavaCall& call) {
     const std::map<std::string_view, std::string_view> texts{
@@ -38,12 +62,22 @@ JavaValue DesktopJavaSide::Perform(const JavaCall& call) {
     if (call.method == "isAdReady") {
         return IsAdReady(Position(call));
     }
+    Act(call);
+    return EmptyValue(call.result);
+}
+
+void DesktopJavaSide::Act(const JavaCall& call) {
     if (call.method == "openAd") {
         OpenAd(Position(call));
+    } else if (call.method == "openYsAd" && ShowsAds()) {
+        Replace(Position(call), &placeholders::ShowSquare(PairAt(call, 3), PairAt(call, 1), _translate));
+    } else if (call.method == "closeAd") {
+        Replace(Position(call), nullptr);
     } else if (call.method == "applicationExit") {
         engine::Application::RequestQuit();
+    } else if (const auto page = PAGES.find(call.method); page != PAGES.end()) {
+        Replace(PAGE_VIEW, &placeholders::ShowPage(page->second, _translate));
     }
-    return EmptyValue(call.result);
 }
 
 bool DesktopJavaSide::IsAdReady(std::string_view position) const {
@@ -52,12 +86,14 @@ bool DesktopJavaSide::IsAdReady(std::string_view position) const {
 
 void DesktopJavaSide::OpenAd(const std::string& position) {
     if (position == BANNER) {
+        Replace(BANNER, ShowsAds() ? &placeholders::ShowBanner(_translate) : nullptr);
         return;
     }
-    const bool video = IsVideo(position);
-    const Showing showing{.position = position,
-                          .succeeds = !video || _videoOutcome == VideoOutcome::Reward,
-                          .secondsLeft = video ? VIDEO_SECONDS : INTERSTITIAL_SECONDS};
+    const auto video =
+        _videoOutcome == VideoOutcome::Reward ? FullScreenKind::Video : FullScreenKind::BrokenVideo;
+    const Showing showing = IsVideo(position)
+                                ? Showing{position, video, VIDEO_SECONDS}
+                                : Showing{position, FullScreenKind::Interstitial, INTERSTITIAL_SECONDS};
     if (!ShowsAds()) {
         Answer(showing);
         return;
@@ -68,27 +104,44 @@ void DesktopJavaSide::OpenAd(const std::string& position) {
     }
 }
 
+void DesktopJavaSide::ShowNext() {
+    engine::Application::SetSuspended(IsShowingFullScreenAd());
+    if (_showings.empty()) {
+        Replace(FULL_SCREEN_VIEW, nullptr);
+        return;
+    }
+    const auto skipToEnd =
+        engine::Guarded(this, [this] { _showings.front().elapsed = _showings.front().seconds; });
+    const auto view = placeholders::ShowFullScreenAd(_showings.front().kind, _translate, skipToEnd);
+    Replace(FULL_SCREEN_VIEW, &view.object);
+    _setProgress = view.setProgress;
+}
+
 void DesktopJavaSide::Advance(double realSeconds) {
     if (_showings.empty()) {
         return;
     }
     Showing& showing = _showings.front();
-    showing.secondsLeft -= realSeconds;
-    if (showing.secondsLeft <= 0) {
+    showing.elapsed += realSeconds;
+    _setProgress(static_cast<float>(showing.elapsed / showing.seconds));
+    if (showing.elapsed >= showing.seconds) {
         Answer(showing);
         _showings.pop_front();
         ShowNext();
     }
 }
 
-void DesktopJavaSide::ShowNext() {
-    engine::Application::SetSuspended(IsShowingFullScreenAd());
+void DesktopJavaSide::Answer(const Showing& showing) {
+    const AdReport report{showing.position, showing.kind == FullScreenKind::BrokenVideo ? 1 : 0};
+    Post({"ADManager", "VideoCallBack", engine::ToJson(report)});
 }
 
-void DesktopJavaSide::Answer(const Showing& showing) {
-    const nlohmann::json answer{{"adName", showing.position}, {"adResult", showing.succeeds ? 0 : 1}};
-    Post({"ADManager", "VideoCallBack",
-          answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+void DesktopJavaSide::Replace(const std::string& name, engine::SceneObject* view) {
+    if (const auto old = std::exchange(_views[name], view)) {
+        // At once, so that it takes no further tap in this frame.
+        old->SetActive(false);
+        old->Destroy();
+    }
 }
 
 } // namespace game

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "host/java/JavaSide.h"
+#include "host/java/desktop/Placeholders.h"
 
 #include <deque>
 #include <map>
-
-namespace engine {
-class SceneObject;
-}
 
 namespace game {
 
@@ -18,15 +15,14 @@ enum class VideoOutcome { Reward, Fail, Unready };
 /// exactly once: when its button is tapped, or by itself after a few seconds.
 class DesktopJavaSide final : public JavaSide {
 public:
-    static constexpr std::string_view DEFAULT_CHANNEL = "common";
     static constexpr double VIDEO_SECONDS = 3;
     static constexpr double INTERSTITIAL_SECONDS = 2;
 
-    explicit DesktopJavaSide(std::string channel = std::string(DEFAULT_CHANNEL));
-    ~DesktopJavaSide() override;
+    /// Without a translator, the texts' keys are shown.
+    explicit DesktopJavaSide(std::string channel, placeholders::Translator translate = {});
 
     const std::string& Channel() const { return _channel; }
-    /// How the videos opened from now on end.
+    /// How the videos opened from now on end, whether they run out or are tapped away.
     void SetVideoOutcome(VideoOutcome outcome) { _videoOutcome = outcome; }
     /// Whether a video or an interstitial is holding up the game's frames.
     bool IsShowingFullScreenAd() const { return !_showings.empty(); }
@@ -37,25 +33,30 @@ public:
 private:
     struct Showing {
         std::string position;
-        bool succeeds = true;
-        double secondsLeft = 0;
+        placeholders::FullScreenKind kind;
+        double seconds = 0;
+        double elapsed = 0;
     };
 
     JavaValue Perform(const JavaCall& call) override;
     void Advance(double realSeconds) override;
 
-    bool ShowsAds() const { return _channel != DEFAULT_CHANNEL; }
+    bool ShowsAds() const { return _channel != "common"; }
     bool IsAdReady(std::string_view position) const;
+    void Act(const JavaCall& call);
     void OpenAd(const std::string& position);
-    void OpenSquare(const JavaArguments& arguments);
-    void CloseAd(const std::string& position);
     void ShowNext();
     void Answer(const Showing& showing);
+    /// Takes away what is shown under that name, and keeps `view` in its place.
+    void Replace(const std::string& name, engine::SceneObject* view);
 
     std::string _channel;
+    placeholders::Translator _translate;
     VideoOutcome _videoOutcome = VideoOutcome::Reward;
     /// The first is on screen; the others wait their turn.
     std::deque<Showing> _showings;
+    std::function<void(float)> _setProgress;
+    std::map<std::string, engine::Ref<engine::SceneObject>> _views;
 };
 
 } // namespace game

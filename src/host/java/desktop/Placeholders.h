@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+/// What the desktop draws where a phone would show an ad or a web page. Each is a canvas of its own that lies
+/// over the whole game and survives scene loads, until its object is destroyed.
+namespace game::placeholders {
+
+/// Gives the text, in the player's language, for a key of assets/text/bridge.json.
+using Translator = std::function<std::string(std::string_view key)>;
+
+enum class FullScreenKind { Video, BrokenVideo, Interstitial };
+
+struct FullScreenAd {
+    engine::SceneObject& object;
+    /// Takes 0..1. Nothing here moves by itself, because the game's clocks stand still meanwhile.
+    std::function<void(float)> setProgress;
+};
+
+FullScreenAd ShowFullScreenAd(FullScreenKind kind, const Translator& translate,
+                              std::function<void()> onDismiss);
+
+// These two let taps through, so that they can never lock the player in.
+engine::SceneObject& ShowBanner(const Translator& translate);
+/// In pixels from the screen's top left.
+engine::SceneObject& ShowSquare(engine::Vec2 corner, engine::Vec2 size, const Translator& translate);
+
+struct Page {
+    const char* emoji;
+    /// The keys of its texts are this and "_TITLE" or "_TEXT".
+    const char* key;
+};
+
+/// It goes by its close button.
+engine::SceneObject& ShowPage(const Page& page, const Translator& translate);
+
+} // namespace game::placeholders

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/SingletonMB.h"
+
+namespace game {
+
+/// Keeps the banner ad in step with the game state. It survives scene loads.
+class BannerController : public engine::SingletonMB<BannerController> {
+public:
+    /// Raised at every show and hide, also when nothing changes.
+    engine::Signal<bool> OnBannerShown;
+
+    bool IsBannerActive() const { return _isBannerActive; }
+    /// Most states leave the banner as it is: one shown while loading stays through the match.
+    void Check();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetShown(bool shown);
+
+    bool _isBannerActive = false;
+};
+
+} // namespace game
