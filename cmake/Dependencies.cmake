@@ -7,7 +7,6 @@ find_package(spdlog REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(meshoptimizer REQUIRED)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
     sdl2 glesv2 bullet freetype2 harfbuzz fontconfig openal sqlite3 libcurl stb)

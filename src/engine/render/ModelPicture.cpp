@@ -50,6 +50,7 @@ View Frame(const ModelPicture& picture) {
 
 void Photograph(const ModelPicture& picture, const Texture& target) {
     Shot shot{Frame(picture), picture.atmosphere, picture.background};
+    shot.atmosphere.sunDirection = FromYaw(picture.yaw) * picture.atmosphere.sunDirection;
     shot.atmosphere.fogStart = shot.atmosphere.fogEnd = 1e9f;
     shot.shadesBackground = picture.background.a >= 1;
     shot.AddPit(Vec3(0), picture.openingRadius, Opening::USUAL_WALL);

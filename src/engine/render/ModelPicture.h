@@ -28,7 +28,7 @@ struct ModelPicture {
     std::optional<int> detail;
     /// One that is opaque takes shadows, like a floor.
     Color background = CLEAR;
-    /// Its fog is not used.
+    /// Its sun turns with the camera, and its fog is not used.
     Atmosphere atmosphere;
 
     /// Costs nothing until the texture is first shown.
