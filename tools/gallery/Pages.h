@@ -10,5 +10,6 @@ void BuildPopupPage(engine::SceneObject& canvas);
 void BuildShopPage(engine::SceneObject& canvas);
 void BuildRankingPage(engine::SceneObject& canvas);
 void BuildTextPage(engine::SceneObject& canvas);
+void BuildKitPage(engine::SceneObject& canvas);
 
 } // namespace game::gallery

@@ -17,7 +17,7 @@ using namespace engine;
 using namespace game::gallery;
 
 constexpr std::array PAGES{
-    BuildWidgetsPage, BuildPopupPage, BuildShopPage, BuildRankingPage, BuildTextPage,
+    BuildWidgetsPage, BuildPopupPage, BuildShopPage, BuildRankingPage, BuildTextPage, BuildKitPage,
 };
 constexpr int PAGE_COUNT = PAGES.size();
 

@@ -28,7 +28,8 @@ struct TweenValue {
 
     TweenValue(glm::dvec4 v) : numbers(v) {}
     TweenValue(float v) : numbers(v) {}
-    TweenValue(int v) : numbers(v) {}
+    TweenValue(double v) : numbers(v) {}
+    TweenValue(std::integral auto v) : numbers(static_cast<double>(v)) {}
     TweenValue(Vec2 v) : numbers(v, 0, 0) {}
     TweenValue(Vec3 v) : numbers(v, 0) {}
     TweenValue(Color v) : numbers(v.r, v.g, v.b, v.a) {}
@@ -55,14 +56,23 @@ struct TweenValue {
 ///     Tween::Scale(panel, 1, 0.35f).From(0).Eased(Ease::OutBack).OnComplete(this, [this] { Ready(); });
 ///     co_await Tween::Move(coin, purse.Position(), 0.5f).Delay(0.1f);
 class Tween {
+    template <class Function>
+    struct ParameterOf;
+    template <class Result, class Parameter>
+    struct ParameterOf<std::function<Result(Parameter)>> {
+        using Type = std::remove_cvref_t<Parameter>;
+    };
+
 public:
     using Callback = std::function<void()>;
 
     Tween() = default;
 
-    /// Hands `set` each value between the two: float, int, Vec2, Vec3 or Color.
-    template <class T, class Set>
-    static Tween Value(Owner target, T from, std::type_identity_t<T> to, float seconds, Set set) {
+    /// Hands `set` each value between the two. Its parameter says what is tweened: a float, a whole number,
+    /// a Vec2, a Vec3 or a Color.
+    template <class Set, class T = typename ParameterOf<decltype(std::function(std::declval<Set>()))>::Type>
+    static Tween Value(Owner target, std::type_identity_t<T> from, std::type_identity_t<T> to, float seconds,
+                       Set set) {
         return To(
             target, [from] { return from; }, std::move(set), to, seconds);
     }

@@ -139,6 +139,13 @@ TEST_F(TweenTest, PausesWithTheGameUnlessUnscaledAndCanBeReplayed) {
     EXPECT_NEAR(X(), 5, 1e-3);
 }
 
+TEST_F(TweenTest, WholeNumbersAsEndsStillGiveAFloatItsFractions) {
+    float share = 0;
+    Tween::Value(this, 0, 1, 1, [&](float value) { share = value; });
+    RunFrames(30);
+    EXPECT_NEAR(share, 0.75f, 1e-4);
+}
+
 TEST_F(TweenTest, PunchesAndShakesMoveAndComeHome) {
     box.SetLocalPosition({3, 4, 5});
     for (const bool punch : {true, false}) {

@@ -24,7 +24,8 @@ void PaintMesh::BeginItem(const Brush& brush, const Rect& rect, const Fill& fill
     _toClipSpace = _projection * brush.transform;
     _rect = rect;
     _clip = brush.clip;
-    _extras = {.shine = brush.effects.shine > 0 && brush.effects.shine < 1 ? brush.effects.shine : 0};
+    _extras = {.shine = brush.effects.shine > 0 && brush.effects.shine < 1 ? brush.effects.shine : 0,
+               .additive = brush.effects.additive};
 
     const float step = std::max(rect.Width(), rect.Height()) / 16;
     const Vec2 middle = ToPixels(rect.Center());

@@ -37,6 +37,7 @@ struct PaintExtras {
     std::optional<Clip> roundedClip;
     std::optional<Fill> radialFill;
     float shine = 0;
+    bool additive = false;
 
     bool operator==(const PaintExtras&) const = default;
 };

@@ -108,6 +108,7 @@ uniform float clipRadius;
 uniform vec4 sector; // The inward normals of its two edges.
 uniform float sectorBias; // -1 keeps what is inside both, 0 what is inside either, 1 everything.
 uniform float shine;
+uniform float opacity; // Colours are premultiplied, so at 0 they only add light.
 
 void main() {
     vec4 c = Shade();
@@ -117,6 +118,7 @@ void main() {
     vec2 inside = vec2(dot(place, sector.xy), dot(place, sector.zw));
     inside = clamp(0.5 + inside / max(Footprint(place), 1e-6), 0.0, 1.0);
     c *= Saturate(inside.x + inside.y + sectorBias);
+    c.a *= opacity;
     result = c * Cover(BoxDistance(pixel - clip.xy, clip.zw, clipRadius), 0.8);
 }
 )";

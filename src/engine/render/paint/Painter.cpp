@@ -28,6 +28,7 @@ void SetExtras(const gl::Program& program, const PaintExtras& extras, Vec2 pixel
     program.Set("clip", Vec4(clip.rect.Center(), half));
     program.Set("clipRadius", std::min({clip.radius, half.x, half.y}));
     program.Set("shine", extras.shine);
+    program.Set("opacity", extras.additive ? 0.0f : 1.0f);
     SetSector(program, extras.radialFill);
 }
 
