@@ -1,0 +1,35 @@
+#include "match/core/hole/HoleCrown.h"
+
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// Degrees a second.
+constexpr float ROTATION_SPEED = 70;
+/// In the crown's own units: it shows above the name at every level.
+constexpr Vec3 MODEL_PLACE{0, 4, 8};
+
+} // namespace
+
+void HoleCrown::Build() {
+    _crownTransform = Object().AddChild<ModelRenderer>("Model", "hole_crown", Material{.castsShadow = false}).Object();
+    _crownTransform->SetLocalPosition(MODEL_PLACE);
+    SetSize(0);
+}
+
+void HoleCrown::SetSize(float ratio) {
+    Object().SetLocalPosition(UP * Lerp(0.0f, 15.0f, ratio));
+    Object().SetLocalScale(Lerp(0.35f, 3.25f, ratio));
+}
+
+void HoleCrown::OnUpdate() {
+    const Quat turn = FromYaw(ROTATION_SPEED * Time::Delta());
+    _crownTransform->SetLocalRotation(glm::normalize(_crownTransform->LocalRotation() * turn));
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Port.h"
+
+namespace game {
+
+/// What a hole needs of the modes and their screens.
+class MatchFlowPort : public engine::Port<MatchFlowPort> {
+public:
+    /// Only the timed mode has this panel.
+    virtual void ShowDeathPanel() {}
+    virtual void HideDeathPanel() {}
+    /// Rivals are presented as players from around the world, with flags.
+    virtual bool IsImprovedMultiplayerEnabled() const { return false; }
+    /// The kill banner wants a count of kills over each hole.
+    virtual bool ShowsKillsOnHoles() const { return false; }
+};
+
+} // namespace game
