@@ -37,8 +37,14 @@ struct Plot {
     int perSide;
 };
 
-constexpr std::array<Plot, 8> PLOTS{{{"basic_person", 1, 3}, {"basic_person", 1, 4}, {"basic_person", 1, 3}, {"basic_tree", 2, 2},
-                                     {"basic_tree", 2, 2}, {"basic_car", 3, 2}, {"basic_house", 6, 1}, {"demo_tower", 7, 1}}};
+constexpr std::array<Plot, 8> PLOTS{{{"basic_person", 1, 3},
+                                     {"basic_person", 1, 4},
+                                     {"basic_person", 1, 3},
+                                     {"basic_tree", 2, 2},
+                                     {"basic_tree", 2, 2},
+                                     {"basic_car", 3, 2},
+                                     {"basic_house", 6, 1},
+                                     {"demo_tower", 7, 1}}};
 constexpr float THINGS_PER_PLOT = 6;
 
 void AddThing(SceneObject& parent, const std::string& model, int size, Vec3 position, float yaw) {
@@ -51,7 +57,8 @@ void FillPlot(SceneObject& parent, Vec3 corner) {
     const Plot& plot = PLOTS[Random::Range(0, static_cast<int>(PLOTS.size()))];
     const float yaw = 90.0f * Random::Range(0, 4);
     for (int i = 0; i < plot.perSide * plot.perSide; ++i) {
-        const Vec3 place = Vec3(i % plot.perSide + 0.5f, 0, i / plot.perSide + 0.5f) * (PLOT_SIDE / plot.perSide);
+        const Vec3 place =
+            Vec3(i % plot.perSide + 0.5f, 0, i / plot.perSide + 0.5f) * (PLOT_SIDE / plot.perSide);
         AddThing(parent, plot.model, plot.size, corner + place, yaw);
     }
 }
@@ -96,7 +103,8 @@ void Playground::LayGround() {
     MeshBuilder lawn;
     lawn.AddRectangle(Vec2(-900), Vec2(900), -0.03f, Models::NamedColor("grass"));
     for (int stripe = -REACH; stripe < REACH; stripe += 2) {
-        lawn.AddRectangle({-900, stripe * PLOT_SIDE}, {900, (stripe + 1) * PLOT_SIDE}, 0, Models::NamedColor("grass*0.94"));
+        lawn.AddRectangle({-900, stripe * PLOT_SIDE}, {900, (stripe + 1) * PLOT_SIDE}, 0,
+                          Models::NamedColor("grass*0.94"));
     }
     MakeGround(Object()).Add<ModelRenderer>(lawn.ToModel(), Material{.surface = Surface::Ground});
 }
@@ -116,7 +124,8 @@ void Playground::FillField() {
 
 void Playground::AddHole(int id) {
     Hole& hole = *_holes.emplace_back(Object().AddChild<Hole>(fmt::format("Hole {}", id)));
-    const Vec3 start = FromYaw(360.0f * id / _options.holes) * -RIGHT * FieldSide() * Random::Range(0.2f, 0.45f);
+    const Vec3 start =
+        FromYaw(360.0f * id / _options.holes) * -RIGHT * FieldSide() * Random::Range(0.2f, 0.45f);
     hole.Object().SetPosition(_options.model.empty() ? start : -RIGHT * (_options.level + 4.0f));
     hole.SetPlayerId(id);
     hole.SetPseudo(hole.Object().Name());

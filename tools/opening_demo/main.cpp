@@ -33,7 +33,8 @@ struct Options {
 
 void Declare(CLI::App& program, Options& options) {
     program.add_option("--size", options.size, "WxH, in pixels")->delimiter('x')->check(CLI::Range(64, 8192));
-    program.add_option("--level", options.playground.level, "The holes' first level")->check(CLI::Range(1, 20));
+    program.add_option("--level", options.playground.level, "The holes' first level")
+        ->check(CLI::Range(1, 20));
     program.add_option("--holes", options.playground.holes, "How many")->check(CLI::Range(1, 50));
     program.add_option("--things", options.playground.things, "About how many")->check(CLI::Range(1, 50000));
     program.add_option("--only", options.playground.model, "Drive under one model, on an empty field");
@@ -59,8 +60,8 @@ void Measure(Application& application, const tools::Playground& playground, doub
     const double building = Play(application, FRAME_SECONDS).front();
     std::vector<double> costs = Play(application, seconds);
     std::ranges::sort(costs);
-    fmt::print("built in {:.0f} ms; {} swallowed; ms a frame: mean {:.2f}, p99 {:.2f}, max {:.2f}\n", building,
-               playground.Captures(), std::reduce(costs.begin(), costs.end()) / costs.size(),
+    fmt::print("built in {:.0f} ms; {} swallowed; ms a frame: mean {:.2f}, p99 {:.2f}, max {:.2f}\n",
+               building, playground.Captures(), std::reduce(costs.begin(), costs.end()) / costs.size(),
                costs[costs.size() * 99 / 100], costs.back());
 }
 
@@ -85,7 +86,8 @@ void Run(const Options& options) {
     if (!options.measure) {
         window.emplace(WindowSettings{.title = "Opening", .size = size, .offscreen = !options.shot.empty()});
     }
-    Application application({.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path(), .surfaceSize = size});
+    Application application(
+        {.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path(), .surfaceSize = size});
     const auto& playground = World::Create("Playground").Add<tools::Playground>(options.playground);
     if (options.measure) {
         Measure(application, playground, options.after);

@@ -28,7 +28,8 @@ constexpr float GROW_SECONDS = 0.5f;
 constexpr float OPEN_SECONDS = 0.2f;
 constexpr float DEATH_SECONDS = 5;
 constexpr Vec3 CLOSED{0, 1, 0};
-constexpr std::array SWALLOW_SOUNDS{"Swallow_Small_1", "Swallow_Small_2", "Swallow_Small_3", "Swallow_Small_4"};
+constexpr std::array SWALLOW_SOUNDS{"Swallow_Small_1", "Swallow_Small_2", "Swallow_Small_3",
+                                    "Swallow_Small_4"};
 
 void Resize(const Ref<SceneObject>& part, Vec3 scale, bool animated, float delay = 0) {
     if (!part) {

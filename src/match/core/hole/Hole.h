@@ -88,7 +88,9 @@ public:
     // Look
 
     /// None before SetSkin.
-    const SkinParameters* CurrentSkinParameters() const { return _skinParameters ? &*_skinParameters : nullptr; }
+    const SkinParameters* CurrentSkinParameters() const {
+        return _skinParameters ? &*_skinParameters : nullptr;
+    }
     void SetSkin(const SkinParameters& skin);
     /// Worn in every mode but the normal one.
     void SetSpecialSkin(const SkinTemplate& skinTemplate);
@@ -103,8 +105,8 @@ public:
     // Life and death
 
     bool IsDead() const { return _isDead; }
-    /// With `respawn`, a countdown follows. It ends in Respawn, or for a player who could have watched a video
-    /// to revive, in the end of the match.
+    /// With `respawn`, a countdown follows. It ends in Respawn, or for a player who could have watched a
+    /// video to revive, in the end of the match.
     void Die(bool respawn);
     /// The player is watching that video, so the countdown ends in nothing.
     void WatchingRV() { _watchingRV = true; }

@@ -17,7 +17,8 @@ constexpr Vec3 MODEL_PLACE{0, 4, 8};
 } // namespace
 
 void HoleCrown::Build() {
-    _crownTransform = Object().AddChild<ModelRenderer>("Model", "hole_crown", Material{.castsShadow = false}).Object();
+    _crownTransform =
+        Object().AddChild<ModelRenderer>("Model", "hole_crown", Material{.castsShadow = false}).Object();
     _crownTransform->SetLocalPosition(MODEL_PLACE);
     SetSize(0);
 }

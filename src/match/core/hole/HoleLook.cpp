@@ -51,7 +51,8 @@ void Hole::SetPseudoActive() {
 
 void Hole::SetRank(int rank) {
     const bool onStarRoad = OptimizationHelper::IsStarRoadEnabled();
-    const Sprite icon = onStarRoad ? RanksPort::Get().StarRoadRankIcon(rank) : RanksPort::Get().RankIcon(rank - 1);
+    const Sprite icon =
+        onStarRoad ? RanksPort::Get().StarRoadRankIcon(rank) : RanksPort::Get().RankIcon(rank - 1);
     for (const auto& badge : {references.pseudoRankSprite, references.pseudoRankSpriteImprovedMultiplayer}) {
         badge->sprite = icon;
         badge->Object().SetActive(onStarRoad || !Configs().generalConfig.DisableRank);
@@ -62,7 +63,8 @@ void Hole::SetSkin(const SkinParameters& skin) {
     _skinParameters = skin;
     _currentSkin = _normalSkin = skin.skinTemplate.make(*references.skinTransform);
     _currentSkin->SetSize(LevelRatio());
-    references.pseudoText->style.color = references.pseudoTextImprovedMultiplayer->style.color = skin.shadowColor;
+    references.pseudoText->style.color = references.pseudoTextImprovedMultiplayer->style.color =
+        skin.shadowColor;
 
     SpriteRenderer& arrow = *references.directionTriangleSprite;
     arrow.Object().SetLocalPosition({0, HoleParts::MARKING_HEIGHT, skin.triangleDirectionOffset});

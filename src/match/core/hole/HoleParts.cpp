@@ -80,7 +80,8 @@ SpriteRenderer& AddGauge(SceneObject& parent, const char* name, float size, floa
     SpriteRenderer& gauge = AddMarking(parent, name, Sprite::Ring(thickness), size);
     gauge.fill = Fill{.method = FillMethod::Radial, .amount = 0};
     gauge.Object().SetLocalPosition(UP * HoleParts::MARKING_HEIGHT);
-    AddMarking(gauge.Object(), "Track", Sprite::Ring(thickness, INK.WithAlpha(0.25f)), size).SetOrder(-LABEL_ORDER);
+    AddMarking(gauge.Object(), "Track", Sprite::Ring(thickness, INK.WithAlpha(0.25f)), size)
+        .SetOrder(-LABEL_ORDER);
     return gauge;
 }
 
@@ -143,18 +144,19 @@ void AddDeathTimer(HoleParts& parts, SceneObject& root) {
 }
 
 void AddKillBurst(HoleParts& parts, SceneObject& root) {
-    const ParticleEffect burst{.burst = 36,
-                               .playsOnEnable = false,
-                               .radius = {0.3f, 0.5f},
-                               .spread = {10, 50},
-                               .speed = {2, 3.6f},
-                               .lifetime = {0.55f, 0.9f},
-                               .gravity = 4.5f,
-                               .drag = 1,
-                               .spin = {-360, 360},
-                               .shape = ParticleShape::Star,
-                               .size = {0.14f, 0.26f},
-                               .colors = {Color::Hex(0xFFD23F), Color::Hex(0xFF8A3D), Color::Hex(0xFF5470), WHITE}};
+    const ParticleEffect burst{
+        .burst = 36,
+        .playsOnEnable = false,
+        .radius = {0.3f, 0.5f},
+        .spread = {10, 50},
+        .speed = {2, 3.6f},
+        .lifetime = {0.55f, 0.9f},
+        .gravity = 4.5f,
+        .drag = 1,
+        .spin = {-360, 360},
+        .shape = ParticleShape::Star,
+        .size = {0.14f, 0.26f},
+        .colors = {Color::Hex(0xFFD23F), Color::Hex(0xFF8A3D), Color::Hex(0xFF5470), WHITE}};
     parts.killParticles = root.AddChild<ParticleEmitter>("KillBurst", burst);
     parts.killParticlesTransform = parts.killParticles->Object();
 }
@@ -169,9 +171,12 @@ void AddHuntSkull(HoleParts& parts, SceneObject& root) {
     Animator& animator = *(parts.HuntSkull = parts.HuntSkullHolder->Add<Animator>());
     animator.Bind("scale", [&skull](float scale) { skull.SetLocalScale(scale); });
     animator.AddState("Hidden", {.tracks = {{"scale", {{0, 0}}}}});
-    animator.AddState("Hunting", {.seconds = 0.7f, .loop = true, .tracks = {{"scale", {{0, 1}, {0.35f, 1.15f}, {0.7f, 1}}}}});
+    animator.AddState(
+        "Hunting",
+        {.seconds = 0.7f, .loop = true, .tracks = {{"scale", {{0, 1}, {0.35f, 1.15f}, {0.7f, 1}}}}});
     animator.AddTransition({.from = "Hidden", .to = "Hunting", .parameter = "Hunt", .fadeSeconds = 0.25f});
-    animator.AddTransition({.from = "Hunting", .to = "Hidden", .parameter = "Hunt", .equals = 0, .fadeSeconds = 0.2f});
+    animator.AddTransition(
+        {.from = "Hunting", .to = "Hidden", .parameter = "Hunt", .equals = 0, .fadeSeconds = 0.2f});
 }
 
 } // namespace

@@ -40,11 +40,12 @@ bool IsPastSaving(const Collider* collider) {
 
 /// Towards a point below `mouth`, which moves meanwhile.
 Tween Draw(RigidBody& body, Ref<SceneObject> mouth, float depth, float seconds) {
-    return Tween::Value(body, 0.0f, 1, seconds, [&body, mouth, depth, start = body.Object().Position()](float t) {
-        if (mouth) {
-            body.Teleport(Lerp(start, mouth->Position() - UP * depth, t));
-        }
-    });
+    return Tween::Value(body, 0.0f, 1, seconds,
+                        [&body, mouth, depth, start = body.Object().Position()](float t) {
+                            if (mouth) {
+                                body.Teleport(Lerp(start, mouth->Position() - UP * depth, t));
+                            }
+                        });
 }
 
 } // namespace
@@ -77,8 +78,8 @@ bool HoleTrigger::IsHoleCorked() const {
 
 FallingObject* HoleTrigger::Swallowable(const Collider& collider) const {
     const SceneObject& object = collider.Object();
-    if (object.GetLayer() != MatchLayers::OnGround() || object.Tag() != Tags::FALLING_OBJECT || IsHoleCorked() ||
-        !collider.Body() || collider.KnownVolume().bounds.max.y < LOWEST_TAKEN) {
+    if (object.GetLayer() != MatchLayers::OnGround() || object.Tag() != Tags::FALLING_OBJECT ||
+        IsHoleCorked() || !collider.Body() || collider.KnownVolume().bounds.max.y < LOWEST_TAKEN) {
         return nullptr;
     }
     auto* fo = object.GetInParents<FallingObject>();
@@ -109,7 +110,8 @@ void HoleTrigger::OnEntered(Collider& collider) {
 void HoleTrigger::OnLeft(Collider& collider) {
     // A hole that shares these layers may hold it, and must not have the ground put back under it.
     const FloorGap* holder = collider.Body() ? collider.Body()->HeldBy() : nullptr;
-    if (collider.Object().Tag() == Tags::FALLING_OBJECT && (!holder || _parentHole->references.gap == holder)) {
+    if (collider.Object().Tag() == Tags::FALLING_OBJECT &&
+        (!holder || _parentHole->references.gap == holder)) {
         PutBack(collider);
     }
 }

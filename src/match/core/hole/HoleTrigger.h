@@ -15,8 +15,8 @@ namespace game {
 class FallingObject;
 class Hole;
 
-/// Decides what a hole swallows: it takes the ground from under whatever is over the opening and small enough,
-/// and gives it back to whatever gets away.
+/// Decides what a hole swallows: it takes the ground from under whatever is over the opening and small
+/// enough, and gives it back to whatever gets away.
 class HoleTrigger : public engine::Component {
 public:
     /// Raised on every contact.

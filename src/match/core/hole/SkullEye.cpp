@@ -23,7 +23,8 @@ void SkullEye::Build() {
     for (const Vec3& place : EYE_PLACES) {
         SceneObject& glow = _head->AddChild<ModelRenderer>("Eye", "hole_skull_eye", NO_SHADOW).Object();
         glow.SetLocalPosition(place);
-        _eyes.push_back({glow, glow.Add<Ribbon>(RibbonStyle{.startColor = LASER, .endColor = LASER.WithAlpha(0.55f)})});
+        _eyes.push_back(
+            {glow, glow.Add<Ribbon>(RibbonStyle{.startColor = LASER, .endColor = LASER.WithAlpha(0.55f)})});
     }
     Disable();
 }

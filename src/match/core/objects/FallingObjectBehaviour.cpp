@@ -21,7 +21,8 @@ constexpr float HIGHEST_SMALL_TARGET = 2.5f;
 constexpr float LOWEST_TARGET = -5;
 
 bool IsUnderground(const RigidBody& body) {
-    return std::ranges::all_of(body.Colliders(), [](const Collider* part) { return part->WorldBounds().max.y < 0; });
+    return std::ranges::all_of(body.Colliders(),
+                               [](const Collider* part) { return part->WorldBounds().max.y < 0; });
 }
 
 } // namespace

@@ -11,22 +11,92 @@ enum class FallingObjectType { InanimateObject, People, Vehicle, Building, Anima
 
 /// The groups that daily missions count.
 enum class DMObjectType {
-    None, Buildings, Trees, Barrels, Horses, RockingChair, Trailers, Carts, Laptops, Presentations, Barn,
-    Greenhouse, Campfires, Fountains, Tanks, Robots, Volcanos
+    None,
+    Buildings,
+    Trees,
+    Barrels,
+    Horses,
+    RockingChair,
+    Trailers,
+    Carts,
+    Laptops,
+    Presentations,
+    Barn,
+    Greenhouse,
+    Campfires,
+    Fountains,
+    Tanks,
+    Robots,
+    Volcanos
 };
 
 /// The landmarks that achievements and in-match missions ask for.
 enum class UniqueObject {
-    None, TownHall, Hospital, Cop, Park, Skyscraper, LampPost, Trash, Ship, Whale, Fort, Volcano, Mansion, Flowers,
-    Palms, Skeleton, Robot, Tank, SpaceShuttle, SatelliteRadar, Rocket, SolarPanel, Rock, Base, Barrel, Astronaut,
-    Snowman, PineTree, MarketStall, HotDogMan, House, CastleTower, Watermelon, Pumpkin, Harvester, Carrot, Couch,
-    Chair, Desk, CardboardBox, Cactus, Wagon, Teepee, TntBarrel, Canoe, Laptop, Dumbell, Arcade, GiantChicken,
-    TRex, Brachiosaurus, Lighthouse
+    None,
+    TownHall,
+    Hospital,
+    Cop,
+    Park,
+    Skyscraper,
+    LampPost,
+    Trash,
+    Ship,
+    Whale,
+    Fort,
+    Volcano,
+    Mansion,
+    Flowers,
+    Palms,
+    Skeleton,
+    Robot,
+    Tank,
+    SpaceShuttle,
+    SatelliteRadar,
+    Rocket,
+    SolarPanel,
+    Rock,
+    Base,
+    Barrel,
+    Astronaut,
+    Snowman,
+    PineTree,
+    MarketStall,
+    HotDogMan,
+    House,
+    CastleTower,
+    Watermelon,
+    Pumpkin,
+    Harvester,
+    Carrot,
+    Couch,
+    Chair,
+    Desk,
+    CardboardBox,
+    Cactus,
+    Wagon,
+    Teepee,
+    TntBarrel,
+    Canoe,
+    Laptop,
+    Dumbell,
+    Arcade,
+    GiantChicken,
+    TRex,
+    Brachiosaurus,
+    Lighthouse
 };
 
-inline constexpr engine::EnumNames<FallingObjectType> FALLING_OBJECT_TYPES("InanimateObject People Vehicle Building Animal");
-inline constexpr engine::EnumNames<DMObjectType> DM_OBJECT_TYPES("None Buildings Trees Barrels Horses RockingChair Trailers Carts Laptops Presentations Barn Greenhouse Campfires Fountains Tanks Robots Volcanos");
-inline constexpr engine::EnumNames<UniqueObject> UNIQUE_OBJECTS("None TownHall Hospital Cop Park Skyscraper LampPost Trash Ship Whale Fort Volcano Mansion Flowers Palms Skeleton Robot Tank SpaceShuttle SatelliteRadar Rocket SolarPanel Rock Base Barrel Astronaut Snowman PineTree MarketStall HotDogMan House CastleTower Watermelon Pumpkin Harvester Carrot Couch Chair Desk CardboardBox Cactus Wagon Teepee TntBarrel Canoe Laptop Dumbell Arcade GiantChicken TRex Brachiosaurus Lighthouse");
+inline constexpr engine::EnumNames<FallingObjectType>
+    FALLING_OBJECT_TYPES("InanimateObject People Vehicle Building Animal");
+inline constexpr engine::EnumNames<DMObjectType>
+    DM_OBJECT_TYPES("None Buildings Trees Barrels Horses RockingChair Trailers Carts Laptops Presentations "
+                    "Barn Greenhouse Campfires Fountains Tanks Robots Volcanos");
+inline constexpr engine::EnumNames<UniqueObject>
+    UNIQUE_OBJECTS("None TownHall Hospital Cop Park Skyscraper LampPost Trash Ship Whale Fort Volcano "
+                   "Mansion Flowers Palms Skeleton Robot Tank SpaceShuttle SatelliteRadar Rocket SolarPanel "
+                   "Rock Base Barrel Astronaut Snowman PineTree MarketStall HotDogMan House CastleTower "
+                   "Watermelon Pumpkin Harvester Carrot Couch Chair Desk CardboardBox Cactus Wagon Teepee "
+                   "TntBarrel Canoe Laptop Dumbell Arcade GiantChicken TRex Brachiosaurus Lighthouse");
 
 /// What a map's author says of something that can be swallowed.
 struct FallingObjectData {

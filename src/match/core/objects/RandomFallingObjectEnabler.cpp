@@ -10,7 +10,8 @@ void RandomFallingObjectEnabler::OnStart() {
         engine::Log::Error("{} has nothing to choose from", Object().Path());
         return;
     }
-    engine::SceneObject& made = templates[engine::Random::Range(0, static_cast<int>(templates.size()))](Object());
+    engine::SceneObject& made =
+        templates[engine::Random::Range(0, static_cast<int>(templates.size()))](Object());
     made.SetLocalPosition(engine::Vec3(0));
     made.SetLocalRotation(engine::NO_ROTATION);
 }

@@ -7,7 +7,8 @@ namespace game {
 /// A placeholder that becomes one of several things when it starts.
 class RandomFallingObjectEnabler : public engine::Component {
 public:
-    explicit RandomFallingObjectEnabler(std::vector<engine::Template> choices) : templates(std::move(choices)) {}
+    explicit RandomFallingObjectEnabler(std::vector<engine::Template> choices)
+        : templates(std::move(choices)) {}
 
     std::vector<engine::Template> templates;
 

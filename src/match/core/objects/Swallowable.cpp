@@ -44,7 +44,8 @@ FallingObject& MakeSwallowable(SceneObject& parent, const SwallowableDef& def) {
     object.SetTag(Tags::FALLING_OBJECT);
 
     const Model& model = object.Add<ModelRenderer>(def.model, Material{.tint = def.tint}).GetModel();
-    object.Add<RigidBody>(RigidBodyDef{.mass = MassOf(model.LocalBounds().Size() * def.scale), .startsAtRest = true});
+    object.Add<RigidBody>(
+        RigidBodyDef{.mass = MassOf(model.LocalBounds().Size() * def.scale), .startsAtRest = true});
     object.Add<Collider>(ShapeOf(model));
     return object.Add<FallingObject>(def.data);
 }

@@ -20,11 +20,16 @@ class SkinResizeTransform final : public SkinResizeListener {
 SkinParameters SkinParameters::Plain(Color color) {
     const auto make = [color](SceneObject& parent) -> Skin& {
         Skin& skin = parent.AddChild<Skin>("Plain");
-        skin.Object().AddChild<ModelRenderer>("Rim", "hole_rim", Material{.tint = color, .castsShadow = false})
-            .Object().Add<SkinResizeTransform>();
+        skin.Object()
+            .AddChild<ModelRenderer>("Rim", "hole_rim", Material{.tint = color, .castsShadow = false})
+            .Object()
+            .Add<SkinResizeTransform>();
         return skin;
     };
-    return {.skinTemplate = {"Plain", make}, .shadowColor = color, .xpCircleColor = color, .triangleDirectionColor = color};
+    return {.skinTemplate = {"Plain", make},
+            .shadowColor = color,
+            .xpCircleColor = color,
+            .triangleDirectionColor = color};
 }
 
 } // namespace game

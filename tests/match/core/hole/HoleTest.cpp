@@ -35,8 +35,9 @@ TEST_F(HoleTest, XpRaisesOneLevelAtATimeAndStopsShortOfTheLast) {
     const struct {
         int level, cap, gained, newLevel, newXp;
         float ring;
-    } cases[] = {{1, 20, 19, 1, 19, 0.95f}, {1, 20, 20, 2, 0, 0},   {1, 20, 30, 2, 10, 10 / 28.0f}, {1, 20, 99, 2, 79, 1},
-                 {19, 20, 400, 19, 400, 1}, {20, 20, 1, 20, 1, 1}, {16, 16, 297, 16, 0, 0}};
+    } cases[] = {{1, 20, 19, 1, 19, 0.95f}, {1, 20, 20, 2, 0, 0},      {1, 20, 30, 2, 10, 10 / 28.0f},
+                 {1, 20, 99, 2, 79, 1},     {19, 20, 400, 19, 400, 1}, {20, 20, 1, 20, 1, 1},
+                 {16, 16, 297, 16, 0, 0}};
     for (const auto& c : cases) {
         Hole& hole = AddHole(0, c.level);
         hole.OverrideMaxLevel(c.cap);
@@ -124,8 +125,11 @@ TEST_F(HoleTest, AHoleKillsOneThatIsSmallerAndWhollyInsideIt) {
         int level;
         float distance;
         bool paused, dead, killed;
-    } cases[] = {{3, 2, false, false, true}, {3, 2.5f, false, false, false}, {5, 0, false, false, false},
-                 {3, 0, true, false, false}, {3, 0, false, true, false}};
+    } cases[] = {{3, 2, false, false, true},
+                 {3, 2.5f, false, false, false},
+                 {5, 0, false, false, false},
+                 {3, 0, true, false, false},
+                 {3, 0, false, true, false}};
     AddHole(1, 5);
     for (const auto& c : cases) {
         Hole& other = AddHole(2, c.level, RIGHT * c.distance, 3);

@@ -29,8 +29,10 @@ protected:
         for (int i = 0; i < 144; ++i) {
             const int kind = Random::Range(0, 4);
             const Vec3 place(i % 12 * 5 - 27.5f, 0, i / 12 * 5 - 27.5f);
-            things.emplace_back(AddThing(models[kind], place, {.sizeRequired = std::max(kind, 1)}, Random::Range(0.0f, 360.0f))
-                                    .Object().Get<Collider>());
+            things.emplace_back(AddThing(models[kind], place, {.sizeRequired = std::max(kind, 1)},
+                                         Random::Range(0.0f, 360.0f))
+                                    .Object()
+                                    .Get<Collider>());
         }
         return things;
     }
@@ -64,8 +66,9 @@ protected:
 };
 
 TEST_F(SwallowingTest, WhatFitsIsEatenByAPassAtFullSpeed) {
-    const std::pair<const char*, int> cases[] = {{"test_crate", 1}, {"basic_person", 1}, {"basic_tree", 2},
-                                                 {"basic_car", 3},  {"test_tower", 5},   {"basic_person", 19}};
+    const std::pair<const char*, int> cases[] = {{"test_crate", 1}, {"basic_person", 1},
+                                                 {"basic_tree", 2}, {"basic_car", 3},
+                                                 {"test_tower", 5}, {"basic_person", 19}};
     for (const auto& [model, level] : cases) {
         for (const float yaw : {0.0f, 40.0f, 90.0f}) {
             SCOPED_TRACE(fmt::format("{} at level {}, turned by {}", model, level, yaw));
@@ -121,7 +124,8 @@ TEST_F(SwallowingTest, WhatAHoleOnlyGrazesStaysPutAndGoesBackToRest) {
     const std::array things{&AddThing("test_tower", {0, 0, 7}), &AddThing("test_crate", {0, 0, -5.4f}),
                             &AddThing("basic_tree", {9, 0, 5.9f}), &AddThing("basic_car", {9, 0, -6.5f})};
     std::vector<Vec3> places;
-    std::ranges::transform(things, std::back_inserter(places), [](auto* thing) { return thing->Object().Position(); });
+    std::ranges::transform(things, std::back_inserter(places),
+                           [](auto* thing) { return thing->Object().Position(); });
 
     Drive(hole, Vec3(0));
     RunSeconds(3);

@@ -86,8 +86,9 @@ TEST_F(FallingObjectTest, BotsAimOnlyForWhatTheyCouldReach) {
         FallingObjectData data;
         float height;
         bool valid;
-    } cases[] = {{{.botSizeRequired = 5}, 0, true}, {{.botSizeRequired = 6}, 0, false}, {{.onlyForPlayer = true}, 0, false},
-                 {{.botSizeRequired = 4}, 3, false}, {{.botSizeRequired = 5}, 3, true}, {{}, -6, false}};
+    } cases[] = {{{.botSizeRequired = 5}, 0, true},   {{.botSizeRequired = 6}, 0, false},
+                 {{.onlyForPlayer = true}, 0, false}, {{.botSizeRequired = 4}, 3, false},
+                 {{.botSizeRequired = 5}, 3, true},   {{}, -6, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(AddThing("test_crate", UP * c.height, c.data).Behaviour()->IsValidTarget(5), c.valid);
     }
