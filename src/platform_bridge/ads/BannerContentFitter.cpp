@@ -1,0 +1,36 @@
+#include "platform_bridge/ads/BannerContentFitter.h"
+
+#include "engine/ui/Rect.h"
+#include "platform_bridge/ads/BannerController.h"
+
+namespace game {
+
+namespace {
+
+constexpr float BANNER_HEIGHT = 170;
+constexpr float SMALL_BANNER_HEIGHT = 53.125f;
+
+} // namespace
+
+void BannerContentFitter::OnEnable() {
+    BannerController* banner = BannerController::Instance();
+    if (banner) {
+        banner->OnBannerShown.Connect(this, &BannerContentFitter::SetOffset);
+    }
+    SetOffset(banner && banner->IsBannerActive());
+}
+
+void BannerContentFitter::OnDisable() {
+    if (BannerController* banner = BannerController::Instance()) {
+        banner->OnBannerShown.Disconnect(this);
+    }
+}
+
+void BannerContentFitter::SetOffset(bool bannerShown) {
+    const float lift = _smallResFix ? SMALL_BANNER_HEIGHT : BANNER_HEIGHT;
+    engine::ui::Insets insets = GetRect().GetInsets();
+    insets.low = {0, bannerShown ? lift : 0};
+    GetRect().SetInsets(insets);
+}
+
+} // namespace game
