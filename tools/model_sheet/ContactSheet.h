@@ -7,7 +7,7 @@ namespace tools {
 
 struct SheetOptions {
     int cellPixels = 0;
-    float yaw = 215;
+    float yaw = engine::ModelPicture().yaw;
     bool everyLevel = false;
     bool everyTint = false;
 };

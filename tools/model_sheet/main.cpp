@@ -85,7 +85,7 @@ void Declare(CLI::App& program, Options& options) {
         ->check(CLI::Range(64, 2048));
     program.add_option("--yaw", options.sheet.yaw, "The camera's heading; 180 faces the fronts");
     program.add_flag_callback(
-        "--back", [&options] { options.sheet.yaw = 35; }, "Look from behind");
+        "--back", [&options] { options.sheet.yaw += 180; }, "Look from behind");
     program.add_flag("--levels", options.sheet.everyLevel, "Show every level of detail");
     program.add_flag("--tints", options.sheet.everyTint, "Show every colour variant");
     program.add_option("--crowd", options.crowd,

@@ -1,24 +1,16 @@
 #include "engine/core/Outline.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Parse.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view BLANKS = " \t\r";
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view word) {
-    T value{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 /// Takes `text` up to the first of `stops`, which stays.
 std::string_view TakeUntil(std::string_view& text, std::string_view stops) {
@@ -27,7 +19,7 @@ std::string_view TakeUntil(std::string_view& text, std::string_view stops) {
     return taken;
 }
 
-std::vector<std::string> Split(std::string_view text, const Outline& line) {
+std::vector<std::string> SplitWords(std::string_view text, const Outline& line) {
     std::vector<std::string> words;
     while (text.find_first_not_of(BLANKS) != std::string_view::npos) {
         text.remove_prefix(text.find_first_not_of(BLANKS));
@@ -83,7 +75,7 @@ Outline Outline::Parse(std::string_view text, std::string_view file) {
         Outline line;
         line._file = root._file;
         line._line = number;
-        line._words = Split(row, line);
+        line._words = SplitWords(row, line);
         if (!line._words.empty()) {
             const int indent = static_cast<int>(row.find_first_not_of(BLANKS));
             Outline& parent = FindParent(open, indent, line);
@@ -120,7 +112,7 @@ void Outline::Reject(std::string_view problem) const {
 }
 
 bool Words::AtNumber() const {
-    return ParseNumber<float>(Peek()).has_value();
+    return ParseFloat(Peek()).has_value();
 }
 
 std::string_view Words::Peek() const {
@@ -144,14 +136,14 @@ float Words::Number() {
     if (!AtNumber()) {
         RejectNext("a number");
     }
-    return *ParseNumber<float>(Word());
+    return *ParseFloat(Word());
 }
 
 int Words::Integer() {
-    if (!ParseNumber<int>(Peek())) {
+    if (!ParseInt(Peek())) {
         RejectNext("a whole number");
     }
-    return *ParseNumber<int>(Word());
+    return *ParseInt(Word());
 }
 
 Vec2 Words::Vector2() {

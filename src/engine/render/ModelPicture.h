@@ -18,7 +18,7 @@ struct ModelPicture {
     std::vector<Item> items;
     IVec2 size{256, 256};
     /// The camera's heading, and how far it looks down. At a yaw of 180 it faces the models' fronts.
-    float yaw = 215;
+    float yaw = 148;
     float pitch = 35;
     /// At 1 the models just fit; more crops them.
     float zoom = 0.94f;

@@ -21,6 +21,13 @@ public:
     /// GL is as gl::UseBlendedState leaves it. Must not change the game.
     virtual void Draw(const View& view) = 0;
 
+protected:
+    void CopySwitchesTo(Translucent& copy) const {
+        copy._order = _order;
+        copy._onTop = _onTop;
+        copy.SetEnabled(IsEnabled());
+    }
+
 private:
     int _order = 0;
     bool _onTop = false;

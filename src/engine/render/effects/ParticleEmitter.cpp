@@ -91,7 +91,7 @@ void ParticleEmitter::OnLateUpdate() {
 }
 
 void ParticleEmitter::CopyTo(SceneObject& clone) const {
-    clone.Add<ParticleEmitter>(effect).SetEnabled(IsEnabled());
+    CopySwitchesTo(clone.Add<ParticleEmitter>(effect));
 }
 
 ParticleEmitter::Particle ParticleEmitter::Spawn() {

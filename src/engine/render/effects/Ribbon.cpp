@@ -42,7 +42,7 @@ void Ribbon::Draw(const View& view) {
 void Ribbon::CopyTo(SceneObject& clone) const {
     Ribbon& copy = clone.Add<Ribbon>(style);
     copy.points = points;
-    copy.SetEnabled(IsEnabled());
+    CopySwitchesTo(copy);
 }
 
 void Trail::Clear() {
@@ -70,7 +70,7 @@ void Trail::OnLateUpdate() {
 }
 
 void Trail::CopyTo(SceneObject& clone) const {
-    clone.Add<Trail>(style, seconds).SetEnabled(IsEnabled());
+    CopySwitchesTo(clone.Add<Trail>(style, seconds));
 }
 
 } // namespace engine

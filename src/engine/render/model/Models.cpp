@@ -1,11 +1,11 @@
 #include "engine/render/model/Models.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Parse.h"
 #include "engine/render/model/ModelReader.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <utility>
 
 namespace engine {
@@ -38,15 +38,12 @@ std::optional<Color> FindInPalette(const Outline& file, std::string_view name) {
 
 /// Takes "*0.8" off the end of a colour's name.
 float TakeShade(std::string_view& word) {
-    float shade = 1;
-    if (const std::size_t star = word.find('*'); star != std::string_view::npos) {
-        const char* end = word.data() + word.size();
-        if (const auto [stop, error] = std::from_chars(word.data() + star + 1, end, shade);
-            stop == end && error == std::errc() && std::isfinite(shade)) {
-            word = word.substr(0, star);
-        }
+    const std::size_t star = word.find('*');
+    const auto shade = star == std::string_view::npos ? std::nullopt : ParseFloat(word.substr(star + 1));
+    if (shade) {
+        word = word.substr(0, star);
     }
-    return shade;
+    return shade.value_or(1);
 }
 
 } // namespace

@@ -36,9 +36,7 @@ void WorldPaint::CopySettingsTo(WorldPaint& copy) const {
     copy.offset = offset;
     copy.tint = tint;
     copy.effects = effects;
-    copy.SetOrder(Order());
-    copy.SetOnTop(IsOnTop());
-    copy.SetEnabled(IsEnabled());
+    CopySwitchesTo(copy);
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ namespace {
 
 // Radii on the screen, in pixels, below which something is not worth its triangles.
 constexpr float SMALLEST_MODEL = 0.7f;
-constexpr float SMALLEST_SHADOW = 3.5f;
+constexpr float SMALLEST_SHADOW = 5;
 constexpr float SMALLEST_MOVING_PARTS = 9;
 
 bool IsUpright(const Mat4& pose) {
@@ -98,7 +98,7 @@ void Shot::Add(const ModelRenderer& renderer) {
         Enqueue(model.GetMesh(detail), material, instance, extent.center);
     }
     if (shadowed) {
-        shadows.Add(model.GetMesh(std::min(detail + 1, coarsest), Model::SHADOW), instance);
+        shadows.Add(model.GetMesh(std::min(2 * detail + 1, coarsest), Model::SHADOW), instance);
     }
 }
 
@@ -125,7 +125,7 @@ Instance Shot::Dress(const Model& model, const Material& material, const Mat4& p
     for (const Pit& pit : pits) {
         const Vec3 offset = extent.center - pit.center;
         const float gap = glm::length(Vec2(offset.x, offset.z)) - pit.radius;
-        if (gap < nearest && offset.y < extent.radius && material.surface != Surface::Ground) {
+        if (gap < nearest && offset.y < extent.radius && material.surface == Surface::Solid) {
             nearest = gap;
             instance.edgeHeight = pit.center.y;
             instance.darkening = 1 / pit.darkDepth;

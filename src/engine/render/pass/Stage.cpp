@@ -118,6 +118,8 @@ void Stage::BindScreen() {
 
 void Stage::DrawPits(const Shot& shot) {
     UseStencil(OPENING, 0, GL_REPLACE);
+    // A world that is seen through an opening may be wider than the pit, whose wall must not hide it.
+    glDepthMask(shot.inOpenings.Groups().empty());
     for (const Shot::Pit& pit : shot.pits) {
         const std::vector<Vec4> neighbours = NeighboursOf(pit, shot.pits);
         Use(_pit, shot);
@@ -133,6 +135,7 @@ void Stage::DrawPits(const Shot& shot) {
 
 void Stage::DrawGround(const Shot& shot) {
     Use(_models, shot);
+    UseSolidState();
     UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
     for (const auto& [order, queue] : shot.grounds) {
         UseOrder(order);
