@@ -9,8 +9,9 @@
 namespace engine {
 
 struct Texture::State {
-    int BytesPerPixel() const { return format == PixelFormat::Grey ? 1 : 4; }
-    GLenum Channels() const { return format == PixelFormat::Grey ? GL_RED : GL_RGBA; }
+    int BytesPerPixel() const { return format == PixelFormat::Half ? 2 : 4; }
+    GLenum Channels() const { return format == PixelFormat::Half ? GL_RED : GL_RGBA; }
+    GLenum ChannelType() const { return format == PixelFormat::Half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE; }
 
     void BindStorage() {
         const bool fresh = name.Create();
@@ -23,8 +24,8 @@ struct Texture::State {
     }
 
     void Allocate() const {
-        glTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Grey ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
-                     Channels(), GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Half ? GL_R16F : GL_RGBA8, size.x, size.y, 0,
+                     Channels(), ChannelType(), nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -37,7 +38,7 @@ struct Texture::State {
             return;
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, rows.y - rows.x, Channels(), GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, rows.y - rows.x, Channels(), ChannelType(),
                         &pixels[rows.x * size.x * BytesPerPixel()]);
         if (filter == Filter::Mipmapped) {
             glGenerateMipmap(GL_TEXTURE_2D);

@@ -10,8 +10,8 @@
 namespace engine {
 
 enum class PixelFormat {
-    /// One byte a pixel, which a shader reads as red.
-    Grey,
+    /// One 16-bit float a pixel, which a shader reads as red.
+    Half,
     /// Four bytes a pixel, with the colour already multiplied by alpha.
     Rgba,
 };

@@ -1,5 +1,9 @@
 #include "engine/render/paint/DistanceField.h"
 
+#include <glm/gtc/packing.hpp>
+
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -27,7 +31,7 @@ DistanceField DistanceField::OfArea(IVec2 size, std::span<const Contour> contour
     for (const Contour& contour : contours) {
         for (std::size_t i = 0; i < contour.size(); ++i) {
             const Vec2 next = contour[(i + 1) % contour.size()];
-            field.Approach(contour[i], next, OUTSIDE + radius);
+            field.Approach(contour[i], next, REACH + radius);
             MarkCrossings(contour[i], next, size, crossings);
         }
     }
@@ -38,7 +42,7 @@ DistanceField DistanceField::OfArea(IVec2 size, std::span<const Contour> contour
 DistanceField DistanceField::OfStroke(IVec2 size, const Contour& line, float radius) {
     DistanceField field(size);
     for (std::size_t i = 0; i < line.size(); ++i) {
-        field.Approach(line[i], line[std::min(i + 1, line.size() - 1)], OUTSIDE + radius);
+        field.Approach(line[i], line[std::min(i + 1, line.size() - 1)], REACH + radius);
     }
     field.FinishDistances(std::vector<int>(field._distances.size()), radius);
     return field;
@@ -84,10 +88,11 @@ void DistanceField::Cut(const DistanceField& other) {
 }
 
 std::vector<std::uint8_t> DistanceField::Encode() const {
-    std::vector<std::uint8_t> bytes(_distances.size());
-    std::ranges::transform(_distances, bytes.begin(), [](float distance) {
-        return static_cast<std::uint8_t>(InverseLerp(OUTSIDE, -INSIDE, distance) * 255 + 0.5f);
-    });
+    std::vector<std::uint8_t> bytes(_distances.size() * sizeof(std::uint16_t));
+    for (std::size_t i = 0; i < _distances.size(); ++i) {
+        const std::uint16_t half = glm::packHalf1x16(std::clamp(_distances[i], -REACH, REACH));
+        std::memcpy(&bytes[i * sizeof half], &half, sizeof half);
+    }
     return bytes;
 }
 

@@ -13,8 +13,7 @@ namespace engine {
 class DistanceField {
 public:
     /// How far from the edge distances are kept.
-    static constexpr float OUTSIDE = 16;
-    static constexpr float INSIDE = 8;
+    static constexpr float REACH = 16;
 
     /// Of no figure at all.
     explicit DistanceField(IVec2 size);
@@ -27,7 +26,7 @@ public:
     void Cut(const DistanceField& other);
 
     float At(IVec2 texel) const { return _distances[texel.y * _size.x + texel.x]; }
-    /// 0 is OUTSIDE away from the figure and 255 is INSIDE within it.
+    /// As PixelFormat::Half. With a byte a texel, the edges of very large letters would be ragged.
     std::vector<std::uint8_t> Encode() const;
 
 private:

@@ -65,7 +65,7 @@ IVec2 GlyphAtlas::Shelves::Take(IVec2 size) {
 
 template <class Trace>
 GlyphAtlas::Field GlyphAtlas::StoreField(const Rect& bounds, float texelsPerUnit, Trace trace) {
-    const float margin = DistanceField::OUTSIDE + 1;
+    const float margin = DistanceField::REACH + 1;
     const IVec2 size(glm::ceil(bounds.Size() * texelsPerUnit + 2 * margin));
     const Vec2 origin = margin - bounds.min * texelsPerUnit;
     const IVec2 corner = _fields.Take(size);

@@ -55,7 +55,7 @@ private:
     Field StoreField(const Rect& bounds, float texelsPerUnit, Trace trace);
     Bitmap StoreBitmap(const GlyphBitmap& bitmap);
 
-    Shelves _fields{FIELD_PAGE_SIZE, PixelFormat::Grey, Texture::Filter::Linear};
+    Shelves _fields{FIELD_PAGE_SIZE, PixelFormat::Half, Texture::Filter::Linear};
     /// Small, because each new emoji has its whole page's mipmaps made again.
     Shelves _bitmaps{1024, PixelFormat::Rgba, Texture::Filter::Mipmapped};
     std::map<GlyphId, Field> _letters;

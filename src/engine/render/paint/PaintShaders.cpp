@@ -42,7 +42,7 @@ in vec2 uv, place, pixel;
 in vec4 color;
 flat in vec4 form, radii, secondColor, thirdColor;
 flat in vec2 edge;
-uniform sampler2D image;
+uniform highp sampler2D image;
 out vec4 result;
 
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }
@@ -68,7 +68,7 @@ constexpr const char* BOX = R"(
 // uv: from the middle. form: half size, outline, lip. edge: ring, softness.
 // secondColor: the outline's. thirdColor: the lip's.
 vec4 Shade() {
-    float sharpness = 1.0 / max(1.3 * Footprint(uv), edge.y);
+    float sharpness = 1.0 / max(Footprint(uv), edge.y);
     vec2 side = uv.x < 0.0 ? radii.xw : radii.yz;
     float d = BoxDistance(uv, form.xy, uv.y > 0.0 ? side.x : side.y);
     d = max(d, -d - edge.x);
@@ -76,16 +76,18 @@ vec4 Shade() {
     vec2 lifted = vec2(uv.x, min(uv.y - form.w, 0.0));
     float belowFace = BoxDistance(lifted, form.xy, side.y);
     // The lip's edge meets the box's own at the sides, where it must not darken the rim.
-    float lip = (1.0 - Cover(belowFace + max(form.z, 0.0), sharpness)) * Saturate((belowFace - d) * sharpness);
+    float lip = Saturate(0.5 + (belowFace + max(form.z, 0.0)) * sharpness) * Saturate((belowFace - d) * sharpness);
     vec4 fill = mix(color, thirdColor, form.w > 0.0 ? lip : 0.0);
-    return mix(secondColor, fill, Cover(d + form.z, sharpness)) * Cover(d, sharpness);
+    // A crisp edge fades over exactly one pixel, so that one on the pixel grid leaves no seam.
+    float cover = edge.y > 0.0 ? Cover(d, sharpness) : Saturate(0.5 - d * sharpness);
+    return mix(secondColor, fill, Saturate(0.5 - (d + form.z) * sharpness)) * cover;
 }
 )";
 
 constexpr const char* FIELD = R"(
 // All in texels. form: growth, growth of the hollow, softness, the widest fade that the field has room for.
 vec4 Shade() {
-    float d = OUTSIDE - textureLod(image, uv / PAGE_SIZE, 0.0).r * (OUTSIDE + INSIDE);
+    float d = textureLod(image, uv / PAGE_SIZE, 0.0).r;
     float sharpness = 1.0 / min(max(1.3 * Footprint(uv), form.z), form.w);
     return color * (Cover(d - form.x, sharpness) * Saturate((d - form.y) * sharpness + 1.0));
 }
@@ -133,8 +135,7 @@ std::string PaintVertexShader() {
 }
 
 std::string PaintFragmentShader(Shading shading, bool withExtras) {
-    return fmt::format("const float OUTSIDE = {:.1f}, INSIDE = {:.1f}, PAGE_SIZE = {}.0;\n{}{}\n{}",
-                       DistanceField::OUTSIDE, DistanceField::INSIDE, GlyphAtlas::FIELD_PAGE_SIZE, COMMON,
+    return fmt::format("const float PAGE_SIZE = {}.0;\n{}{}\n{}", GlyphAtlas::FIELD_PAGE_SIZE, COMMON,
                        SHADINGS[static_cast<int>(shading)], withExtras ? EXTRAS_MAIN : PLAIN_MAIN);
 }
 

@@ -46,7 +46,7 @@ enum class Figure {
     Question,
     Exclamation,
     Refresh,
-    /// A screen with a play triangle cut out: "watch a video".
+    /// A camera with a play triangle cut out: "watch a video".
     Video,
     /// A seal with a scalloped edge, for "new" and discounts.
     Seal,

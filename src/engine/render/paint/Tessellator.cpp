@@ -179,13 +179,13 @@ void Tessellator::AddField(const GlyphAtlas::Field& field, Vec2 origin, float un
         return;
     }
     const float texels = field.texelsPerUnit;
-    const float grow = std::min(coat.grow * texels, DistanceField::OUTSIDE - 1);
+    const float grow = std::min(coat.grow * texels, DistanceField::REACH - 1);
     const float reach = grow + (coat.softness / 2 + _mesh.PixelSize() / unit) * texels;
-    const Rect area = field.bounds.Grown(std::min(reach, DistanceField::OUTSIDE) / texels);
+    const Rect area = field.bounds.Grown(std::min(reach, DistanceField::REACH) / texels);
     const float hollow = coat.hollow ? *coat.hollow * texels : -1e3f;
     AddQuad({origin + area.min * unit, origin + area.max * unit},
             {field.origin + area.min * texels, field.origin + area.max * texels}, gradient,
-            {.form = {grow, hollow, coat.softness * texels, 2 * (DistanceField::OUTSIDE - grow)}});
+            {.form = {grow, hollow, coat.softness * texels, 2 * (DistanceField::REACH - grow)}});
 }
 
 void Tessellator::AddEmoji(const GlyphAtlas::Bitmap& bitmap, const Rect& rect) {
