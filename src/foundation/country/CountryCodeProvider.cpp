@@ -22,12 +22,12 @@ WebCountryData ParseReply(const std::string& reply) {
 
 void CountryCodeProvider::Get(engine::Owner owner, Answer answer) {
     const CountryCodeProvider* provider = Instance();
-    if (!provider || provider->_service.empty()) {
+    if (!provider || provider->_address.empty()) {
         engine::CallAfter(
             owner, 0, [answer] { answer(std::string(DEFAULT_CODE)); }, engine::TimeBase::Unscaled);
         return;
     }
-    const std::string url = provider->_service + std::string(PATH);
+    const std::string url = provider->_address;
     engine::HttpGet(owner, url, [url, answer](const engine::HttpResponse& response) {
         if (!response.Succeeded()) {
             engine::Log::Error("Request error [{}, {}]", url, response.error);

@@ -20,18 +20,17 @@ public:
     using Answer = std::function<void(const std::string& code)>;
 
     static constexpr std::string_view DEFAULT_CODE = "US";
-    static constexpr std::string_view PATH = "/json";
 
-    /// `service` is the address up to the path, such as "https://geo.example.com". With none, nothing is
+    /// `address` is the service's, such as "https://geo.example.com/json". With none, nothing is
     /// sent.
-    explicit CountryCodeProvider(std::string service = {}) : _service(std::move(service)) {}
+    explicit CountryCodeProvider(std::string address = {}) : _address(std::move(address)) {}
 
     /// Answers once, later, unless `owner` is gone by then; with DEFAULT_CODE whenever the country cannot be
     /// learnt, also when there is no provider.
     static void Get(engine::Owner owner, Answer answer);
 
 private:
-    std::string _service;
+    std::string _address;
 };
 
 } // namespace game
