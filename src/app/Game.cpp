@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "host/java/Jvm.h"
 
 namespace game {
 namespace {
@@ -32,12 +33,19 @@ engine::ApplicationSettings PrepareSettings(const Options& options,
     return settings;
 }
 
+std::unique_ptr<JavaSide> StartJavaSide(const Options& options) {
+    if (options.javaClassPath.empty()) {
+        return std::make_unique<DesktopJavaSide>(options.channel);
+    }
+    return StartJvm(options.javaClassPath);
+}
+
 } // namespace
 
 Game::Game(const Options& options, RemoteConfiguration configuration,
            std::optional<engine::DeviceInfo> machine)
     : _configuration(std::move(configuration)), _application(PrepareSettings(options, machine)),
-      _java(options.channel) {
+      _java(StartJavaSide(options)) {
     engine::Log::OpenFile(options.dataFolder / "gulptown.log");
     LocalizationManager::SetLanguage(options.language);
     ConnectPorts(*this);

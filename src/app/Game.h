@@ -14,7 +14,7 @@ namespace game {
 class Game : public engine::Tracked {
 public:
     /// The options must name a data folder, a language and a seed. Without a `machine` the game is silent and
-    /// takes itself to be on a capable one. Throws StorageError.
+    /// takes itself to be on a capable one. Throws StorageError or JavaError.
     Game(const Options& options, RemoteConfiguration configuration,
          std::optional<engine::DeviceInfo> machine = {});
     ~Game();
@@ -24,7 +24,8 @@ public:
     bool HasBooted() const { return _sdk.has_value(); }
 
     engine::Application& Engine() { return _application; }
-    DesktopJavaSide& Java() { return _java; }
+    /// Not when the options name Java classes.
+    DesktopJavaSide& Java() { return dynamic_cast<DesktopJavaSide&>(*_java); }
 
 private:
     RemoteConfiguration _configuration;
@@ -32,7 +33,7 @@ private:
     Reachability _reachability;
     Haptics _haptics;
     NotificationCenter _notifications;
-    DesktopJavaSide _java;
+    std::unique_ptr<JavaSide> _java;
     std::optional<Toruvan> _sdk;
 };
 

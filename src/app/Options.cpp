@@ -55,7 +55,10 @@ void AddOptions(CLI::App& cli, Program program, Options& options) {
               "Width and height in pixels, 64 to 8192: 540x960");
     AddParsed(cli, "--seed", "N", options.seed, engine::ParseLong, "A whole number that seeds all chance");
     cli.add_flag("--dev", options.dev, "Create the developer panels");
-    if (program == Program::Driver) {
+    if (program == Program::Game) {
+        cli.add_option("--java", options.javaClassPath, "A folder or jar with a publisher's Java side to run")
+            ->type_name("PATH");
+    } else {
         AddParsed(cli, "--now", "TIME", options.now, engine::DateTime::Parse,
                   "The local time at the start: 2026-03-01T12:00:00");
         cli.add_flag("--render", options.render, "Draw every frame, at the highest quality");

@@ -19,6 +19,8 @@ struct Options {
     std::optional<engine::IVec2> size;
     std::optional<std::uint64_t> seed;
     bool dev = false;
+    /// A folder or a jar that takes the place of the desktop's Java side. Not for the driver.
+    std::filesystem::path javaClassPath;
 
     // Only the driver takes these.
 

@@ -1,7 +1,9 @@
 #include "app/Ports.h"
 
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/ports/FoundationEvents.h"
 #include "host/ports/PhrasePort.h"
+#include "platform_bridge/SDKManager.h"
 
 namespace game {
 namespace {
@@ -12,8 +14,9 @@ class Phrases : public PhrasePort {
 
 } // namespace
 
-void ConnectPorts(engine::Owner /*owner*/) {
+void ConnectPorts(engine::Owner owner) {
     PhrasePort::Connect<Phrases>();
+    FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
 }
 
 } // namespace game

@@ -1,9 +1,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/features/FeatureManager.h"
+#include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "platform_bridge/BridgeTest.h"
 #include "platform_bridge/ads/BannerController.h"
+#include "platform_bridge/ads/NativeAdvController.h"
 #include "platform_bridge/qelt/CoreManager.h"
 #include "platform_bridge/qelt/TjManager.h"
 #include "platform_bridge/qelt/ToolManager.h"
@@ -126,4 +128,15 @@ TEST_F(SDKManagerTest, OperationsReachJavaUnderTheirJavaNames) {
               (Texts{R"(openUrl["a"])", "getPkgName[]", R"(setGameSystemUrl["b/"])",
                      R"(setGameSystemUrl["b/"])", R"(setTjParameter["{\"level_id\":\"\\\"\"}"])"}));
     EXPECT_EQ(CoreBase().Call("GetNetState"), JavaValue(-1));
+}
+
+TEST_F(SDKManagerTest, ThePromotionSquareGoesThroughItsControllerWhileNativeAdsAreOn) {
+    SceneObject& square = World::Create("square");
+    World::Create("native").Add<NativeAdvController>(square).Hide();
+    Configure().nativeAdvConfig.IsEnabled = false;
+    ServiceLocator::ShowSquarePromo();
+    EXPECT_FALSE(square.IsActive());
+    Configure().nativeAdvConfig.IsEnabled = true;
+    ServiceLocator::ShowSquarePromo();
+    EXPECT_TRUE(square.IsActive());
 }

@@ -8,17 +8,6 @@
 #include "host/sdk/Toruvan.h"
 
 namespace game::drive {
-namespace {
-
-struct ToJson {
-    Json operator()(std::monostate) const { return nullptr; }
-    Json operator()(const JavaMap& map) const {
-        return std::map<std::string, std::string>(map.begin(), map.end());
-    }
-    Json operator()(const auto& value) const { return value; }
-};
-
-} // namespace
 
 EventLog::EventLog() {
     engine::Log::Written.Connect(this, [this](engine::LogLevel level, std::string_view line) {
@@ -38,11 +27,7 @@ void EventLog::ListenToServices() {
              {{"id", *notification.id}, {"time", notification.fireTime.ToRoundTripString()}});
     });
     JavaSide::Get().Called.Connect(this, [this](const JavaCall& call) {
-        Json arguments = Json::array();
-        for (const JavaValue& argument : call.arguments) {
-            arguments.push_back(std::visit(ToJson(), argument));
-        }
-        Note("java", call.method, {{"args", arguments}});
+        Note("java", call.method, {{"args", call.ArgumentsToJson()}});
     });
 }
 

@@ -1,6 +1,8 @@
 #include "app/scenes/Scenes.h"
 
 #include "engine/scene/World.h"
+#include "foundation/ads/AdManager.h"
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/boot/ABTestController.h"
 #include "foundation/boot/ABTestLoader.h"
 #include "foundation/features/FeatureManager.h"
@@ -19,6 +21,10 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/triggers/TriggerManager.h"
+#include "platform_bridge/SceneEvents.h"
+#include "platform_bridge/ads/BannerController.h"
+#include "platform_bridge/tickets/TicketsSpendAnimator.h"
+#include "ui_toolkit/ToastController.h"
 
 namespace game {
 namespace {
@@ -57,6 +63,12 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<LocalNotificationManagerV2>("LocalNotificationManagerV2");
     root.AddChild<QualityController>("QualityController");
     root.AddChild<SimpleQualityControl>("SimpleQualityControl", QUALITY_CONTROL).Object().KeepAcrossScenes();
+    root.AddChild<AnalyticsController>("AnalyticsController").Object().KeepAcrossScenes();
+    root.AddChild<AdManager>("AdManager").Object().KeepAcrossScenes();
+    root.AddChild<BannerController>("BannerController");
+    root.AddChild<TicketsSpendAnimator>("TicketsSpendAnimator");
+    root.AddChild<ToastController>("ToastController").Object().KeepAcrossScenes();
+    root.AddChild<LoadingEvent>("LoadingEvent");
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform_bridge/qelt/CoreRecords.h"
 #include "platform_bridge/qelt/extend/MonoSingleton.h"
 
 namespace game::Qelt {

@@ -44,14 +44,7 @@ engine::Vec2 PairAt(const JavaCall& call, std::size_t index) {
     return {std::get<int>(call.arguments.at(index)), std::get<int>(call.arguments.at(index + 1))};
 }
 
-std::string Untranslated(std::string_view key) {
-    return std::string(key);
-}
-
 } // namespace
-
-DesktopJavaSide::DesktopJavaSide(std::string channel, placeholders::Translator translate)
-    : _channel(std::move(channel)), _translate(translate ? std::move(translate) : Untranslated) {}
 
 JavaValue DesktopJavaSide::Perform(const JavaCall& call) {
     const std::map<std::string_view, std::string_view> texts{
@@ -70,13 +63,13 @@ void DesktopJavaSide::Act(const JavaCall& call) {
     if (call.method == "openAd") {
         OpenAd(Position(call));
     } else if (call.method == "openYsAd" && ShowsAds()) {
-        Replace(Position(call), &placeholders::ShowSquare(PairAt(call, 3), PairAt(call, 1), _translate));
+        Replace(Position(call), &placeholders::ShowSquare(PairAt(call, 3), PairAt(call, 1)));
     } else if (call.method == "closeAd") {
         Replace(Position(call), nullptr);
     } else if (call.method == "applicationExit") {
         engine::Application::RequestQuit();
     } else if (const auto page = PAGES.find(call.method); page != PAGES.end()) {
-        Replace(PAGE_VIEW, &placeholders::ShowPage(page->second, _translate));
+        Replace(PAGE_VIEW, &placeholders::ShowPage(page->second));
     }
 }
 
@@ -86,7 +79,7 @@ bool DesktopJavaSide::IsAdReady(std::string_view position) const {
 
 void DesktopJavaSide::OpenAd(const std::string& position) {
     if (position == BANNER) {
-        Replace(BANNER, ShowsAds() ? &placeholders::ShowBanner(_translate) : nullptr);
+        Replace(BANNER, ShowsAds() ? &placeholders::ShowBanner() : nullptr);
         return;
     }
     const auto video =
@@ -112,7 +105,7 @@ void DesktopJavaSide::ShowNext() {
     }
     const auto skipToEnd =
         engine::Guarded(this, [this] { _showings.front().elapsed = _showings.front().seconds; });
-    const auto view = placeholders::ShowFullScreenAd(_showings.front().kind, _translate, skipToEnd);
+    const auto view = placeholders::ShowFullScreenAd(_showings.front().kind, skipToEnd);
     Replace(FULL_SCREEN_VIEW, &view.object);
     _setProgress = view.setProgress;
 }

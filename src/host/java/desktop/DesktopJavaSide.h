@@ -18,8 +18,7 @@ public:
     static constexpr double VIDEO_SECONDS = 3;
     static constexpr double INTERSTITIAL_SECONDS = 2;
 
-    /// Without a translator, the texts' keys are shown.
-    explicit DesktopJavaSide(std::string channel, placeholders::Translator translate = {});
+    explicit DesktopJavaSide(std::string channel) : _channel(std::move(channel)) {}
 
     const std::string& Channel() const { return _channel; }
     /// How the videos opened from now on end, whether they run out or are tapped away.
@@ -51,7 +50,6 @@ private:
     void Replace(const std::string& name, engine::SceneObject* view);
 
     std::string _channel;
-    placeholders::Translator _translate;
     VideoOutcome _videoOutcome = VideoOutcome::Reward;
     /// The first is on screen; the others wait their turn.
     std::deque<Showing> _showings;

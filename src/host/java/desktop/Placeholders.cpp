@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "host/ports/PhrasePort.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game::placeholders {
@@ -10,8 +11,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int INLINE_AD_ORDER = theme::COVER_ORDER + 1000;
-constexpr int PAGE_ORDER = INLINE_AD_ORDER + 1;
+constexpr int SQUARE_ORDER = theme::COVER_ORDER + 1000;
+constexpr int BANNER_ORDER = SQUARE_ORDER + 1;
+constexpr int PAGE_ORDER = BANNER_ORDER + 1;
 constexpr int FULL_SCREEN_ORDER = PAGE_ORDER + 1;
 constexpr Vec2 BANNER_SIZE{320, 48};
 constexpr theme::Tone SLATE = theme::MakeTone(0x39456E, 0x1B2242, 0x12172E, 0x12172E);
@@ -32,31 +34,33 @@ constexpr FullScreenLook LOOKS[] = {
     {Figure::Pause, "TXT_AD", "TXT_AD_BREAK_NOTE", "close", "TXT_AD_CLOSE", theme::BLUE},
 };
 
+std::string Translate(std::string_view key) {
+    return PhrasePort::Get().Translate(key);
+}
+
 ui::Canvas& AddCanvas(std::string name, int order) {
     return theme::AddCanvas(World::PersistentScene().Root(), std::move(name), order);
 }
 
-ui::Image& AddInlineAd(SceneObject& canvas, std::string name, const Translator& translate) {
-    const Shape plate{
-        .radius = 8, .color = SLATE.light.WithAlpha(0.9f), .outline = 2, .outlineColor = theme::GREY.dark};
+ui::Image& AddInlineAd(SceneObject& canvas, std::string name) {
+    const Shape plate{.radius = 8, .color = SLATE.light, .outline = 2, .outlineColor = theme::GREY.dark};
     auto& ad = theme::AddImage(canvas, std::move(name), plate);
-    theme::AddText(ad, "label", translate("TXT_AD"), 18).Tinted(theme::GREY.light).Fill(8);
+    theme::AddText(ad, "label", Translate("TXT_AD"), 18).Tinted(theme::GREY.light).Fill(8);
     return ad;
 }
 
 } // namespace
 
-FullScreenAd ShowFullScreenAd(FullScreenKind kind, const Translator& translate,
-                              std::function<void()> onDismiss) {
+FullScreenAd ShowFullScreenAd(FullScreenKind kind, std::function<void()> onDismiss) {
     const FullScreenLook& look = LOOKS[static_cast<int>(kind)];
     auto& canvas = AddCanvas("full_screen_ad", FULL_SCREEN_ORDER);
     theme::AddBackdrop(canvas, "backdrop", SLATE);
     auto& column = theme::AddColumn(canvas, "content", 32).Wide(440);
     theme::AddIcon(column, "icon", Sprite::Icon(look.figure, theme::GREY.light), 144);
-    theme::AddHeading(column, "title", translate(look.titleKey), 40).Tinted(WHITE);
-    theme::AddParagraph(column, "note", translate(look.noteKey)).Tinted(theme::GREY.light);
+    theme::AddHeading(column, "title", Translate(look.titleKey), 40).Tinted(WHITE);
+    theme::AddParagraph(column, "note", Translate(look.noteKey)).Tinted(theme::GREY.light);
     const Ref<theme::ProgressBar> bar = theme::AddProgressBar(column, "progress", look.tone);
-    theme::AddButton(column, look.buttonName, translate(look.buttonKey), look.tone)
+    theme::AddButton(column, look.buttonName, Translate(look.buttonKey), look.tone)
         .Silent()
         .OnTap(Owner(canvas), std::move(onDismiss));
     return {canvas, [bar](float progress) {
@@ -66,27 +70,25 @@ FullScreenAd ShowFullScreenAd(FullScreenKind kind, const Translator& translate,
             }};
 }
 
-SceneObject& ShowBanner(const Translator& translate) {
-    auto& canvas = AddCanvas("banner", INLINE_AD_ORDER);
-    AddInlineAd(canvas, "banner_ad", translate).Sized(BANNER_SIZE.x, BANNER_SIZE.y).At(ui::BOTTOM);
+SceneObject& ShowBanner() {
+    auto& canvas = AddCanvas("banner", BANNER_ORDER);
+    AddInlineAd(canvas, "banner_ad").Sized(BANNER_SIZE.x, BANNER_SIZE.y).At(ui::BOTTOM);
     return canvas;
 }
 
-SceneObject& ShowSquare(Vec2 corner, Vec2 size, const Translator& translate) {
-    auto& canvas = AddCanvas("native", INLINE_AD_ORDER);
+SceneObject& ShowSquare(Vec2 corner, Vec2 size) {
+    auto& canvas = AddCanvas("native", SQUARE_ORDER);
     const Vec2 screen = Screen::Size();
     const Vec2 bottomLeft = Screen::FlipY({corner.x, corner.y + size.y});
-    AddInlineAd(canvas, "native_ad", translate)
-        .GetRect()
-        .SetAnchors(bottomLeft / screen, (bottomLeft + size) / screen);
+    AddInlineAd(canvas, "native_ad").GetRect().SetAnchors(bottomLeft / screen, (bottomLeft + size) / screen);
     return canvas;
 }
 
-SceneObject& ShowPage(const Page& page, const Translator& translate) {
+SceneObject& ShowPage(const Page& page) {
     SceneObject& canvas = AddCanvas("page", PAGE_ORDER);
-    auto& popup = theme::AddPopup(canvas, "popup", translate(fmt::format("{}_TITLE", page.key)));
+    auto& popup = theme::AddPopup(canvas, "popup", Translate(fmt::format("{}_TITLE", page.key)));
     theme::AddIcon(popup.Card(), "icon", theme::Emoji(page.emoji), 88);
-    theme::AddParagraph(popup.Card(), "text", translate(fmt::format("{}_TEXT", page.key)));
+    theme::AddParagraph(popup.Card(), "text", Translate(fmt::format("{}_TEXT", page.key)));
     popup.AddClose().OnTap(Owner(canvas), [&canvas] { canvas.Destroy(); });
     popup.Open();
     return canvas;

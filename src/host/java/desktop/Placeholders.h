@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 
 #include <functional>
-#include <string>
 
 namespace engine {
 class SceneObject;
@@ -13,9 +12,6 @@ class SceneObject;
 /// over the whole game and survives scene loads, until its object is destroyed.
 namespace game::placeholders {
 
-/// Gives the text, in the player's language, for a key of assets/text/bridge.json.
-using Translator = std::function<std::string(std::string_view key)>;
-
 enum class FullScreenKind { Video, BrokenVideo, Interstitial };
 
 struct FullScreenAd {
@@ -24,21 +20,20 @@ struct FullScreenAd {
     std::function<void(float)> setProgress;
 };
 
-FullScreenAd ShowFullScreenAd(FullScreenKind kind, const Translator& translate,
-                              std::function<void()> onDismiss);
+FullScreenAd ShowFullScreenAd(FullScreenKind kind, std::function<void()> onDismiss);
 
 // These two let taps through, so that they can never lock the player in.
-engine::SceneObject& ShowBanner(const Translator& translate);
+engine::SceneObject& ShowBanner();
 /// In pixels from the screen's top left.
-engine::SceneObject& ShowSquare(engine::Vec2 corner, engine::Vec2 size, const Translator& translate);
+engine::SceneObject& ShowSquare(engine::Vec2 corner, engine::Vec2 size);
 
 struct Page {
     const char* emoji;
-    /// The keys of its texts are this and "_TITLE" or "_TEXT".
+    /// Its phrases are this key with "_TITLE" and with "_TEXT".
     const char* key;
 };
 
 /// It goes by its close button.
-engine::SceneObject& ShowPage(const Page& page, const Translator& translate);
+engine::SceneObject& ShowPage(const Page& page);
 
 } // namespace game::placeholders
