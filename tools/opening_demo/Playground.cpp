@@ -53,8 +53,10 @@ void AddThing(SceneObject& parent, const std::string& model, int size, Vec3 posi
     MakeSwallowable(parent, {model, {.sizeRequired = size, .points = size}, position, yaw, 1, tint});
 }
 
-void FillPlot(SceneObject& parent, Vec3 corner) {
-    const Plot& plot = PLOTS[Random::Range(0, static_cast<int>(PLOTS.size()))];
+void FillPlot(SceneObject& parent, Vec3 corner, int level) {
+    // Anything much larger than the hole would fill the picture.
+    const auto choices = std::ranges::count_if(PLOTS, [=](const Plot& plot) { return plot.size <= level + 2; });
+    const Plot& plot = PLOTS[Random::Range(0, static_cast<int>(choices))];
     const float yaw = 90.0f * Random::Range(0, 4);
     for (int i = 0; i < plot.perSide * plot.perSide; ++i) {
         const Vec3 place =
@@ -117,7 +119,7 @@ void Playground::FillField() {
     const float half = FieldSide() / 2;
     for (float z = -half; z < half; z += PLOT_SIDE) {
         for (float x = -half; x < half; x += PLOT_SIDE) {
-            FillPlot(Object(), {x, 0, z});
+            FillPlot(Object(), {x, 0, z}, _options.level);
         }
     }
 }

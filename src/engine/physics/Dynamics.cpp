@@ -26,6 +26,13 @@ constexpr float LONGEST_NUDGE = 1;
 /// much deeper.
 constexpr float CARRY_START = 0.05f;
 constexpr float CARRY_RAMP = 1;
+/// The share of a gap's speed by which the top of a body lags as its foot is carried off: enough to tumble,
+/// too little to lay a tall thing across the gap.
+constexpr float TRIP = 0.3f;
+/// A body that sinks this fast needs no help.
+constexpr float DROP_SPEED = 12;
+/// At 3 it would just balance a pole that leans on its foot.
+constexpr float RIGHTING = 5.5f;
 
 /// Of the collider's fastest point, at most.
 float SpeedOf(const RigidBody& body, const Collider& collider) {
@@ -43,6 +50,24 @@ float CarryShare(const RigidBody& body, float floor) {
         share = std::max(share, InverseLerp(0, ramp, floor - CARRY_START - volume.bounds.min.y));
     }
     return share;
+}
+
+/// The spin of a body whose foot is snatched away at that velocity.
+Vec3 TripSpin(const RigidBody& body, Vec3 velocity) {
+    const Volume& volume = body.Colliders().front()->KnownVolume();
+    return glm::cross(velocity, UP) * TRIP / (glm::length(volume.halfCore) + volume.radius);
+}
+
+/// The angular acceleration that stands a long body on end when it hangs in a gap instead of dropping. Being
+/// carried, it could not be shaken loose.
+Vec3 Righting(const RigidBody& body, float diameter) {
+    const Volume& volume = body.Colliders().front()->KnownVolume();
+    const Vec3 half = volume.halfCore;
+    const Vec3 axis = volume.rotation * (half.y >= std::max(half.x, half.z) ? UP : half.x > half.z ? RIGHT : FORWARD);
+    const float halfLength = std::max({half.x, half.y, half.z});
+    const float stuck = InverseLerp(DROP_SPEED, 0, -body.Velocity().y);
+    const float strength = 2 * halfLength > diameter ? RIGHTING * Physics::GRAVITY / halfLength : 0;
+    return glm::cross(axis * glm::sign(axis.y), UP) * strength * stuck;
 }
 
 } // namespace
@@ -123,7 +148,7 @@ void Dynamics::WakeWhatRestsOn(const Bounds& support) {
     }
 }
 
-void Dynamics::BeginStep() {
+void Dynamics::BeginStep(float seconds) {
     AbsorbEdits();
     for (const Ref<RigidBody>& body : _awake) {
         body->_previous = body->_pose;
@@ -131,16 +156,19 @@ void Dynamics::BeginStep() {
     }
     _grid.Refresh();
     for (FloorGap* gap : _gaps) {
-        Carry(*gap);
+        Carry(*gap, seconds);
     }
 }
 
-void Dynamics::Carry(FloorGap& gap) {
+void Dynamics::Carry(FloorGap& gap, float seconds) {
     gap._previous = std::exchange(gap._position, gap.Object().Position());
+    const Vec3 shift = gap._position - gap._previous;
     for (RigidBody* body : gap._held) {
-        body->_carry = body->_awake ? CarryShare(*body, gap._position.y) : 0;
+        const float before = std::exchange(body->_carry, body->_awake ? CarryShare(*body, gap._position.y) : 0);
         if (body->_carry > 0) {
-            body->_pose.position += (gap._position - gap._previous) * body->_carry;
+            body->_pose.position += shift * body->_carry;
+            body->_angularVelocity += TripSpin(*body, shift / seconds * std::max(body->_carry - before, 0.0f));
+            body->_angularVelocity += Righting(*body, gap.Diameter()) * body->_carry * seconds;
             body->Show(body->_pose);
         }
     }

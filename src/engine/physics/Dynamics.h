@@ -22,7 +22,7 @@ public:
     ~Dynamics();
 
     /// Brings every object to where the simulation has it, ready for the triggers.
-    void BeginStep();
+    void BeginStep(float seconds);
     void FinishStep(float seconds);
     void ShowPoses();
 
@@ -41,7 +41,7 @@ private:
     void AbsorbEdit(RigidBody& body);
     void WakeWhatIsInTheWay(const Collider& pusher);
     void DropSleepers();
-    void Carry(FloorGap& gap);
+    void Carry(FloorGap& gap, float seconds);
     void Prepare(RigidBody& body, float seconds);
     void MeetNeighbours(const RigidBody& body, const Collider& collider, float seconds);
 

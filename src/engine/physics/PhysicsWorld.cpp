@@ -10,7 +10,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 void PhysicsWorld::Step(float seconds) {
-    dynamics.BeginStep();
+    dynamics.BeginStep(seconds);
     ReportTriggers();
     dynamics.FinishStep(seconds);
 }

@@ -20,6 +20,13 @@ constexpr float RIM_FRICTION = 0.35f;
 constexpr float FASTEST_LIFT = 4;
 constexpr float NARROWEST_RIM = 0.01f;
 
+/// Setting up the default pools takes longer than a frame. What overflows these comes from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 } // namespace
 
 struct Solver::Filter {
@@ -102,7 +109,7 @@ struct Solver::Machinery final : btOverlapFilterCallback {
                first.filter.Meets(second.filter);
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

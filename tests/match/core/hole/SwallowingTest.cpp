@@ -119,6 +119,18 @@ TEST_F(SwallowingTest, ALongThingBridgesTheHoleUntilItGrows) {
     EXPECT_EQ(match->captures, std::vector{0});
 }
 
+TEST_F(SwallowingTest, ATowerThatLeansIntoATightHoleWorksItsWayDown) {
+    AddHole(0, 4, {-2, 0, 0.5f});
+    const FallingObject& tower = AddThing("test_tower", Vec3(0), {}, 20);
+    float lean = 0;
+    while (match->captures.empty() && Time::Now() < 8) {
+        RunFrames();
+        lean = std::max(lean, glm::degrees(std::acos(std::min(tower.Object().Up().y, 1.0f))));
+    }
+    EXPECT_GT(lean, 15);
+    EXPECT_EQ(match->captures, std::vector{0});
+}
+
 TEST_F(SwallowingTest, WhatAHoleOnlyGrazesStaysPutAndGoesBackToRest) {
     Hole& hole = AddHole(0, 5, {-20, 0, 0});
     const std::array things{&AddThing("test_tower", {0, 0, 7}), &AddThing("test_crate", {0, 0, -5.4f}),
