@@ -55,7 +55,8 @@ void AddThing(SceneObject& parent, const std::string& model, int size, Vec3 posi
 
 void FillPlot(SceneObject& parent, Vec3 corner, int level) {
     // Anything much larger than the hole would fill the picture.
-    const auto choices = std::ranges::count_if(PLOTS, [=](const Plot& plot) { return plot.size <= level + 2; });
+    const auto choices =
+        std::ranges::count_if(PLOTS, [=](const Plot& plot) { return plot.size <= level + 2; });
     const Plot& plot = PLOTS[Random::Range(0, static_cast<int>(choices))];
     const float yaw = 90.0f * Random::Range(0, 4);
     for (int i = 0; i < plot.perSide * plot.perSide; ++i) {

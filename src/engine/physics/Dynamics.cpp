@@ -63,7 +63,9 @@ Vec3 TripSpin(const RigidBody& body, Vec3 velocity) {
 Vec3 Righting(const RigidBody& body, float diameter) {
     const Volume& volume = body.Colliders().front()->KnownVolume();
     const Vec3 half = volume.halfCore;
-    const Vec3 axis = volume.rotation * (half.y >= std::max(half.x, half.z) ? UP : half.x > half.z ? RIGHT : FORWARD);
+    const Vec3 axis = volume.rotation * (half.y >= std::max(half.x, half.z) ? UP
+                                         : half.x > half.z                  ? RIGHT
+                                                                            : FORWARD);
     const float halfLength = std::max({half.x, half.y, half.z});
     const float stuck = InverseLerp(DROP_SPEED, 0, -body.Velocity().y);
     const float strength = 2 * halfLength > diameter ? RIGHTING * Physics::GRAVITY / halfLength : 0;
@@ -164,10 +166,12 @@ void Dynamics::Carry(FloorGap& gap, float seconds) {
     gap._previous = std::exchange(gap._position, gap.Object().Position());
     const Vec3 shift = gap._position - gap._previous;
     for (RigidBody* body : gap._held) {
-        const float before = std::exchange(body->_carry, body->_awake ? CarryShare(*body, gap._position.y) : 0);
+        const float before =
+            std::exchange(body->_carry, body->_awake ? CarryShare(*body, gap._position.y) : 0);
         if (body->_carry > 0) {
             body->_pose.position += shift * body->_carry;
-            body->_angularVelocity += TripSpin(*body, shift / seconds * std::max(body->_carry - before, 0.0f));
+            body->_angularVelocity +=
+                TripSpin(*body, shift / seconds * std::max(body->_carry - before, 0.0f));
             body->_angularVelocity += Righting(*body, gap.Diameter()) * body->_carry * seconds;
             body->Show(body->_pose);
         }

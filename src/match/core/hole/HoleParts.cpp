@@ -32,7 +32,7 @@ constexpr float DESTROY_DEPTH = 3;
 constexpr Vec3 SLAB_SIZE{2, 2, 2};
 
 // In diameters.
-constexpr float XP_RING_SIZE = 1.42f;
+constexpr float XP_RING_SIZE = 1.47f;
 constexpr float ARROW_SIZE = 0.24f;
 constexpr float DEATH_TIMER_SIZE = 0.75f;
 
@@ -88,7 +88,7 @@ SpriteRenderer& AddGauge(SceneObject& parent, const char* name, float size, floa
 void AddLook(HoleParts& parts, SceneObject& root) {
     parts.models = AddSizedPart(parts, root, "Models");
     parts.models->Add<Opening>();
-    parts.xpBarImage = AddGauge(*parts.models, "XpRing", XP_RING_SIZE, 4);
+    parts.xpBarImage = AddGauge(*parts.models, "XpRing", XP_RING_SIZE, 4.6f);
     parts.skinTransform = AddSizedPart(parts, root, "Skin");
     parts.directionTransform = AddSizedPart(parts, root, "Direction");
     const Shape arrow{.figure = Figure::Triangle, .outline = 7, .outlineColor = INK.WithAlpha(0.5f)};
@@ -155,7 +155,7 @@ void AddKillBurst(HoleParts& parts, SceneObject& root) {
         .drag = 1,
         .spin = {-360, 360},
         .shape = ParticleShape::Star,
-        .size = {0.14f, 0.26f},
+        .size = {0.22f, 0.42f},
         .colors = {Color::Hex(0xFFD23F), Color::Hex(0xFF8A3D), Color::Hex(0xFF5470), WHITE}};
     parts.killParticles = root.AddChild<ParticleEmitter>("KillBurst", burst);
     parts.killParticlesTransform = parts.killParticles->Object();
@@ -166,7 +166,7 @@ void AddHuntSkull(HoleParts& parts, SceneObject& root) {
     parts.HuntSkullEye = parts.HuntSkullHolder->AddChild<SkullEye>("Skull");
     SceneObject& skull = parts.HuntSkullEye->Object();
     skull.SetLocalScale(0);
-    skull.SetLocalPosition(UP * 1.7f);
+    skull.SetLocalPosition(UP * 1.15f);
 
     Animator& animator = *(parts.HuntSkull = parts.HuntSkullHolder->Add<Animator>());
     animator.Bind("scale", [&skull](float scale) { skull.SetLocalScale(scale); });

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array<Vec3, 2> EYE_PLACES{{{-0.22f, 0.06f, 0.45f}, {0.22f, 0.06f, 0.45f}}};
+constexpr std::array<Vec3, 2> EYE_PLACES{{{-0.22f, 0.25f, 0.4f}, {0.22f, 0.25f, 0.4f}}};
 constexpr Color LASER = Color::Hex(0xFF2A3C);
 /// In the skull's own units.
 constexpr float LASER_WIDTH = 0.11f;
