@@ -4,6 +4,7 @@
 #include "foundation/ports/FoundationEvents.h"
 #include "host/ports/PhrasePort.h"
 #include "platform_bridge/SDKManager.h"
+#include "match/core/MatchReport.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ class Phrases : public PhrasePort {
 void ConnectPorts(engine::Owner owner) {
     PhrasePort::Connect<Phrases>();
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
+    MatchReportPort::Connect<MatchReport>();
 }
 
 } // namespace game

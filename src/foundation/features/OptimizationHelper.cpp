@@ -70,6 +70,21 @@ bool IsHalfTimeSpinEnabled() {
     return IsOpen(Configs().halfTimeSpinConfig, &HalfTimeSpinConfig::IsEnabled);
 }
 
+bool IsMissions2Enabled() {
+    return FeatureManager::Config().Missions2 &&
+           HasPlayed(Configs().generalConfig.Mission2FirstTimeAppearance);
+}
+
+bool IsEndOfLevelStatsEnabled() {
+    return FeatureManager::Config().EndOfLevelStats &&
+           HasPlayed(Configs().generalConfig.EndOfLevelStatsFirstTimeAppearance);
+}
+
+bool IsEmphasizeKillsEnabled() {
+    return FeatureManager::Config().EmphasizeKills &&
+           HasPlayed(Configs().emphasizeKillsConfig.FirstTimeAppearance);
+}
+
 int RoundOff(int i, int toNear) {
     return toNear == 0 ? 0 : engine::RoundToInt(static_cast<float>(i) / static_cast<float>(toNear)) * toNear;
 }

@@ -18,6 +18,9 @@ bool IsAdaptiveBotCountEnabled();
 bool IsAdaptiveBotSizeEnabled();
 bool IsAdaptiveAggressivityEnabled();
 bool IsHalfTimeSpinEnabled();
+bool IsMissions2Enabled();
+bool IsEndOfLevelStatsEnabled();
+bool IsEmphasizeKillsEnabled();
 
 /// The nearest multiple of `toNear`, halves going to the even one; 0 when `toNear` is 0.
 int RoundOff(int i, int toNear);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Port.h"
+#include "match/core/objects/FallingObjectData.h"
 
 namespace game {
 
@@ -46,8 +47,14 @@ enum class AchievementKeys {
 
 class AchievementsPort : public engine::Port<AchievementsPort> {
 public:
-    /// Adds to a counter that lasts one match.
+    // Temporary counters last one match.
+    virtual void SetTemporaryData(AchievementKeys /*key*/, int /*value*/) {}
     virtual void IncrementTemporaryData(AchievementKeys /*key*/, int /*amount*/) {}
+    virtual void ResetTemporaryData() {}
+    virtual void SetPersistentData(AchievementKeys /*key*/, int /*value*/) {}
+    virtual void IncrementPersistentData(AchievementKeys /*key*/, int /*amount*/) {}
+    /// The player has swallowed one more of that landmark.
+    virtual void SetUniqueObjMission(UniqueObject /*tag*/) {}
 };
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Port.h"
 
+#include <string>
+
 namespace game {
 
 /// What a hole needs of the modes and their screens.
@@ -10,6 +12,8 @@ public:
     /// Only the timed mode has this panel.
     virtual void ShowDeathPanel() {}
     virtual void HideDeathPanel() {}
+    /// A first catch. `progress` is the share of all animals caught so far.
+    virtual void ShowAnimalNotification(const std::string& /*animalName*/, float /*progress*/) {}
     /// Rivals are presented as players from around the world, with flags.
     virtual bool IsImprovedMultiplayerEnabled() const { return false; }
     /// The kill banner wants a count of kills over each hole.

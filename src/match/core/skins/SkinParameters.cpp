@@ -27,6 +27,7 @@ SkinParameters SkinParameters::Plain(Color color) {
         return skin;
     };
     return {.skinTemplate = {"Plain", make},
+            .mainColor = color,
             .shadowColor = color,
             .xpCircleColor = color,
             .triangleDirectionColor = color};

@@ -24,7 +24,9 @@ struct SkinParameters {
     /// A rim of one colour.
     static SkinParameters Plain(engine::Color color);
 
+    int skinIndex = 0;
     SkinTemplate skinTemplate;
+    engine::Color mainColor;
     /// Of the name.
     engine::Color shadowColor;
     engine::Color xpCircleColor;
@@ -35,6 +37,7 @@ struct SkinParameters {
     bool enableRotation = true;
     /// From the hole's centre, in diameters.
     float triangleDirectionOffset = 0.82f;
+    bool isAvailableForBots = true;
 };
 
 } // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Port.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+class HoleBellyPort : public engine::Port<HoleBellyPort> {
+public:
+    /// Whether the second version of the belly is live.
+    virtual bool IsV2Enabled() const { return false; }
+    virtual void TrackAdditionalScore(int /*points*/, const std::string& /*mapId*/) {}
+};
+
+class ChestroomPort : public engine::Port<ChestroomPort> {
+public:
+    virtual int KeysCount() const { return 0; }
+    virtual void ShowChestroomPanel(std::function<void()> closed) { closed(); }
+};
+
+class WordHuntPort : public engine::Port<WordHuntPort> {
+public:
+    /// It is showing something that the clock's own screens must not cover.
+    virtual bool IsBusy() const { return false; }
+};
+
+} // namespace game
