@@ -3,8 +3,8 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
 #include "host/ports/PhrasePort.h"
-#include "platform_bridge/SDKManager.h"
 #include "match/core/MatchReport.h"
+#include "platform_bridge/SDKManager.h"
 
 namespace game {
 namespace {
