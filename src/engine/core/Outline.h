@@ -39,6 +39,7 @@ public:
     const Outline& Require(std::string_view key) const;
 
     const std::string& File() const { return *_file; }
+    int LineNumber() const { return _line; }
     [[noreturn]] void Reject(std::string_view problem) const;
 
 private:

@@ -24,6 +24,8 @@ struct Material {
     bool castsShadow = true;
     /// Of ground at the same height, and of see-through things, the higher order lies on top.
     int order = 0;
+    /// For ground whose faces lie in one plane: where they overlap, the one that was made first shows.
+    bool layered = false;
 };
 
 } // namespace engine

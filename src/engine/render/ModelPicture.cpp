@@ -69,6 +69,10 @@ Texture ModelPicture::ToTexture() const {
     return Texture::PaintedOnDemand(size, std::bind_front(Photograph, *this));
 }
 
+void ModelPicture::PaintInto(const Texture& target) const {
+    Photograph(*this, target);
+}
+
 Texture ModelPicture::Of(std::string_view modelName, int pixels) {
     Texture& icon = (*icons)[{std::string(modelName), pixels}];
     if (!icon) {

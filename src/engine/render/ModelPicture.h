@@ -33,6 +33,8 @@ struct ModelPicture {
 
     /// Costs nothing until the texture is first shown.
     Texture ToTexture() const;
+    /// At once; it needs GL. For a picture whose items are themselves made on demand.
+    void PaintInto(const Texture& target) const;
     /// An icon of one model of the library. Asking again gives the same texture. Throws AssetError.
     static Texture Of(std::string_view modelName, int pixels = 256);
 };

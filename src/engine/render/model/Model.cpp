@@ -6,7 +6,7 @@ namespace engine {
 
 Model::Model(Definition definition)
     : _definition(std::move(definition)), _meshes((Parts().size() - SHADOW) * DETAIL_LEVELS),
-      _bounds(GetMesh().bounds) {}
+      _bounds(_definition.bounds ? *_definition.bounds : GetMesh().bounds) {}
 
 Model::Model(std::string name, Mesh mesh) : _definition{.name = std::move(name)}, _bounds(mesh.bounds) {
     _meshes.push_back(std::make_unique<Mesh>(std::move(mesh)));

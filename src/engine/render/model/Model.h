@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
         std::vector<Color> tints{WHITE};
         std::vector<Part> parts;
         std::function<Mesh(int piece, int detail)> build;
+        /// Spares it making a mesh just to measure it.
+        std::optional<Bounds> bounds;
     };
 
     explicit Model(Definition definition);

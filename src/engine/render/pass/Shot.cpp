@@ -148,7 +148,7 @@ void Shot::Enqueue(const Mesh& mesh, const Material& material, const Instance& i
     if (material.color.a < 1 || material.surface == Surface::OnTop) {
         veils.push_back({material.order, view.DepthOf(center), nullptr, &mesh, instance, material.surface});
     } else if (material.surface == Surface::Ground) {
-        grounds[material.order].Add(mesh, instance);
+        (material.layered ? layeredGrounds : grounds[material.order]).Add(mesh, instance);
     } else {
         (material.surface == Surface::InOpening ? inOpenings : solids).Add(mesh, instance);
     }

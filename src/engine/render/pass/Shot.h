@@ -54,6 +54,7 @@ struct Shot {
     std::vector<Pit> pits;
     /// By the material's order, highest first, so that what it covers is never shaded.
     std::map<int, MeshQueue, std::greater<>> grounds;
+    MeshQueue layeredGrounds;
     MeshQueue shadows;
     MeshQueue solids;
     MeshQueue inOpenings;

@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 // The bits of the stencil.
-constexpr GLint OPENING = 1;
+constexpr GLint COVERED = 1;
 constexpr GLint UNSHADED_GROUND = 2;
+constexpr GLint OPENING = 4;
 
 Viewpoint ViewpointOf(const View& view) {
     return view.orthographic ? Viewpoint(-view.forward, 0) : Viewpoint(view.position, 1);
@@ -136,6 +137,10 @@ void Stage::DrawPits(const Shot& shot) {
 void Stage::DrawGround(const Shot& shot) {
     Use(_models, shot);
     UseSolidState();
+    UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
+    // Passes only where neither bit is set, and sets the lower, so that each pixel is drawn once.
+    glStencilFunc(GL_GREATER, UNSHADED_GROUND | COVERED, OPENING | COVERED);
+    _meshes.Draw(shot.layeredGrounds, ViewpointOf(shot.view));
     UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
     for (const auto& [order, queue] : shot.grounds) {
         UseOrder(order);

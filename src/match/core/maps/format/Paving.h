@@ -1,0 +1,42 @@
+#pragma once
+
+#include "match/core/maps/format/MapPlan.h"
+
+#include <span>
+
+/// Ways of making and reading a map's ground.
+namespace game::paving {
+
+using Ground = std::vector<Patch>;
+
+struct Road {
+    Contour middle;
+    float width = 0;
+    /// Of each pavement.
+    float walk = 0;
+    bool marked = true;
+    engine::Color surface;
+    engine::Color pavement;
+    engine::Color kerb;
+    engine::Color marks;
+};
+
+/// Adds a band along `line` that is otherwise like `look`.
+void AddBand(Ground& ground, const Contour& line, float width, const Patch& look);
+void AddRoad(Ground& ground, const Road& road);
+/// Lane marks, which stop at each junction for a crossing.
+void MarkRoads(Ground& ground, std::span<const Road> roads);
+/// The faces of a thing's model that look up, pressed flat.
+void AddDecal(Ground& ground, const Thing& thing, Patch::Layer layer);
+void AddRipples(Ground& ground);
+
+/// What shows as a rim around these patches when it is laid below them all.
+Ground EdgeOf(std::span<const Patch> patches, float width, engine::Color color);
+/// The pieces of a broken line between two distances along it, centred there.
+std::vector<Contour> Dashes(const engine::Spline& line, engine::Vec2 stretch, float on, float off);
+/// Every other cell of a board around the origin.
+std::vector<Contour> Checkers(engine::Vec2 size, engine::Vec2 cell);
+/// The uppermost patch at a point, drawings aside; none where there is no ground.
+const Patch* PatchAt(std::span<const Patch> ground, engine::Vec2 point);
+
+} // namespace game::paving
