@@ -35,6 +35,9 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> GetSpawnPoints(int spawnIndex) const;
     /// The object whose children are the places of that set; it may have none.
     engine::SceneObject& Markers(MarkerSet set) const;
+
+private:
+    void Build() override;
 };
 
 } // namespace game

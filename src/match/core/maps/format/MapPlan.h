@@ -41,6 +41,7 @@ struct Kind {
 };
 
 struct Thing {
+    bool IsPickup() const { return !isScenery && kind->data.coinsValue + kind->data.gemsValue > 0; }
     float Diagonal() const;
     /// The smallest that its footprint allows.
     int FittingSize() const;

@@ -1,0 +1,134 @@
+#include "match/core/maps/MapCatalog.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Static.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "match/core/maps/MapBuilder.h"
+#include "match/core/maps/MapMeshes.h"
+#include "match/core/maps/format/MapPlanner.h"
+
+#include <fmt/format.h>
+
+namespace game::MapCatalog {
+
+using namespace engine;
+
+namespace {
+
+constexpr IVec2 LOADING_PICTURE_SIZE{768, 768};
+constexpr IVec2 SHOP_PICTURE_SIZE{384, 384};
+constexpr float PICTURE_HOLE_RADIUS = 2.4f;
+constexpr float PICTURE_YAW = 25;
+constexpr float PICTURE_PITCH = 36;
+
+struct Shelf {
+    MapList listed;
+    MapList all;
+    std::map<std::string, std::string, std::less<>> files;
+    std::map<std::string, MapPlan> layouts;
+};
+
+Static<std::optional<Shelf>> shelf;
+
+void Photograph(const std::string& file, const Texture& target) {
+    const MapPlan plan = MapPlanner::PlanDiorama(Outline::Load(file));
+    const ModelPicture picture{.items = map_meshes::Diorama(plan),
+                               .size = target.Size(),
+                               .yaw = PICTURE_YAW,
+                               .pitch = PICTURE_PITCH,
+                               .zoom = 1.08f,
+                               .openingRadius = PICTURE_HOLE_RADIUS,
+                               .atmosphere = plan.atmosphere};
+    picture.PaintInto(target);
+}
+
+std::shared_ptr<MapParameters> Describe(const MapHeader& header, const std::string& file) {
+    const auto picture = [&](IVec2 size) { return Sprite::FromTexture(Texture::PaintedOnDemand(size, std::bind_front(Photograph, file))); };
+    return std::make_shared<MapParameters>(MapParameters{.id = header.id,
+                                                         .mapName = header.name,
+                                                         .gameScene = header.scene,
+                                                         .loadingSprite = picture(LOADING_PICTURE_SIZE),
+                                                         .shopPreview = picture(SHOP_PICTURE_SIZE),
+                                                         .bellyFallObjects = header.belly,
+                                                         .holeBellyV2Objects = header.belly});
+}
+
+Shelf ReadShelf() {
+    Shelf read;
+    std::multimap<std::pair<bool, int>, std::shared_ptr<MapParameters>> ordered;
+    for (const std::string& file : Assets::List("maps", ".map")) {
+        const MapHeader header = MapHeader::Read(Outline::Load(file));
+        if (!read.files.emplace(header.id, file).second) {
+            throw AssetError(file, "", fmt::format("a map '{}' is already in {}", header.id, read.files[header.id]));
+        }
+        ordered.emplace(std::pair(header.seasonal, header.order), Describe(header, file));
+    }
+    for (const auto& [place, map] : ordered) {
+        read.all.push_back(map);
+        if (!place.first) {
+            read.listed.push_back(map);
+        }
+    }
+    if (read.listed.empty()) {
+        throw AssetError("maps", "", "there is no map");
+    }
+    return read;
+}
+
+Shelf& Maps() {
+    if (!*shelf) {
+        shelf = ReadShelf();
+    }
+    return **shelf;
+}
+
+const MapPlan& LayoutOf(const std::string& id) {
+    auto& layouts = Maps().layouts;
+    if (!layouts.contains(id)) {
+        layouts.emplace(id, MapPlanner::PlanLayout(Outline::Load(FileOf(id))));
+    }
+    return layouts.at(id);
+}
+
+} // namespace
+
+const MapList& Listed() {
+    return Maps().listed;
+}
+
+const MapList& All() {
+    return Maps().all;
+}
+
+std::shared_ptr<MapParameters> Find(std::string_view id) {
+    const auto found = std::ranges::find(All(), id, &MapParameters::id);
+    return found == All().end() ? nullptr : *found;
+}
+
+std::string FileOf(std::string_view id) {
+    const auto found = Maps().files.find(id);
+    return found == Maps().files.end() ? "" : found->second;
+}
+
+void RegisterScenes() {
+    for (const auto& map : All()) {
+        SceneManager::Register({.name = map->gameScene,
+                                .build = [id = map->id](Scene& scene) { BuildMap(scene.Root(), LayoutOf(id)); },
+                                .prepare = [id = map->id] { LayoutOf(id); }});
+    }
+}
+
+SceneObject& BuildDiorama(SceneObject& parent, std::string_view id) {
+    const MapPlan plan = MapPlanner::PlanDiorama(Outline::Load(FileOf(id)));
+    SceneObject& diorama = parent.CreateChild(plan.id);
+    for (const auto& [model, material, pose] : map_meshes::Diorama(plan)) {
+        SceneObject& object = diorama.AddChild<ModelRenderer>(model->Name(), model, material).Object();
+        object.SetLocalPosition(pose[3]);
+        object.SetLocalRotation(FromYaw(HeadingOf(pose[2])));
+        object.SetLocalScale(pose[1].y);
+    }
+    return diorama;
+}
+
+} // namespace game::MapCatalog
