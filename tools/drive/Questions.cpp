@@ -1,9 +1,13 @@
 #include "drive/Session.h"
 
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/services/ServiceLocator.h"
+#include "match/core/maps/Map.h"
+#include "match/core/objects/FallingObject.h"
+#include "match/core/objects/FallingObjectBehaviour.h"
 
 namespace game::drive {
 namespace {
@@ -30,6 +34,37 @@ Json Widgets(Session&, Arguments&) {
     return {{"widgets", widgets}};
 }
 
+Json Describe(const FallingObject& thing) {
+    const auto* look = thing.Object().GetInChildren<engine::ModelRenderer>();
+    const engine::Vec3 position = thing.Object().Position();
+    return {
+        {"model", look ? look->GetModel().Name() : thing.Object().Name()},
+        {"size", thing.SizeRequired()},
+        {"points", thing.Points()},
+        {"type", FALLING_OBJECT_TYPES.NameOf(thing.ObjectType())},
+        {"group", DM_OBJECT_TYPES.NameOf(thing.DMType())},
+        {"landmark", UNIQUE_OBJECTS.NameOf(thing.UniqueObjectTag())},
+        {"tags", thing.ObjectTags()},
+        {"x", position.x},
+        {"y", position.y},
+        {"z", position.z},
+    };
+}
+
+Json Objects(Session&, Arguments&) {
+    Json objects = Json::array();
+    for (const FallingObject* thing : engine::World::FindAll<FallingObject>()) {
+        if (!thing->Behaviour() || !thing->Behaviour()->IsDestroyed()) {
+            objects.push_back(Describe(*thing));
+        }
+    }
+    Json groups = Json::array();
+    for (const MapSpawnPoint* group : engine::World::FindAll<MapSpawnPoint>()) {
+        groups.push_back(group->points.size());
+    }
+    return {{"objects", objects}, {"spawn_groups", groups}};
+}
+
 Json Prefs(Session&, Arguments&) {
     Json prefs = Json::object();
     for (const auto& [key, value] : engine::Preferences::All()) {
@@ -47,7 +82,8 @@ Json Stats(Session& session, Arguments&) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"state", State}, {"ui", Widgets}, {"prefs", Prefs}, {"events", Events}, {"stats", Stats},
+    {"state", State}, {"ui", Widgets},    {"objects", Objects},
+    {"prefs", Prefs}, {"events", Events}, {"stats", Stats},
 };
 
 } // namespace

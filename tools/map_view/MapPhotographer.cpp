@@ -27,12 +27,12 @@ namespace {
 
 constexpr IVec2 PHONE{540, 960};
 constexpr IVec2 THUMBNAIL{270, 480};
+constexpr IVec2 STAGE{660, 880};
 constexpr int THUMBNAILS_ACROSS = 7;
 constexpr float OVERHEAD = 300;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 
 Texture Shoot(IVec2 size) {
-    Screen::Get().SetSize(size);
     Screen::Get().SetSurfaceSize(size);
     Application::Get().Draw();
     return Renderer::Capture();
@@ -52,10 +52,12 @@ void Trace(MeshBuilder& mesh, const Contour& line, float width, Color color) {
 
 } // namespace
 
-MapPhotographer::MapPhotographer(const MapPlan& plan, bool bigger, float heading) : _plan(plan), _bigger(bigger), _heading(heading) {
+MapPhotographer::MapPhotographer(const MapPlan& plan, bool bigger, float heading)
+    : _plan(plan), _bigger(bigger), _heading(heading) {
     const auto start = std::chrono::steady_clock::now();
     _map = BuildMap(World::MainScene().Root(), plan);
-    fmt::print("built in {:.2f} s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    fmt::print("built in {:.2f} s\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     for (const char* section : {"NormalLayout", "BiggerLayout", "ImprovedSpawns"}) {
         _map->Object().FindChild(section)->SetActive(bigger != (section == std::string_view("NormalLayout")));
     }
@@ -68,14 +70,17 @@ SceneObject& MapPhotographer::AddGuides() const {
     MeshBuilder mesh;
     Trace(mesh, *_plan.WallOf(_bigger ? MapVariant::Bigger : MapVariant::Normal), 0.4f, Color::Hex(0xFF2020));
     for (const MoverPlan& movers : _plan.movers) {
-        std::ranges::for_each(movers.paths, [&](const Contour& path) { Trace(mesh, path, 0.15f, Color::Hex(0x2040FF)); });
+        std::ranges::for_each(movers.paths,
+                              [&](const Contour& path) { Trace(mesh, path, 0.15f, Color::Hex(0x2040FF)); });
     }
     for (const Spot& spot : _plan.spots) {
         Contour ring = Contour::Ellipse(Vec2(1));
         std::ranges::for_each(ring.points, [&](Vec2& point) { point += spot.position; });
         Trace(mesh, ring, 0.5f, spot.IsSpawn() ? BLACK : Color::Hex(0xFF00FF));
     }
-    return World::Create("Guides").Add<ModelRenderer>(mesh.ToModel(), Material{.surface = Surface::OnTop, .unlit = true}).Object();
+    return World::Create("Guides")
+        .Add<ModelRenderer>(mesh.ToModel(), Material{.surface = Surface::OnTop, .unlit = true})
+        .Object();
 }
 
 Texture MapPhotographer::FromAbove(Vec2 center, float span) {
@@ -85,8 +90,14 @@ Texture MapPhotographer::FromAbove(Vec2 center, float span) {
     air.fogStart = air.fogEnd = 1e6f;
     _hole->SetLocalScale(0);
     _camera->lens = {.orthographicSize = (span > 0 ? span : std::max(box.Width(), box.Height()) * 1.15f) / 2};
-    _camera->Object().SetPose(OnGround(center) + UP * OVERHEAD, FromEuler({90, 0, 0}));
-    const Texture picture = Shoot(SURFACE);
+    // In two halves, because the screen is always upright.
+    Texture picture(SURFACE, PixelFormat::Rgba);
+    for (const int half : {0, 1}) {
+        const Vec3 side = RIGHT * (_camera->lens.orthographicSize * (half - 0.5f));
+        _camera->Object().SetPose(OnGround(center) + side + UP * OVERHEAD, FromEuler({90, 0, 0}));
+        picture.Write({half * SURFACE.x / 2, 0}, SURFACE / IVec2(2, 1),
+                      Shoot(SURFACE / IVec2(2, 1)).Pixels());
+    }
     guides.SetActive(false);
     air = _plan.atmosphere;
     return picture;
@@ -97,7 +108,8 @@ Texture MapPhotographer::MatchView(Vec2 place, int level, IVec2 size) {
     _hole->SetPosition(OnGround(place));
     _hole->SetLocalScale(static_cast<float>(level));
     _camera->lens = {};
-    _camera->Object().SetPosition(OnGround(place) + FromYaw(_heading) * Vec3(0, 16 + 114 * growth, -13 - 162 * growth));
+    _camera->Object().SetPosition(OnGround(place) +
+                                  FromYaw(_heading) * Vec3(0, 16 + 114 * growth, -13 - 162 * growth));
     _camera->Object().LookAt(OnGround(place));
     RunFrames(_plan.weather == Weather::None ? 3 : 240);
     return Shoot(size);
@@ -114,9 +126,11 @@ Texture MapPhotographer::AtLevels(Vec2 place, const std::vector<int>& levels) {
 
 Texture MapPhotographer::FromSpawns() {
     const int count = std::ranges::count_if(_plan.spots, &Spot::IsSpawn);
-    Texture sheet(THUMBNAIL * IVec2(THUMBNAILS_ACROSS, (count - 1) / THUMBNAILS_ACROSS + 1), PixelFormat::Rgba);
+    Texture sheet(THUMBNAIL * IVec2(THUMBNAILS_ACROSS, (count - 1) / THUMBNAILS_ACROSS + 1),
+                  PixelFormat::Rgba);
     for (int i = 0; const Spot& spawn : _plan.spots | std::views::filter(&Spot::IsSpawn)) {
-        sheet.Write(THUMBNAIL * IVec2(i % THUMBNAILS_ACROSS, i / THUMBNAILS_ACROSS), THUMBNAIL, MatchView(spawn.position, 1, THUMBNAIL).Pixels());
+        sheet.Write(THUMBNAIL * IVec2(i % THUMBNAILS_ACROSS, i / THUMBNAILS_ACROSS), THUMBNAIL,
+                    MatchView(spawn.position, 1, THUMBNAIL).Pixels());
         ++i;
     }
     return sheet;
@@ -127,19 +141,19 @@ Texture MapPhotographer::Diorama() {
     SceneObject& diorama = MapCatalog::BuildDiorama(World::MainScene().Root(), _plan.id);
     _hole->SetPosition(Vec3(0));
     _hole->SetLocalScale(2.4f);
-    _camera->lens = {.fieldOfView = 40, .shift = {-0.25f, 0}};
+    _camera->lens = {.fieldOfView = 48};
     _camera->Object().SetPosition({0, 36, -44});
     _camera->Object().LookAt(UP * 2.0f);
-    Texture sheet(IVec2(1400, 700), PixelFormat::Rgba);
-    sheet.Write({0, 0}, sheet.Size(), Shoot(sheet.Size()).Pixels());
+    Texture sheet(STAGE * IVec2(2, 1), PixelFormat::Rgba);
+    sheet.Write({0, 0}, STAGE, Shoot(STAGE).Pixels());
 
     diorama.SetActive(false);
     _hole->SetLocalScale(0);
     const Sprite& picture = MapCatalog::Find(_plan.id)->loadingSprite;
-    World::Create("Picture").Add<SpriteRenderer>(picture, Vec2(2));
+    World::Create("Picture").Add<SpriteRenderer>(picture, Vec2(1.5f));
     _camera->lens = {.orthographicSize = 1};
     _camera->Object().SetPose(-FORWARD * 10.0f, NO_ROTATION);
-    sheet.Write({700, 0}, IVec2(700), Shoot(IVec2(700)).Pixels());
+    sheet.Write({STAGE.x, 0}, STAGE, Shoot(STAGE).Pixels());
     return sheet;
 }
 

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <set>
 
 using namespace engine;
 using namespace game;
@@ -46,8 +47,8 @@ void PrintCounts(std::string_view title, const std::map<Key, int>& counts) {
 
 void PrintCensus(const MapPlan& plan) {
     const MapCensus census(plan);
-    fmt::print("{}: {} objects, {} points, {} coins, {} gems, {} pieces of scenery\n", plan.id, census.objects,
-               census.points, census.coins, census.gems, census.scenery);
+    fmt::print("{}: {} objects, {} points, {} coins, {} gems, {} pieces of scenery\n", plan.id,
+               census.objects, census.points, census.coins, census.gems, census.scenery);
     std::map<std::string, int> spots;
     for (const Spot& spot : plan.spots) {
         ++spots[spot.IsSpawn() ? spot.spawnGroup : std::string(MARKER_SETS.NameOf(spot.set))];
@@ -83,9 +84,12 @@ void Save(const std::string& file, Take take) {
 void TakePictures(const Options& options, const MapPlan& plan) {
     const Window window({.size = tools::MapPhotographer::SURFACE, .offscreen = true});
     tools::MapPhotographer photographer(plan, options.bigger, options.turn);
-    const std::optional<Vec2> at = options.at.empty() ? std::nullopt : std::optional(Vec2(options.at[0], options.at[1]));
+    const std::optional<Vec2> at =
+        options.at.empty() ? std::nullopt : std::optional(Vec2(options.at[0], options.at[1]));
     Save(options.top, [&] { return photographer.FromAbove(at.value_or(Vec2(0)), options.span); });
-    Save(options.view, [&] { return photographer.AtLevels(at.value_or(plan.SpawnPoints(plan.SpawnGroups()[0])[0]), options.levels); });
+    Save(options.view, [&] {
+        return photographer.AtLevels(at.value_or(plan.SpawnPoints(plan.SpawnGroups()[0])[0]), options.levels);
+    });
     Save(options.spawns, [&] { return photographer.FromSpawns(); });
     Save(options.diorama, [&] { return photographer.Diorama(); });
 }
@@ -97,7 +101,8 @@ bool Run(const Options& options) {
     }
     const auto start = std::chrono::steady_clock::now();
     const MapPlan plan = MapPlanner::PlanLayout(Outline::Load(file));
-    fmt::print("planned in {:.2f} s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    fmt::print("planned in {:.2f} s\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     MapPlanner::PlanDiorama(Outline::Load(file));
     PrintCensus(plan);
     const bool isSound = PrintProblems(plan, options.everyProblem);
@@ -110,14 +115,16 @@ bool Run(const Options& options) {
 
 void Declare(CLI::App& program, Options& options) {
     program.add_option("map", options.id, "Its id")->required();
-    program.add_option("--top", options.top, "Write a PNG from above, with the wall, paths, spawns and markers drawn in");
+    program.add_option("--top", options.top,
+                       "Write a PNG from above, with the wall, paths, spawns and markers drawn in");
     program.add_option("--view", options.view, "Write a PNG through the match's camera");
     program.add_option("--spawns", options.spawns, "Write a PNG of the first view from each spawn point");
     program.add_option("--diorama", options.diorama, "Write a PNG of the diorama and the loading picture");
     program.add_option("--level", options.levels, "The levels to view")->check(CLI::Range(1, 20));
     program.add_option("--at", options.at, "X and Z to look at")->expected(2);
     program.add_option("--turn", options.turn, "The heading of the match's camera");
-    program.add_option("--span", options.span, "How much the view from above takes in")->check(CLI::Range(1, 4000));
+    program.add_option("--span", options.span, "How much the view from above takes in")
+        ->check(CLI::Range(1, 4000));
     program.add_flag("--bigger", options.bigger, "Show the bigger layout and the improved spawns");
     program.add_flag("--all", options.everyProblem, "List every broken rule");
 }
@@ -126,12 +133,14 @@ void Declare(CLI::App& program, Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App program("Checks a map against the rules, and draws it. Without pictures, it fails if a rule is broken.");
+    CLI::App program(
+        "Checks a map against the rules, and draws it. Without pictures, it fails if a rule is broken.");
     Declare(program, options);
     CLI11_PARSE(program, argc, argv);
     try {
         const TemporaryFolder data;
-        const Application application({.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path()});
+        const Application application(
+            {.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path()});
         return Run(options) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -21,6 +21,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/triggers/TriggerManager.h"
+#include "match/core/maps/MapCatalog.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
@@ -33,11 +34,6 @@ namespace {
 constexpr SimpleQualityControlConfig QUALITY_CONTROL{.ReduceTargetFrameRateBeforeQuality = false,
                                                      .AtStart_CheckEvery = 4,
                                                      .StayOnTheMostUsedQualitySettingsAfter = 180};
-
-MapParametersConfig LoadMaps() {
-    const MapList maps{std::make_shared<MapParameters>(MapParameters{.id = "City", .gameScene = "City"})};
-    return {maps, maps};
-}
 
 void AddFeaturePanel() {
     engine::World::PersistentScene().Root().AddChild<FeaturesDebugPanelView>("features");
@@ -52,7 +48,7 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<GameStateController>("GameStateController");
     root.AddChild<SceneLoaderAnalytics>("SceneLoaderAnalytics");
     root.AddChild<GameModeManager>("GameModeManager");
-    root.AddChild<MapManager>("MapManager", LoadMaps());
+    root.AddChild<MapManager>("MapManager", MapParametersConfig(MapCatalog::Listed(), MapCatalog::Listed()));
     root.AddChild<App>("App");
     root.AddChild<DebugManager>("DebugManager");
     root.AddChild<ABTestController>("ABTestController");

@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/scene/SceneManager.h"
+#include "match/core/maps/MapCatalog.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterScenes(const Options& options) {
         {"Boot", [dev = options.dev](engine::Scene& scene) { BuildBootScene(scene, dev); }});
     SceneManager::Register({"Home", BuildHomeScene});
     SceneManager::Register({"HomeV2", BuildHomeScene});
+    MapCatalog::RegisterScenes();
 }
 
 } // namespace game

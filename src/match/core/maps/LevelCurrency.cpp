@@ -18,7 +18,10 @@ constexpr float GEM_TURN_SECONDS = 6;
 constexpr float GEM_BOB_SECONDS = 3;
 
 void Spin(SceneObject& object, float degrees, float seconds) {
-    Tween::LocalRotate(object, UP * degrees, seconds).Relative().Eased(Ease::Linear).Loops(FOREVER, Loop::Incremental);
+    Tween::LocalRotate(object, UP * degrees, seconds)
+        .Relative()
+        .Eased(Ease::Linear)
+        .Loops(FOREVER, Loop::Incremental);
 }
 
 } // namespace
@@ -49,8 +52,9 @@ void LevelCoinsController::OnCreate() {
 void LevelGemsController::OnCreate() {
     const WorldsShopConfig& shop = Configs().worldsShopConfig;
     const int games = ServiceLocator::GetGameCount();
-    const bool unlocked = Configs().rebornMissionsConfig.Version == 1 && FeatureManager::Config().WorldsShop &&
-                          games >= shop.FirstTimeAppearance && shop.FirstGemsAppearance <= games;
+    const bool unlocked = Configs().rebornMissionsConfig.Version == 1 &&
+                          FeatureManager::Config().WorldsShop && games >= shop.FirstTimeAppearance &&
+                          shop.FirstGemsAppearance <= games;
     Offer(unlocked ? std::optional(shop.ActiveGemsPercentage) : std::nullopt);
 }
 
@@ -61,7 +65,10 @@ void PickableCurrencyAnimation::OnStart() {
 
 void InGameGemAnimation::OnStart() {
     Spin(Object(), 360, GEM_TURN_SECONDS);
-    Tween::LocalMoveY(Object(), -BOB, GEM_BOB_SECONDS).Relative().Eased(Ease::Linear).Loops(FOREVER, Loop::Yoyo);
+    Tween::LocalMoveY(Object(), -BOB, GEM_BOB_SECONDS)
+        .Relative()
+        .Eased(Ease::Linear)
+        .Loops(FOREVER, Loop::Yoyo);
 }
 
 } // namespace game

@@ -37,16 +37,17 @@ constexpr WeatherLook LOOKS[] = {
 void AddWeather(SceneObject& cloud, const WeatherLook& look) {
     SceneObject& source = cloud.CreateChild("Source");
     source.SetLocalPosition({0, look.rise < 0 ? 11 : 0.5f, 0});
-    source.Add<ParticleEmitter>(ParticleEffect{.rate = look.rate,
-                                               .radius = {1, 22},
-                                               .spread = look.rise < 0 ? Vec2(155, 180) : Vec2(0, 50),
-                                               .speed = Vec2(0.8f, 1.2f) * std::abs(look.rise),
-                                               .lifetime = {3.5f, 4.5f},
-                                               .spin = {-120, 120},
-                                               .shape = look.shape,
-                                               .size = look.size,
-                                               .colors = {Color::Hex(look.colors[0]), Color::Hex(look.colors[1])},
-                                               .additive = look.glows});
+    source.Add<ParticleEmitter>(
+        ParticleEffect{.rate = look.rate,
+                       .radius = {1, 22},
+                       .spread = look.rise < 0 ? Vec2(155, 180) : Vec2(0, 50),
+                       .speed = Vec2(0.8f, 1.2f) * std::abs(look.rise),
+                       .lifetime = {3.5f, 4.5f},
+                       .spin = {-120, 120},
+                       .shape = look.shape,
+                       .size = look.size,
+                       .colors = {Color::Hex(look.colors[0]), Color::Hex(look.colors[1])},
+                       .additive = look.glows});
 }
 
 } // namespace

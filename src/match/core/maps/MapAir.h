@@ -7,7 +7,8 @@ namespace game {
 /// Gives the match its map's light, and keeps the map's weather wherever the camera looks.
 class MapAir : public engine::Component {
 public:
-    MapAir(const engine::Atmosphere& atmosphere, Weather weather) : _atmosphere(atmosphere), _weather(weather) {}
+    MapAir(const engine::Atmosphere& atmosphere, Weather weather)
+        : _atmosphere(atmosphere), _weather(weather) {}
 
 private:
     void Build() override;

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace game {
 
 using namespace engine;
@@ -60,7 +62,8 @@ void AddWall(SceneObject& parent, const Contour& line, Walls& walls) {
         piece.SetLocalPosition(OnGround(line.Point(i)) + span / 2.0f);
         piece.SetLocalRotation(FromYaw(HeadingOf(line.IsClockwise() ? -span : span)));
         piece.SetLayer(MatchLayers::InvisibleWall());
-        piece.Add<Collider>(ColliderShape::Box({WALL_THICKNESS, WALL_HEIGHT, glm::length(span) + 0.02f}, RIGHT * (WALL_THICKNESS / 2)));
+        piece.Add<Collider>(ColliderShape::Box({WALL_THICKNESS, WALL_HEIGHT, glm::length(span) + 0.02f},
+                                               RIGHT * (WALL_THICKNESS / 2)));
     }
 }
 
@@ -87,7 +90,10 @@ void AddPickups(SceneObject& root, const MapPlan& plan) {
     auto& gems = root.AddChild<LevelGemsController>("Gems");
     for (const Thing& thing : plan.things) {
         if (thing.IsPickup() && thing.kind->data.gemsValue > 0) {
-            AddPickup(gems.Object(), thing).Add<InGameGemAnimation>().Object().SetLocalPosition(UP * InGameGemAnimation::BOB);
+            AddPickup(gems.Object(), thing)
+                .Add<InGameGemAnimation>()
+                .Object()
+                .SetLocalPosition(UP * InGameGemAnimation::BOB);
         } else if (thing.IsPickup()) {
             AddPickup(coins.Object(), thing).Add<PickableCurrencyAnimation>();
         }
@@ -113,9 +119,11 @@ void AddLayout(SceneObject& section, const MapPlan& plan, MapVariant variant, Wa
 void AddLayouts(SceneObject& root, const MapPlan& plan) {
     Walls walls;
     AddLayout(root.CreateChild("Things"), plan, MapVariant::Always, walls);
-    AddLayout(root.AddChild<BigCityObjectDisabler>("NormalLayout", false).Object(), plan, MapVariant::Normal, walls);
+    AddLayout(root.AddChild<BigCityObjectDisabler>("NormalLayout", false).Object(), plan, MapVariant::Normal,
+              walls);
     AddLayout(root.AddChild<BigCityObjectDisabler>("BiggerLayout").Object(), plan, MapVariant::Bigger, walls);
-    AddLayout(root.AddChild<ImprovedSpawnsObjectDisabler>("ImprovedSpawns").Object(), plan, MapVariant::Improved, walls);
+    AddLayout(root.AddChild<ImprovedSpawnsObjectDisabler>("ImprovedSpawns").Object(), plan,
+              MapVariant::Improved, walls);
     if (plan.officeFix) {
         root.Add<OfficeMapFix>(std::move(walls), root);
     }
@@ -125,7 +133,9 @@ void AddGround(SceneObject& root, const MapPlan& plan) {
     MakeGround(root);
     const map_meshes::Item ground = map_meshes::Ground(plan.ground);
     root.AddChild<ModelRenderer>("Ground", ground.model, ground.material).heldDetail = 0;
-    root.AddChild<Collider>("Catch", ColliderShape::Box(CATCH_SIZE, -UP * CATCH_DEPTH)).Object().Add<MapFallback>();
+    root.AddChild<Collider>("Catch", ColliderShape::Box(CATCH_SIZE, -UP * CATCH_DEPTH))
+        .Object()
+        .Add<MapFallback>();
 }
 
 void AddChests(SceneObject& root, const MapPlan& plan) {

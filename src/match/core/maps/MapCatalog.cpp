@@ -37,14 +37,16 @@ void Photograph(const std::string& file, const Texture& target) {
                                .size = target.Size(),
                                .yaw = PICTURE_YAW,
                                .pitch = PICTURE_PITCH,
-                               .zoom = 1.08f,
+                               .zoom = 0.98f,
                                .openingRadius = PICTURE_HOLE_RADIUS,
                                .atmosphere = plan.atmosphere};
     picture.PaintInto(target);
 }
 
 std::shared_ptr<MapParameters> Describe(const MapHeader& header, const std::string& file) {
-    const auto picture = [&](IVec2 size) { return Sprite::FromTexture(Texture::PaintedOnDemand(size, std::bind_front(Photograph, file))); };
+    const auto picture = [&](IVec2 size) {
+        return Sprite::FromTexture(Texture::PaintedOnDemand(size, std::bind_front(Photograph, file)));
+    };
     return std::make_shared<MapParameters>(MapParameters{.id = header.id,
                                                          .mapName = header.name,
                                                          .gameScene = header.scene,
@@ -60,7 +62,8 @@ Shelf ReadShelf() {
     for (const std::string& file : Assets::List("maps", ".map")) {
         const MapHeader header = MapHeader::Read(Outline::Load(file));
         if (!read.files.emplace(header.id, file).second) {
-            throw AssetError(file, "", fmt::format("a map '{}' is already in {}", header.id, read.files[header.id]));
+            throw AssetError(file, "",
+                             fmt::format("a map '{}' is already in {}", header.id, read.files[header.id]));
         }
         ordered.emplace(std::pair(header.seasonal, header.order), Describe(header, file));
     }
@@ -113,9 +116,10 @@ std::string FileOf(std::string_view id) {
 
 void RegisterScenes() {
     for (const auto& map : All()) {
-        SceneManager::Register({.name = map->gameScene,
-                                .build = [id = map->id](Scene& scene) { BuildMap(scene.Root(), LayoutOf(id)); },
-                                .prepare = [id = map->id] { LayoutOf(id); }});
+        SceneManager::Register(
+            {.name = map->gameScene,
+             .build = [id = map->id](Scene& scene) { BuildMap(scene.Root(), LayoutOf(id)); },
+             .prepare = [id = map->id] { LayoutOf(id); }});
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <map>
+#include <ranges>
+
 namespace game::map_meshes {
 
 using namespace engine;
@@ -27,7 +30,8 @@ Mesh MergeGround(const std::vector<Patch>& patches) {
 Mesh MergeThings(const std::vector<Thing>& things, int /*piece*/, int detail) {
     MeshBuilder mesh;
     for (const Thing& thing : things) {
-        mesh.AddModel(*Models::Find(thing.kind->model), thing.Pose(), thing.tint, Model::DetailFor(Model::PIXEL_SIZES[detail] / thing.scale));
+        mesh.AddModel(*Models::Find(thing.kind->model), thing.Pose(), thing.tint,
+                      Model::DetailFor(Model::PIXEL_SIZES[detail] / thing.scale));
     }
     return mesh.ToMesh();
 }
@@ -38,7 +42,8 @@ Item Chunk(std::vector<Thing> things) {
     for (const Thing& thing : things) {
         bounds = bounds.United(boundsOf(thing));
     }
-    return {std::make_shared<Model>(Model::Definition{.name = "Scenery", .build = std::bind_front(MergeThings, std::move(things)), .bounds = bounds})};
+    return {std::make_shared<Model>(Model::Definition{
+        .name = "Scenery", .build = std::bind_front(MergeThings, std::move(things)), .bounds = bounds})};
 }
 
 /// Only the sides: its top is ground.
@@ -46,13 +51,14 @@ Item Slab(const Contour& edge, Color turf, Color soil) {
     MeshBuilder mesh;
     const auto addCourse = [&](float top, float bottom, Color color) {
         std::vector<Face> faces = shapes::Prism(edge.points, top - bottom);
-        std::erase_if(faces, [](const Face& face) { return std::abs(Normalized(AreaVector(face)).y) > 0.5f; });
+        std::erase_if(faces,
+                      [](const Face& face) { return std::abs(Normalized(AreaVector(face)).y) > 0.5f; });
         mesh.AddFaces(faces, color, glm::translate(Mat4(1), UP * bottom));
     };
     addCourse(0, -TURF_DEPTH, turf * 0.9f);
     addCourse(-TURF_DEPTH, -SLAB_DEPTH * 0.7f, soil);
     addCourse(-SLAB_DEPTH * 0.7f, -SLAB_DEPTH, soil * 0.82f);
-    return {mesh.ToModel("Slab"), {.castsShadow = false}};
+    return {mesh.ToModel("Slab"), {.surface = Surface::Ground}};
 }
 
 } // namespace
@@ -63,7 +69,8 @@ Item Ground(std::vector<Patch> patches) {
         box = box.United(patch.box);
     }
     auto build = [patches = std::move(patches)](int, int) { return MergeGround(patches); };
-    Model::Definition ground{.name = "Ground", .build = std::move(build), .bounds = Bounds{OnGround(box.min), OnGround(box.max)}};
+    Model::Definition ground{
+        .name = "Ground", .build = std::move(build), .bounds = Bounds{OnGround(box.min), OnGround(box.max)}};
     return {std::make_shared<Model>(std::move(ground)), {.surface = Surface::Ground, .layered = true}};
 }
 

@@ -39,7 +39,8 @@ void LimbAnimator::FindLimbs() {
 
 void LimbAnimator::OnUpdate() {
     const Camera* camera = Camera::Main();
-    if (!camera || LengthSquared(camera->Object().Position() - Object().Position()) > NEAR * NEAR * Object().LocalScale().y) {
+    if (!camera || LengthSquared(camera->Object().Position() - Object().Position()) >
+                       NEAR * NEAR * Object().LocalScale().y) {
         return;
     }
     if (!_limbs) {

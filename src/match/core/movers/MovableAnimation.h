@@ -15,7 +15,8 @@ class MovableSplineAdapter;
 /// Hands a mover over to physics while a hole has it, and takes it back after a near miss.
 class MovableAnimation : public engine::Component, public IFallingStateListener {
 public:
-    explicit MovableAnimation(std::vector<Gait> fallingAnimations = {}) : _fallingAnimations(std::move(fallingAnimations)) {}
+    explicit MovableAnimation(std::vector<Gait> fallingAnimations = {})
+        : _fallingAnimations(std::move(fallingAnimations)) {}
 
     void SetAnimation(Gait gait);
     /// A kinematic mover also passes through things.
@@ -46,7 +47,8 @@ class MovableAnimationEnabler : public engine::Component {
 
 class MovableRandomIdle : public engine::Component {
 public:
-    explicit MovableRandomIdle(std::vector<Gait> idleAnimations) : _idleAnimations(std::move(idleAnimations)) {}
+    explicit MovableRandomIdle(std::vector<Gait> idleAnimations)
+        : _idleAnimations(std::move(idleAnimations)) {}
 
 private:
     void OnStart() override;

@@ -31,7 +31,8 @@ void Prespawn(const MovableSet& set) {
         Spawn(set, set.GetRandomSpline());
     }
     for (const Ref<SplinePath>& spline : set.splines) {
-        const int count = set.setName == "People" ? Random::Range(0, MOST_PEOPLE_AT_FIRST + 1) : set.setName == "Vehicles";
+        const int count =
+            set.setName == "People" ? Random::Range(0, MOST_PEOPLE_AT_FIRST + 1) : set.setName == "Vehicles";
         for (int i = 0; i < count; ++i) {
             Spawn(set, *spline);
         }
@@ -39,7 +40,8 @@ void Prespawn(const MovableSet& set) {
 }
 
 void SpawnIfThereIsRoom(MovableSet& set) {
-    std::erase_if(set.spawned, [](const Ref<SceneObject>& mover) { return !mover || !mover->IsActiveSelf(); });
+    std::erase_if(set.spawned,
+                  [](const Ref<SceneObject>& mover) { return !mover || !mover->IsActiveSelf(); });
     if (set.spawnsLeft != 0 && (!set.setMaxObjects || CountOf(set.spawned) < set.maxObjects)) {
         set.spawned.emplace_back(Spawn(set, set.GetRandomSpline()));
         if (set.spawnsLeft) {

@@ -38,14 +38,20 @@ SceneObject& MakeMover(const MoverPlan& plan, const SharedKind& kind, SceneObjec
         adapter.SetXOffset(RandomBetween(plan.lane));
         mover.Get<SplineController>()->length = kind->bounds.Size().z * kind->scale;
     } else {
-        mover.Add<MovableRandomWalk>(std::vector{MovableRandomWalk::WalkAnimation{Gait::Walk, plan.speed.x, plan.speed.y}}, plan.lane);
+        mover.Add<MovableRandomWalk>(
+            std::vector{MovableRandomWalk::WalkAnimation{Gait::Walk, plan.speed.x, plan.speed.y}}, plan.lane);
     }
     return mover;
 }
 
 MovableSet MakeSet(const MoverPlan& plan, const SplineList& paths, int pathCopies) {
-    MovableSet set{.setName = plan.setName, .minSpawnTime = plan.interval.x, .maxSpawnTime = plan.interval.y,
-                   .setMaxObjects = true, .maxObjects = plan.extra, .spawnsLeft = plan.respawns, .asChild = true};
+    MovableSet set{.setName = plan.setName,
+                   .minSpawnTime = plan.interval.x,
+                   .maxSpawnTime = plan.interval.y,
+                   .setMaxObjects = true,
+                   .maxObjects = plan.extra,
+                   .spawnsLeft = plan.respawns,
+                   .asChild = true};
     for (const SharedKind& kind : plan.kinds) {
         set.templates.emplace_back(kind->name, std::bind_front(MakeMover, plan, kind));
     }

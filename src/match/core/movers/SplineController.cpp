@@ -41,12 +41,15 @@ void SplineController::Advance(float seconds) {
     _share = line.IsClosed() ? glm::fract(_share) : Clamp01(_share);
 
     const float at = _share * line.Length();
-    const Vec3 way = Normalized(line.PositionAt(at + LOOK_AHEAD) - line.PositionAt(at - LOOK_AHEAD)) * (forward ? 1.0f : -1.0f);
+    const Vec3 way = Normalized(line.PositionAt(at + LOOK_AHEAD) - line.PositionAt(at - LOOK_AHEAD)) *
+                     (forward ? 1.0f : -1.0f);
     const Vec3 goal = spline->Object().ToWorld(line.PositionAt(at) + glm::cross(UP, way) * offset);
     const Quat facing = spline->Object().Rotation() * LookRotation(way);
     const bool jumps = std::exchange(_jumps, false);
     _position = jumps ? goal : MoveTowards(Object().Position(), goal, (speed + CATCH_UP) * seconds);
-    Object().SetPose(_position, jumps ? facing : glm::normalize(glm::slerp(Object().Rotation(), facing, Clamp01(TURN_RATE * seconds))));
+    Object().SetPose(_position, jumps ? facing
+                                      : glm::normalize(glm::slerp(Object().Rotation(), facing,
+                                                                  Clamp01(TURN_RATE * seconds))));
     _heading = facing * FORWARD;
 }
 
@@ -65,7 +68,8 @@ void SplineController::GiveWay(const std::vector<SplineController*>& traffic, fl
     bool blocked = false;
     for (const SplineController* other : traffic) {
         hasPriority = hasPriority || other == this;
-        blocked = blocked || (other != this && IsBlockedBy(*other) && !(hasPriority && other->IsBlockedBy(*this)));
+        blocked =
+            blocked || (other != this && IsBlockedBy(*other) && !(hasPriority && other->IsBlockedBy(*this)));
     }
     _waited = blocked && _throttle < 0.1f ? _waited + seconds : blocked ? _waited : 0;
     _throttle = MoveTowards(_throttle, blocked && _waited < PATIENCE ? 0 : 1, THROTTLE_RATE * seconds);

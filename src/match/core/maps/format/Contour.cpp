@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int STEPS_PER_SPAN = 6;
-/// Radians that one straight piece of a rounded corner may turn.
-constexpr float CORNER_STEP = 0.27f;
+/// Radians that one straight piece of a rounded corner may turn, at a radius of 1.
+constexpr float CORNER_STEP = 0.5f;
 /// Keeps the tip of a sharp corner within twice the distance it is grown by.
 constexpr float MITRE_LIMIT = 0.5f;
 
@@ -23,14 +23,15 @@ Vec2 LeftOf(Vec2 direction) {
 
 void AddCorner(std::vector<Vec2>& points, Vec2 corner, Vec2 back, Vec2 on, float radius) {
     const float turn = PI - std::acos(std::clamp(glm::dot(Normalized(back), Normalized(on)), -1.0f, 1.0f));
-    const float reach = std::min({radius * std::tan(std::min(turn, 3.0f) / 2), glm::length(back) * 0.499f, glm::length(on) * 0.499f});
+    const float reach = std::min(
+        {radius * std::tan(std::min(turn, 3.0f) / 2), glm::length(back) * 0.499f, glm::length(on) * 0.499f});
     if (reach < 0.01f) {
         points.push_back(corner);
         return;
     }
     // A rational quadratic curve with this weight is an arc of a circle.
     const float weight = std::cos(turn / 2);
-    for (int steps = CeilToInt(turn / CORNER_STEP), i = 0; i <= steps; ++i) {
+    for (int steps = CeilToInt(turn * std::sqrt(radius) / CORNER_STEP), i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         const float first = (1 - t) * (1 - t);
         const Vec2 pull = Normalized(back) * first + Normalized(on) * t * t;
@@ -93,7 +94,8 @@ Vec2 Contour::Nearest(Vec2 point) const {
     for (int i = 0; i < SegmentCount(); ++i) {
         const Vec2 from = points[i] - point;
         const Vec2 span = Point(i + 1) - points[i];
-        const Vec2 offset = from + span * Clamp01(-glm::dot(from, span) / std::max(glm::dot(span, span), 1e-9f));
+        const Vec2 offset =
+            from + span * Clamp01(-glm::dot(from, span) / std::max(glm::dot(span, span), 1e-9f));
         nearest = glm::dot(offset, offset) < glm::dot(nearest, nearest) ? offset : nearest;
     }
     return point + nearest;
@@ -125,7 +127,8 @@ Contour Contour::Rounded(float radius) const {
     Contour rounded{.closed = closed};
     for (int i = 0; i < CountOf(points); ++i) {
         const bool isEnd = !closed && (i == 0 || i == SegmentCount());
-        AddCorner(rounded.points, points[i], Point(i - 1) - points[i], Point(i + 1) - points[i], isEnd ? 0 : radius);
+        AddCorner(rounded.points, points[i], Point(i - 1) - points[i], Point(i + 1) - points[i],
+                  isEnd ? 0 : radius);
     }
     return rounded;
 }

@@ -73,8 +73,8 @@ std::vector<std::pair<int, int>> CellsAround(Vec2 center, float radius) {
 } // namespace
 
 Footprint::Footprint(const Thing& thing)
-    : center(ToVector2(thing.position)), yaw(thing.yaw), bottom(thing.position.y + thing.kind->bounds.min.y * thing.scale),
-      top(bottom), variant(thing.variant) {
+    : center(ToVector2(thing.position)), yaw(thing.yaw),
+      bottom(thing.position.y + thing.kind->bounds.min.y * thing.scale), top(bottom), variant(thing.variant) {
     for (const Mat4 pose = thing.Pose(); Vec3 corner : thing.kind->hull) {
         const Vec3 point = points.emplace_back(pose * Vec4(corner, 1));
         radius = std::max(radius, glm::distance(ToVector2(point), center));
@@ -104,7 +104,8 @@ bool Footprint::Intersects(const Footprint& other, float gap) const {
 }
 
 bool Footprint::CanCarry(Vec2 point) const {
-    return glm::distance(point, center) <= radius && !AreParted(Slice(points, top - LEVEL, top), {OnGround(point)}, yaw, -LEVEL);
+    return glm::distance(point, center) <= radius &&
+           !AreParted(Slice(points, top - LEVEL, top), {OnGround(point)}, yaw, -LEVEL);
 }
 
 void FootprintGrid::Add(Footprint footprint) {

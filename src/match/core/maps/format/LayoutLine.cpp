@@ -16,8 +16,8 @@ constexpr std::string_view CLOSED_FIGURES[] = {"rect", "disc", "blob", "poly"};
 constexpr float MOST_CELLS = 40000;
 
 constexpr std::pair<std::string_view, bool LayoutLine::*> FLAGS[] = {
-    {"stack", &LayoutLine::stacks}, {"scenery", &LayoutLine::scenery}, {"decal", &LayoutLine::decal},
-    {"plain", &LayoutLine::plain},  {"over", &LayoutLine::over},       {"clear", &LayoutLine::clear},
+    {"stack", &LayoutLine::stacks},    {"scenery", &LayoutLine::scenery}, {"decal", &LayoutLine::decal},
+    {"plain", &LayoutLine::plain},     {"over", &LayoutLine::over},       {"clear", &LayoutLine::clear},
     {"ripples", &LayoutLine::ripples},
 };
 
@@ -45,7 +45,8 @@ LayoutLine::LayoutLine(const Outline& outline, MapSource& source) : text(&outlin
         ReadChoices(outline.Key(), source);
     }
     while (!words.AtEnd()) {
-        if (!pattern.Read(words, source) && !ReadFlag(words) && !ReadLook(words, source) && !ReadRoom(words, source)) {
+        if (!pattern.Read(words, source) && !ReadFlag(words) && !ReadLook(words, source) &&
+            !ReadRoom(words, source)) {
             ReadColor(words, source);
         }
     }
@@ -162,7 +163,8 @@ void LayoutLine::Validate() const {
     if ((subject == Subject::Area || subject == Subject::Wall) && !figure.closed) {
         text->Reject("this needs a closed figure");
     }
-    if (subject == Subject::Checker && figure.Box().Width() * figure.Box().Height() > MOST_CELLS * cell.x * cell.y) {
+    if (subject == Subject::Checker &&
+        figure.Box().Width() * figure.Box().Height() > MOST_CELLS * cell.x * cell.y) {
         text->Reject("this makes too many cells");
     }
 }

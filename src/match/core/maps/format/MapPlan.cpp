@@ -28,7 +28,12 @@ SwallowableDef Thing::ToDef() const {
     data.sizeRequired = data.botSizeRequired = kind->size.value_or(FittingSize());
     data.points = kind->points.value_or(data.sizeRequired);
     data.canBeTransparent = kind->seeThrough.value_or(kind->bounds.max.y * scale >= SEE_THROUGH_HEIGHT);
-    return {.model = kind->model, .data = std::move(data), .position = position, .yaw = yaw, .scale = scale, .tint = tint};
+    return {.model = kind->model,
+            .data = std::move(data),
+            .position = position,
+            .yaw = yaw,
+            .scale = scale,
+            .tint = tint};
 }
 
 Mat4 Thing::Pose() const {

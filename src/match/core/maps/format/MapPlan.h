@@ -18,7 +18,8 @@ inline bool CanCoexist(MapVariant a, MapVariant b) {
 
 enum class Weather { None, Snow, Embers, Leaves, Dust, Sparkles };
 
-inline constexpr engine::EnumNames<MarkerSet> MARKER_SETS("events powerups keys stickers letters candy_canes");
+inline constexpr engine::EnumNames<MarkerSet>
+    MARKER_SETS("events powerups keys stickers letters candy_canes");
 inline constexpr int MARKER_SET_COUNT = 6;
 
 /// A sort of thing that stands on maps.

@@ -58,8 +58,10 @@ MoverPlan UsualMovers(std::string_view setName) {
 }
 
 void ReadMoverWords(MoverPlan& movers, Words& words) {
-    const std::map<std::string, Vec2*> ranges{{"speed", &movers.speed}, {"lane", &movers.lane}, {"every", &movers.interval}};
-    const std::map<std::string, int*> counts{{"each", &movers.each}, {"extra", &movers.extra}, {"respawns", &movers.respawns}};
+    const std::map<std::string, Vec2*> ranges{
+        {"speed", &movers.speed}, {"lane", &movers.lane}, {"every", &movers.interval}};
+    const std::map<std::string, int*> counts{
+        {"each", &movers.each}, {"extra", &movers.extra}, {"respawns", &movers.respawns}};
     while (!words.AtEnd()) {
         if (const std::string& word = words.Word(); ranges.contains(word)) {
             *ranges.at(word) = ReadRange(words);
@@ -123,7 +125,8 @@ void MapPlanner::PlaceBlock(const Outline& block, const Scope& scope) {
             if (!Contains(_moverLines, &text)) {
                 _moverLines.push_back(&text);
             }
-        } else if (const Job job{&_lines.try_emplace(&text, text, _source).first->second, scope}; job.line->pattern.SeeksRoom()) {
+        } else if (const Job job{&_lines.try_emplace(&text, text, _source).first->second, scope};
+                   job.line->pattern.SeeksRoom()) {
             _waiting.push_back(job);
         } else {
             PlaceLine(job);
@@ -148,9 +151,13 @@ void MapPlanner::PlaceCopy(const Job& job, const Mat4& pose, int number, Generat
     if (++_copyCount > MOST_COPIES) {
         line.text->Reject("this makes too many copies");
     }
-    const Scope scope{pose, line.variant == MapVariant::Always ? outer.variant : line.variant,
+    const Scope scope{pose,
+                      line.variant == MapVariant::Always ? outer.variant : line.variant,
                       line.tints.empty() ? outer.tint : GetLooped(line.tints, number),
-                      outer.scenery || line.scenery, outer.decal || line.decal, outer.over || line.over, outer.depth + 1};
+                      outer.scenery || line.scenery,
+                      outer.decal || line.decal,
+                      outer.over || line.over,
+                      outer.depth + 1};
     switch (line.subject) {
     case Subject::Wall:
         _plan.walls.push_back({line.figure.Posed(pose), scope.variant});
@@ -179,14 +186,16 @@ void MapPlanner::PlaceChoice(const LayoutLine& line, const Scope& scope, int num
     if (line.choices.empty()) {
         return;
     }
-    const auto [kind, block] = line.takesTurns ? GetLooped(line.choices, number) : GetRandom(line.choices, random);
+    const auto [kind, block] =
+        line.takesTurns ? GetLooped(line.choices, number) : GetRandom(line.choices, random);
     if (block) {
         PlaceBlock(*block, scope);
         return;
     }
     PlaceThing(line,
                {kind, scope.pose[3], HeadingOf(scope.pose[2]), kind->scale * ScaleOf(scope.pose),
-                scope.tint.value_or(GetRandom(kind->tints, random)), scope.variant, scope.scenery && !_isDiorama},
+                scope.tint.value_or(GetRandom(kind->tints, random)), scope.variant,
+                scope.scenery && !_isDiorama},
                scope);
 }
 
@@ -207,12 +216,15 @@ void MapPlanner::PlaceThing(const LayoutLine& line, Thing thing, const Scope& sc
 }
 
 void MapPlanner::PlaceGround(const LayoutLine& line, const Scope& scope, int number) {
-    const Patch look{line.figure.Posed(scope.pose), GetLooped(line.colors, line.subject == Subject::Checker ? 0 : number),
+    const Patch look{line.figure.Posed(scope.pose),
+                     GetLooped(line.colors, line.subject == Subject::Checker ? 0 : number),
                      scope.over ? Patch::Layer::Over : Patch::Layer::Land,
                      line.subject == Subject::Band ? Patch::Use::Walkway : Patch::Use::Open};
     if (line.subject == Subject::Band) {
         const Spline spline = line.figure.ToSpline();
-        for (const Contour& piece : line.dash ? paving::Dashes(spline, {0, spline.Length()}, line.dash->x, line.dash->y) : std::vector{line.figure}) {
+        for (const Contour& piece :
+             line.dash ? paving::Dashes(spline, {0, spline.Length()}, line.dash->x, line.dash->y)
+                       : std::vector{line.figure}) {
             paving::AddBand(_plan.ground, piece.Posed(scope.pose), line.width * ScaleOf(scope.pose), look);
         }
         return;
@@ -226,9 +238,12 @@ void MapPlanner::PlaceGround(const LayoutLine& line, const Scope& scope, int num
 }
 
 void MapPlanner::PlaceRoad(const LayoutLine& line, const Scope& scope) {
-    const auto color = [&](int i) { return i < CountOf(line.colors) ? line.colors[i] : Models::NamedColor(ROAD_COLORS[i]); };
+    const auto color = [&](int i) {
+        return i < CountOf(line.colors) ? line.colors[i] : Models::NamedColor(ROAD_COLORS[i]);
+    };
     const float scale = ScaleOf(scope.pose);
-    _roads.push_back({line.figure.Posed(scope.pose), line.width * scale, line.walk * scale, !line.plain, color(0), color(1), color(2), color(3)});
+    _roads.push_back({line.figure.Posed(scope.pose), line.width * scale, line.walk * scale, !line.plain,
+                      color(0), color(1), color(2), color(3)});
     paving::AddRoad(_plan.ground, _roads.back());
 }
 
@@ -242,7 +257,8 @@ void MapPlanner::FinishGround(const LayoutLine& line, std::size_t first) {
     // Each rim grows out of the one before, which then lies first.
     std::size_t rimSize = _plan.ground.size() - first;
     for (const auto& [width, color] : line.edges) {
-        const paving::Ground rim = paving::EdgeOf(std::span(_plan.ground).subspan(first, rimSize), width, color);
+        const paving::Ground rim =
+            paving::EdgeOf(std::span(_plan.ground).subspan(first, rimSize), width, color);
         _plan.ground.insert(_plan.ground.begin() + first, rim.begin(), rim.end());
         rimSize = rim.size();
     }
@@ -255,14 +271,16 @@ void MapPlanner::SeekRoom(const Job& job) {
     std::vector<Vec3> filled;
     const auto attempt = [&](const Mat4& site, Vec3 place, std::span<const Mat4> copies) {
         const auto isNear = [&](Vec3 other) { return glm::distance(other, place) < line.apart; };
-        if ((line.apart <= 0 || std::ranges::none_of(filled, isNear)) && SuitsGround(line, ToVector2(place)) &&
-            TryCopies(job, site, copies, CountOf(filled), random)) {
+        if ((line.apart <= 0 || std::ranges::none_of(filled, isNear)) &&
+            SuitsGround(line, ToVector2(place)) && TryCopies(job, site, copies, CountOf(filled), random)) {
             filled.push_back(place);
         }
     };
     for (const Mat4& frame : pattern.Frames()) {
         const int goal = CountOf(filled) + pattern.Wanted().value_or(MOST_COPIES);
-        for (const Mat4& offset : pattern.Sites(random) | std::views::take_while([&](const Mat4&) { return CountOf(filled) < goal; })) {
+        for (const Mat4& offset : pattern.Sites(random) | std::views::take_while([&](const Mat4&) {
+                                      return CountOf(filled) < goal;
+                                  })) {
             const Mat4 site = job.scope.pose * frame * offset;
             const std::vector<Mat4> copies = pattern.Copies(random);
             if (pattern.IsSpread()) {
@@ -274,16 +292,21 @@ void MapPlanner::SeekRoom(const Job& job) {
             }
         }
         if (pattern.Wanted() && CountOf(filled) < goal) {
-            _plan.notes.push_back(fmt::format("{}:{}: no room for {} of {}", line.text->File(), line.text->LineNumber(), goal - CountOf(filled), *pattern.Wanted()));
+            _plan.notes.push_back(fmt::format("{}:{}: no room for {} of {}", line.text->File(),
+                                              line.text->LineNumber(), goal - CountOf(filled),
+                                              *pattern.Wanted()));
         }
     }
 }
 
-bool MapPlanner::TryCopies(const Job& job, const Mat4& site, std::span<const Mat4> copies, int number, Generator& random) {
+bool MapPlanner::TryCopies(const Job& job, const Mat4& site, std::span<const Mat4> copies, int number,
+                           Generator& random) {
     for (const Mat4& copy : copies) {
         PlaceCopy(job, site * copy, number++, random);
     }
-    const auto thingFits = [&](const Thing& thing) { return HasRoom(*job.line, Footprint(thing), thing.isScenery); };
+    const auto thingFits = [&](const Thing& thing) {
+        return HasRoom(*job.line, Footprint(thing), thing.isScenery);
+    };
     const auto spotFits = [&](const Spot& spot) { return HasRoom(*job.line, Footprint(spot), false); };
     if (!std::ranges::all_of(std::span(_plan.spots).subspan(_committed.spots), spotFits) ||
         !std::ranges::all_of(std::span(_plan.things).subspan(_committed.things), thingFits)) {
@@ -300,10 +323,12 @@ bool MapPlanner::HasRoom(const LayoutLine& line, const Footprint& footprint, boo
     const auto crowds = [&](int other) { return footprint.Crowds(_taken[other], line.gap); };
     const auto blocks = [&](const Path& path) {
         const float reach = foot + PATH_CLEARANCE;
-        return path.box.Grown(reach).Contains(footprint.center) && path.line.DistanceTo(footprint.center) < reach;
+        return path.box.Grown(reach).Contains(footprint.center) &&
+               path.line.DistanceTo(footprint.center) < reach;
     };
     const auto stands = [&](Vec2 side) { return SuitsGround(line, footprint.center + side * foot); };
-    return std::ranges::none_of(_taken.Near(footprint, line.gap), crowds) && SuitsWall(line, footprint, isScenery) &&
+    return std::ranges::none_of(_taken.Near(footprint, line.gap), crowds) &&
+           SuitsWall(line, footprint, isScenery) &&
            std::ranges::none_of(std::span(_paths).first(_committed.paths), blocks) &&
            std::ranges::all_of(std::array{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}, stands);
 }
@@ -323,11 +348,13 @@ bool MapPlanner::SuitsWall(const LayoutLine& line, const Footprint& footprint, b
         return true;
     }
     const float depth = wall->DepthOf(footprint.center);
-    return isScenery ? -depth >= footprint.radius + line.beyond : depth >= footprint.radius + (_isDiorama ? 0 : 1);
+    return isScenery ? -depth >= footprint.radius + line.beyond
+                     : depth >= footprint.radius + (_isDiorama ? 0 : 1);
 }
 
 MapPlanner::Progress MapPlanner::Now() const {
-    return {_plan.things.size(), _plan.ground.size(), _plan.spots.size(), _paths.size(), _roads.size(), _waiting.size()};
+    return {_plan.things.size(), _plan.ground.size(), _plan.spots.size(),
+            _paths.size(),       _roads.size(),       _waiting.size()};
 }
 
 void MapPlanner::Commit() {
@@ -371,7 +398,8 @@ MoverPlan MapPlanner::ReadMovers(const Outline& line) {
 void MapPlanner::PlaceChests(const Outline& section) {
     for (Vec2 place : _plan.Markers(MarkerSet::Events) | std::views::take(_isDiorama ? 0 : CHEST_COUNT)) {
         const auto kind = _source.RequireKind("chest", section);
-        _plan.chests.push_back({.kind = kind, .position = OnGround(place), .scale = kind->scale, .tint = kind->tints.front()});
+        _plan.chests.push_back(
+            {.kind = kind, .position = OnGround(place), .scale = kind->scale, .tint = kind->tints.front()});
     }
 }
 

@@ -51,7 +51,8 @@ private:
     void FinishGround(const LayoutLine& line, std::size_t first);
 
     void SeekRoom(const Job& job);
-    bool TryCopies(const Job& job, const engine::Mat4& site, std::span<const engine::Mat4> copies, int number, engine::Generator& random);
+    bool TryCopies(const Job& job, const engine::Mat4& site, std::span<const engine::Mat4> copies, int number,
+                   engine::Generator& random);
     bool HasRoom(const LayoutLine& line, const Footprint& footprint, bool isScenery) const;
     bool SuitsGround(const LayoutLine& line, engine::Vec2 point) const;
     bool SuitsWall(const LayoutLine& line, const Footprint& footprint, bool isScenery) const;

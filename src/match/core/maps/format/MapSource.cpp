@@ -24,8 +24,11 @@ constexpr EnumNames<Weather> WEATHERS("none snow embers leaves dust sparkles");
 constexpr std::string_view OTHER_SECTIONS[] = {"map", "air", "layout", "diorama", "model"};
 
 constexpr std::pair<std::string_view, Color Atmosphere::*> AIR_COLORS[] = {
-    {"sun", &Atmosphere::sun},       {"sky_light", &Atmosphere::skyLight}, {"ground_light", &Atmosphere::groundLight},
-    {"shadow", &Atmosphere::shadow}, {"horizon", &Atmosphere::horizon},
+    {"sun", &Atmosphere::sun},
+    {"sky_light", &Atmosphere::skyLight},
+    {"ground_light", &Atmosphere::groundLight},
+    {"shadow", &Atmosphere::shadow},
+    {"horizon", &Atmosphere::horizon},
 };
 
 Vec2 ReadRadii(Words& words) {
@@ -113,7 +116,8 @@ bool ReadObjectWord(FallingObjectData& data, Words& words) {
 }
 
 void ReadHeaderLine(MapHeader& header, const Outline& line) {
-    const std::map<std::string, bool*> flags{{"seasonal", &header.seasonal}, {"office_fix", &header.officeFix}, {"draft", &header.draft}};
+    const std::map<std::string, bool*> flags{
+        {"seasonal", &header.seasonal}, {"office_fix", &header.officeFix}, {"draft", &header.draft}};
     Words words = line.Arguments();
     if (flags.contains(line.Key())) {
         *flags.at(line.Key()) = true;
@@ -216,7 +220,8 @@ MapPlan MapSource::BeginPlan() const {
 void MapSource::ReadAirLine(const Outline& line, MapPlan& plan) const {
     Atmosphere& air = plan.atmosphere;
     Words words = line.Arguments();
-    if (const int index = IndexOf(AIR_COLORS, [&](const auto& entry) { return entry.first == line.Key(); }); index >= 0) {
+    if (const int index = IndexOf(AIR_COLORS, [&](const auto& entry) { return entry.first == line.Key(); });
+        index >= 0) {
         const Color color = ReadColor(words);
         air.*AIR_COLORS[index].second = (color * words.NumberOr(1)).WithAlpha(1);
     } else if (line.Key() == "zenith") {

@@ -32,14 +32,16 @@ void CheckCopies(float count, const Words& words) {
 void Repeat(Poses& poses, const Poses& outer, const Words& words) {
     CheckCopies(static_cast<float>(poses.size() * outer.size()), words);
     for (const Poses inner = std::exchange(poses, {}); const Mat4& second : outer) {
-        std::ranges::transform(inner, std::back_inserter(poses), [&](const Mat4& first) { return second * first; });
+        std::ranges::transform(inner, std::back_inserter(poses),
+                               [&](const Mat4& first) { return second * first; });
     }
 }
 
 Poses Lattice(IVec2 counts, Vec2 steps) {
     Poses poses;
     for (int i = 0; i < counts.x * counts.y; ++i) {
-        poses.push_back(Placed(OnGround((Vec2(i % counts.x, i / counts.x) - Vec2(counts - 1) / 2.0f) * steps)));
+        poses.push_back(
+            Placed(OnGround((Vec2(i % counts.x, i / counts.x) - Vec2(counts - 1) / 2.0f) * steps)));
     }
     return poses;
 }
@@ -47,7 +49,7 @@ Poses Lattice(IVec2 counts, Vec2 steps) {
 Poses ReadRow(Words& words) {
     Poses poses(ReadWhole(words, 1, MOST_IN_A_ROW));
     const Vec3 step = OnGround(words.Vector2());
-    for (float i = 0; Mat4& pose : poses) {
+    for (float i = 0; Mat4 & pose : poses) {
         pose = Placed(step * i++);
     }
     return poses;
@@ -58,8 +60,9 @@ Poses ReadRing(Words& words) {
     const float radius = words.Number();
     const float arc = words.NumberOr(360);
     const bool whole = arc >= 360 || poses.size() == 1;
-    for (float i = 0; Mat4& pose : poses) {
-        pose = Placed(Vec3(0), arc * i++ / (poses.size() - !whole) - (whole ? 0 : arc / 2)) * Placed(FORWARD * radius);
+    for (float i = 0; Mat4 & pose : poses) {
+        pose = Placed(Vec3(0), arc * i++ / (poses.size() - !whole) - (whole ? 0 : arc / 2)) *
+               Placed(FORWARD * radius);
     }
     return poses;
 }
@@ -91,7 +94,7 @@ Poses ReadMirrors(Words& words) {
 
 Poses ReadQuarters(Words& words) {
     Poses poses(words.AtNumber() ? ReadWhole(words, 1, 4) : 4);
-    for (float i = 0; Mat4& pose : poses) {
+    for (float i = 0; Mat4 & pose : poses) {
         pose = Placed(Vec3(0), 90 * i++);
     }
     return poses;
@@ -186,9 +189,11 @@ Poses Pattern::Sites(Generator& random) const {
         return {Mat4(1)};
     }
     const Rect box = _region->Box();
-    Poses sites = _wanted ? Poses(*_wanted * TRIES_PER_SITE + SPARE_TRIES) : Lattice(IVec2(box.Size() / _fillStep) + 1, Vec2(_fillStep));
+    Poses sites = _wanted ? Poses(*_wanted * TRIES_PER_SITE + SPARE_TRIES)
+                          : Lattice(IVec2(box.Size() / _fillStep) + 1, Vec2(_fillStep));
     for (Mat4& site : sites) {
-        site = Placed(_wanted ? OnGround(box.At(Vec2{random.Value(), random.Value()})) : OnGround(box.Center()) + Vec3(site[3]));
+        site = Placed(_wanted ? OnGround(box.At(Vec2{random.Value(), random.Value()}))
+                              : OnGround(box.Center()) + Vec3(site[3]));
     }
     const Contour region = _region->Grown(0.01f);
     std::erase_if(sites, [&](const Mat4& site) { return !region.Contains(ToVector2(site[3])); });
@@ -207,7 +212,8 @@ Poses Pattern::Copies(Generator& random) const {
 
 Mat4 Pattern::OwnPose(Generator& random) const {
     const float spin = _spin ? random.Range(0.0f, 360.0f) : 0;
-    const float yaw = _turn + (_spin > 0.0f ? std::floor(spin / *_spin) * *_spin : spin) + random.Range(-_wobble, _wobble);
+    const float yaw =
+        _turn + (_spin > 0.0f ? std::floor(spin / *_spin) * *_spin : spin) + random.Range(-_wobble, _wobble);
     const Vec3 shift = OnGround(random.InsideUnitCircle() * _shift);
     return glm::scale(Placed(shift, yaw), Vec3(_scale * random.Range(1 - _vary, 1 + _vary)));
 }

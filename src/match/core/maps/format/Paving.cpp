@@ -4,6 +4,7 @@
 #include "engine/render/model/Models.h"
 
 #include <map>
+#include <ranges>
 
 namespace game::paving {
 
@@ -77,7 +78,8 @@ void MarkRoad(Ground& ground, const Road& road, std::span<const Road> roads) {
 
 void Ripple(const Ground& ground, const Patch& water, Ground& ripples) {
     const Rect box = water.box.Intersection(Rect().Grown(DETAIL_REACH));
-    const int count = box.IsEmpty() ? 0 : std::min(RoundToInt(box.Width() * box.Height() / AREA_PER_RIPPLE), MOST_RIPPLES);
+    const int count =
+        box.IsEmpty() ? 0 : std::min(RoundToInt(box.Width() * box.Height() / AREA_PER_RIPPLE), MOST_RIPPLES);
     Generator random(ripples.size());
     for (int i = 0; i < count; ++i) {
         const Vec2 at = box.At(Vec2{random.Value(), random.Value()});
@@ -126,7 +128,8 @@ void AddDecal(Ground& ground, const Thing& thing, Patch::Layer layer) {
         if (const Mesh::Vertex& last = mesh.vertices[mesh.indices[i + 2]]; last.normal.y > 0) {
             const Vec3 color = Vec3(last.Resolved(thing.tint, WHITE)) / 255.0f;
             const Contour face{{ToVector2(corner(0)), ToVector2(corner(1)), ToVector2(corner(2))}};
-            byHeight.emplace(corner(0).y + corner(1).y + corner(2).y, Drawing(face.Posed(thing.Pose()), {color.x, color.y, color.z}, layer));
+            byHeight.emplace(corner(0).y + corner(1).y + corner(2).y,
+                             Drawing(face.Posed(thing.Pose()), {color.x, color.y, color.z}, layer));
         }
     }
     std::ranges::move(byHeight | std::views::values, std::back_inserter(ground));
@@ -179,8 +182,8 @@ std::vector<Contour> Checkers(Vec2 size, Vec2 cell) {
 const Patch* PatchAt(std::span<const Patch> ground, Vec2 point) {
     const Patch* top = nullptr;
     for (const Patch& patch : ground | std::views::reverse) {
-        if (patch.use != Patch::Use::Drawing && patch.box.Contains(point) && (!top || patch.layer > top->layer) &&
-            patch.outline.Contains(point)) {
+        if (patch.use != Patch::Use::Drawing && patch.box.Contains(point) &&
+            (!top || patch.layer > top->layer) && patch.outline.Contains(point)) {
             top = &patch;
         }
     }

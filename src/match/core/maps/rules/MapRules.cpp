@@ -53,7 +53,8 @@ std::string Describe(const Thing& thing) {
 
 std::string Describe(const Spot& spot) {
     return fmt::format("{} {} at {:.1f} {:.1f}", spot.IsSpawn() ? "spawn" : "marker",
-                       spot.IsSpawn() ? spot.spawnGroup : MARKER_SETS.NameOf(spot.set), spot.position.x, spot.position.y);
+                       spot.IsSpawn() ? spot.spawnGroup : MARKER_SETS.NameOf(spot.set), spot.position.x,
+                       spot.position.y);
 }
 
 bool IsAlwaysThere(const Thing& thing) {
@@ -72,7 +73,8 @@ void CountKind(MapCensus& census, const Kind& kind) {
 
 class Inspector {
 public:
-    Inspector(const MapPlan& plan, const MapDemands& demands) : _plan(plan), _demands(demands), _census(plan) {
+    Inspector(const MapPlan& plan, const MapDemands& demands)
+        : _plan(plan), _demands(demands), _census(plan) {
         std::ranges::copy_if(plan.things, std::back_inserter(_things), std::not_fn(&Thing::isScenery));
         for (const Thing& thing : _things) {
             _footprints.Add(Footprint(thing));
@@ -100,7 +102,8 @@ private:
     template <class... Args>
     void Expect(bool holds, fmt::format_string<Args...> problem, Args&&... args) {
         if (!holds) {
-            if (std::string line = fmt::format(problem, std::forward<Args>(args)...); !Contains(_broken, line)) {
+            if (std::string line = fmt::format(problem, std::forward<Args>(args)...);
+                !Contains(_broken, line)) {
                 _broken.push_back(std::move(line));
             }
         }
@@ -112,12 +115,15 @@ private:
 
     void CheckCounts() {
         const std::vector<std::string> common = Models::Names("models/common.models");
-        const auto isOwn = [&](const auto& entry) { return !Contains(common, entry.first) && !entry.first.starts_with("basic_"); };
+        const auto isOwn = [&](const auto& entry) {
+            return !Contains(common, entry.first) && !entry.first.starts_with("basic_");
+        };
         ExpectAtLeast(_demands.objects, _census.objects, "objects");
         ExpectAtLeast(_demands.models, CountOf(_census.models), "models");
         ExpectAtLeast(_demands.ownModels, std::ranges::count_if(_census.models, isOwn), "models of its own");
         ExpectAtLeast(_demands.points, _census.points, "points");
-        Expect(_census.points <= _demands.mostPoints, "count: {} points, over {}", _census.points, _demands.mostPoints);
+        Expect(_census.points <= _demands.mostPoints, "count: {} points, over {}", _census.points,
+               _demands.mostPoints);
     }
 
     void CheckSizes() {
@@ -125,7 +131,8 @@ private:
         for (int size = 1; size <= _demands.sizesUpTo; ++size) {
             Expect(sizes[size] > 0, "size: nothing has size {}", size);
         }
-        ExpectAtLeast(RoundToInt(_census.objects * SMALL_SHARE), sizes[1] + sizes[2], "things of size 1 or 2");
+        ExpectAtLeast(RoundToInt(_census.objects * SMALL_SHARE), sizes[1] + sizes[2],
+                      "things of size 1 or 2");
         ExpectAtLeast(TUTORIAL_POINTS, sizes[1] + 2 * sizes[2] + 3 * sizes[3], "points in sizes up to 3");
     }
 
@@ -146,14 +153,17 @@ private:
             Expect(paving::PatchAt(_plan.ground, corner), "edge: the ground ends short of {}", HORIZON);
         }
         for (const Thing& thing : _plan.things | std::views::filter(&Thing::isScenery)) {
-            const Contour& wall = *_plan.WallOf(thing.variant == MapVariant::Normal ? thing.variant : MapVariant::Bigger);
-            Expect(!wall.Contains(ToVector2(thing.position)), "edge: the scenery {} is inside the wall", Describe(thing));
+            const Contour& wall =
+                *_plan.WallOf(thing.variant == MapVariant::Normal ? thing.variant : MapVariant::Bigger);
+            Expect(!wall.Contains(ToVector2(thing.position)), "edge: the scenery {} is inside the wall",
+                   Describe(thing));
         }
     }
 
     void CheckFit(const Thing& thing) {
         const int size = thing.kind->size.value_or(thing.FittingSize());
-        Expect(size >= thing.FittingSize(), "size: {} has size {} but needs {}", thing.kind->name, size, thing.FittingSize());
+        Expect(size >= thing.FittingSize(), "size: {} has size {} but needs {}", thing.kind->name, size,
+               thing.FittingSize());
         Expect(size <= LARGEST_SIZE, "size: {} has size {}, which no hole reaches", thing.kind->name, size);
         const Contour& wall = *_plan.WallOf(thing.variant);
         const Vec2 place = ToVector2(thing.position);
@@ -173,15 +183,18 @@ private:
             }
         }
         if (!rests) {
-            Expect(false, "rest: {} has its foot at {:.2f}, on nothing flat", Describe(_things[index]), own.bottom);
+            Expect(false, "rest: {} has its foot at {:.2f}, on nothing flat", Describe(_things[index]),
+                   own.bottom);
         }
     }
 
     void CheckSpot(const Spot& spot) {
         const Footprint own(Spot{.position = spot.position, .radius = 0.8f});
-        Expect(_plan.WallOf(MapVariant::Normal)->DepthOf(spot.position) > 2, "reach: {} is at or beyond the wall", Describe(spot));
+        Expect(_plan.WallOf(MapVariant::Normal)->DepthOf(spot.position) > 2,
+               "reach: {} is at or beyond the wall", Describe(spot));
         for (const int other : _footprints.Near(own, 0)) {
-            Expect(!own.Intersects(_footprints[other], 0), "overlap: {} and {}", Describe(spot), Describe(_things[other]));
+            Expect(!own.Intersects(_footprints[other], 0), "overlap: {} and {}", Describe(spot),
+                   Describe(_things[other]));
         }
         if (spot.IsSpawn() && !_demands.isTutorial) {
             CheckSpawn(spot);
@@ -190,23 +203,31 @@ private:
 
     void CheckSpawn(const Spot& spawn) {
         const auto isFood = [&](const Thing& thing) {
-            return glm::distance(ToVector2(thing.position), spawn.position) <= SPAWN_FOOD_REACH && IsAlwaysThere(thing) && thing.ToDef().data.points == 1;
+            return glm::distance(ToVector2(thing.position), spawn.position) <= SPAWN_FOOD_REACH &&
+                   IsAlwaysThere(thing) && thing.ToDef().data.points == 1;
         };
         const auto isClose = [&](Vec2 other) { return glm::distance(other, spawn.position) < SPAWN_SPACING; };
         const std::vector<Vec2> group = _plan.SpawnPoints(spawn.spawnGroup);
         const int food = std::ranges::count_if(_things, isFood);
-        Expect(food >= SPAWN_FOOD, "spawn: {} has {} one-point things within {}, not {}", Describe(spawn), food, SPAWN_FOOD_REACH, SPAWN_FOOD);
-        Expect(std::ranges::count_if(group, isClose) == 1, "spawn: {} is within {} of another", Describe(spawn), SPAWN_SPACING);
-        Expect(CountOf(group) == SPAWN_GROUP_SIZE, "spawn: {} has {} points, not {}", spawn.spawnGroup, CountOf(group), SPAWN_GROUP_SIZE);
+        Expect(food >= SPAWN_FOOD, "spawn: {} has {} one-point things within {}, not {}", Describe(spawn),
+               food, SPAWN_FOOD_REACH, SPAWN_FOOD);
+        Expect(std::ranges::count_if(group, isClose) == 1, "spawn: {} is within {} of another",
+               Describe(spawn), SPAWN_SPACING);
+        Expect(CountOf(group) == SPAWN_GROUP_SIZE, "spawn: {} has {} points, not {}", spawn.spawnGroup,
+               CountOf(group), SPAWN_GROUP_SIZE);
     }
 
     void CheckMarkers() {
-        for (MarkerSet set : {MarkerSet::Powerups, MarkerSet::Keys, MarkerSet::Stickers, MarkerSet::Letters}) {
-            ExpectAtLeast(LEAST_MARKERS, CountOf(_plan.Markers(set)), fmt::format("markers for {}", MARKER_SETS.NameOf(set)));
+        for (MarkerSet set :
+             {MarkerSet::Powerups, MarkerSet::Keys, MarkerSet::Stickers, MarkerSet::Letters}) {
+            ExpectAtLeast(LEAST_MARKERS, CountOf(_plan.Markers(set)),
+                          fmt::format("markers for {}", MARKER_SETS.NameOf(set)));
         }
         // The pickups are put on every third marker, going round.
-        Expect(_plan.Markers(MarkerSet::Powerups).size() % 3 != 0, "count: the markers for powerups divide by 3");
-        ExpectAtLeast(_demands.candyCanes, CountOf(_plan.Markers(MarkerSet::CandyCanes)), "markers for candy_canes");
+        Expect(_plan.Markers(MarkerSet::Powerups).size() % 3 != 0,
+               "count: the markers for powerups divide by 3");
+        ExpectAtLeast(_demands.candyCanes, CountOf(_plan.Markers(MarkerSet::CandyCanes)),
+                      "markers for candy_canes");
         ExpectAtLeast(LEAST_CHESTS, CountOf(_plan.chests), "markers for events");
         ExpectAtLeast(20, _census.coins, "coins");
         ExpectAtLeast(10, _census.gems, "gems");
@@ -220,17 +241,22 @@ private:
             std::ranges::for_each(movers.paths, [&](const Contour& path) { CheckPath(path, movers); });
         }
         ExpectAtLeast(1, CountOf(_plan.movers), "sets of movers");
-        Expect(respawnPoints <= _census.points * RESPAWN_SHARE, "movers: their respawns are worth {} points, too many", respawnPoints);
+        Expect(respawnPoints <= _census.points * RESPAWN_SHARE,
+               "movers: their respawns are worth {} points, too many", respawnPoints);
     }
 
     void CheckPath(const Contour& path, const MoverPlan& movers) {
-        const Spline line = path.Grown(path.closed && !path.IsClockwise() ? Lerp(movers.lane, 0.5f) : -Lerp(movers.lane, 0.5f)).ToSpline();
+        const Spline line = path.Grown(path.closed && !path.IsClockwise() ? Lerp(movers.lane, 0.5f)
+                                                                          : -Lerp(movers.lane, 0.5f))
+                                .ToSpline();
         for (int step = 0; step < line.Length(); ++step) {
             const Footprint mover(Spot{.position = ToVector2(line.PositionAt(step)), .radius = 0.1f});
-            Expect(_plan.WallOf(MapVariant::Normal)->Contains(mover.center), "reach: a path of {} leaves the wall", movers.kinds.front()->name);
+            Expect(_plan.WallOf(MapVariant::Normal)->Contains(mover.center),
+                   "reach: a path of {} leaves the wall", movers.kinds.front()->name);
             for (const int other : _footprints.Near(mover, 0)) {
                 if (!_things[other].IsPickup() && mover.Intersects(_footprints[other], 0)) {
-                    Expect(false, "movers: a path of {} runs through {}", movers.kinds.front()->name, Describe(_things[other]));
+                    Expect(false, "movers: a path of {} runs through {}", movers.kinds.front()->name,
+                           Describe(_things[other]));
                 }
             }
         }

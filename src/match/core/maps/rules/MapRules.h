@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// What the normal layout holds at the start, pickups and chests aside. Of the movers, only their kinds count.
+/// What the normal layout holds at the start, pickups and chests aside. Of the movers, only their kinds
+/// count.
 struct MapCensus {
     explicit MapCensus(const MapPlan& plan);
 
