@@ -1,0 +1,66 @@
+#include "match/core/camera/CameraManager.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
+#include "match/core/camera/TransparencyManager.h"
+#include "support/HoleFieldTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class CameraTest : public HoleFieldTest {
+protected:
+    CameraTest() {
+        rig = World::Create("Camera").Add<CameraManager>();
+        target = World::Create("Target");
+        rig->SetTarget(*target);
+        TransparencyManager::Instance->SetTarget(*target);
+        RunFrames();
+    }
+
+    Ref<CameraManager> rig;
+    Ref<SceneObject> target;
+};
+
+TEST_F(CameraTest, ItKeepsTheTargetCentredAndPullsBackAtASteadyPace) {
+    rig->SetDistance(73, 46);
+    for (const float distance : {43.0f, 73.0f, 73.0f}) {
+        target->SetPosition(target->Position() + Vec3(30, 0, -20));
+        RunSeconds(1);
+        EXPECT_NEAR(target->Position().z - rig->Object().Position().z, distance, 0.6);
+        EXPECT_NEAR(glm::distance(Vec2(Camera::Main()->WorldToViewport(target->Position())), Vec2(0.5f)), 0,
+                    0.001);
+    }
+    EXPECT_NEAR(rig->Object().Position().y, 46, 0.01);
+}
+
+TEST_F(CameraTest, ALaterFadeReplacesOneThatIsRunning) {
+    rig->ToggleGrayscale(false);
+    RunSeconds(0.1);
+    rig->ToggleGrayscale(true);
+    RunSeconds(0.4);
+    EXPECT_EQ(Camera::Main()->greyscale, 1);
+}
+
+TEST_F(CameraTest, OnlyWhatMayAndStandsInTheWayTurnsSeeThrough) {
+    const auto isOpaque = [](const FallingObject& thing) {
+        return thing.Object().Get<ModelRenderer>()->IsEnabled();
+    };
+    const auto& tower = AddThing("test_tower", {0, 0, -6}, {.canBeTransparent = true});
+    const auto& solid = AddThing("test_tower", {0, 0, -12});
+    const auto& doomed = AddThing("test_tower", {20, 0, -6}, {.canBeTransparent = true});
+    RunFrames(2);
+    EXPECT_EQ((std::array{isOpaque(tower), isOpaque(solid), isOpaque(doomed)}),
+              (std::array{false, true, true}));
+
+    target->SetPosition({20, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(isOpaque(tower));
+    EXPECT_FALSE(isOpaque(doomed));
+    doomed.Object().Destroy();
+    RunFrames(2);
+}
+
+} // namespace
