@@ -1,9 +1,14 @@
 #include "match/core/steering/HoleController.h"
 
+#include "engine/core/Vectors.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/components/MathUtils.h"
+#include "foundation/config/Configs.h"
 #include "match/core/hole/Hole.h"
 
 namespace game {
+
+using namespace engine;
 
 void HoleController::OnCreate() {
     _hole = Object().Get<Hole>();
@@ -12,6 +17,24 @@ void HoleController::OnCreate() {
 void HoleController::StartMoving() {
     _canMove = true;
     _hole = Object().Get<Hole>();
+}
+
+float HoleController::SpeedModifier() const {
+    const GeneralConfig& config = Configs().generalConfig;
+    const float growth = static_cast<float>(_hole->Level()) / Hole::HOLE_LEVEL_MAX;
+    return config.ModifySpeed ? Lerp(config.StartSpeedModifier, config.EndSpeedModifier, growth) : 1;
+}
+
+void HoleController::SetDirection(Vec3 dir) {
+    if (ToVector2(dir) != Vec2(0)) {
+        _hole->SetRotation(FromYaw(MathUtils::Vector2ToAngle({-dir.x, dir.z})));
+    }
+}
+
+void HoleController::StepTowards(Vec3 point, float sensitivity) {
+    const Vec3 position = Object().Position();
+    const float step = SpeedModifier() * sensitivity * Time::Delta() * _hole->Speed();
+    Object().SetPosition(WithY(MoveTowards(position, point, step), position.y));
 }
 
 } // namespace game

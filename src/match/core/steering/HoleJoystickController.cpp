@@ -43,10 +43,4 @@ Vec3 HoleJoystickController::AutoRun(Vec3 movement) {
     return _previousMovement = movement;
 }
 
-float HoleJoystickController::SpeedModifier() const {
-    const GeneralConfig& config = Configs().generalConfig;
-    const float growth = static_cast<float>(_hole->Level()) / Hole::HOLE_LEVEL_MAX;
-    return config.ModifySpeed ? Lerp(config.StartSpeedModifier, config.EndSpeedModifier, growth) : 1;
-}
-
 } // namespace game

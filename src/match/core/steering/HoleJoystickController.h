@@ -17,7 +17,6 @@ private:
 
     engine::Vec3 AutoMove(engine::Vec2 input);
     engine::Vec3 AutoRun(engine::Vec3 movement);
-    float SpeedModifier() const;
 
     /// A second's worth for auto-movement, a frame's for auto-run.
     engine::Vec3 _previousMovement{0};

@@ -1,7 +1,6 @@
 #include "match/core/steering/PlayerHoleController.h"
 
 #include "engine/physics/Physics.h"
-#include "foundation/components/MathUtils.h"
 #include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
 
@@ -11,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float WALL_RADIUS_PER_SIZE = 0.4f;
 constexpr float STOPPED_SQUARED = 1e-11f;
 
 } // namespace
@@ -21,9 +19,7 @@ Vec3 PlayerHoleController::VelocityOf(Vec2 input) {
 }
 
 void PlayerHoleController::Face(Vec2 input) {
-    if (input != Vec2(0)) {
-        _hole->SetRotation(FromYaw(MathUtils::Vector2ToAngle({-input.x, input.y})));
-    }
+    SetDirection({input.x, 0, input.y});
 }
 
 void PlayerHoleController::Move(Vec2 input, Vec3 movement, float modifier) {
