@@ -23,6 +23,7 @@ public:
     int registered = 0;
     bool respawns = false;
 
+    void Begin() { _hasGameStarted = true; }
     void GameEnd(bool eaten, int position) override { endings.emplace_back(eaten, position); }
     void RegisterFallingObject(game::FallingObject& fo) override {
         ++registered;

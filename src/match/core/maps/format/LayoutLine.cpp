@@ -2,6 +2,7 @@
 
 #include "engine/core/Collections.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Vectors.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,11 @@ LayoutLine::LayoutLine(const Outline& outline, MapSource& source) : text(&outlin
         }
     }
     Validate();
+}
+
+Generator LayoutLine::ChanceAt(const Mat4& blockPose) const {
+    const IVec2 place = glm::round(ToVector2(blockPose[3] * 8.0f + blockPose[2]));
+    return Generator(seed + place.x * std::int64_t{7919} + place.y * std::int64_t{104729});
 }
 
 bool LayoutLine::ReadGround(Words& words, const MapSource& source) {

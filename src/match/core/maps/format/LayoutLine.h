@@ -20,6 +20,9 @@ struct LayoutLine {
 
     LayoutLine(const engine::Outline& outline, MapSource& source);
 
+    /// Each copy of its block draws differently.
+    engine::Generator ChanceAt(const engine::Mat4& blockPose) const;
+
     const engine::Outline* text;
     /// Made from its words, so that changing one line leaves the chances of all others as they were.
     std::uint64_t seed = 0;

@@ -20,26 +20,12 @@ constexpr int MOST_COPIES = 2'000'000;
 constexpr int MOST_MOVERS = 100;
 constexpr int CHEST_COUNT = 5;
 constexpr float HOME_HOLE_RADIUS = 3;
-/// Between a mover's path and what is put beside it.
-constexpr float PATH_CLEARANCE = 0.7f;
-/// Things are rarely as wide at the foot as at their widest.
-constexpr float FOOT_SHARE = 0.7f;
 
 constexpr std::string_view MOVER_SETS[] = {"People", "Vehicles", "Animals"};
 constexpr std::string_view ROAD_COLORS[] = {"asphalt", "#e4e1e6", "#b9bccb", "white"};
 
-Generator GeneratorFor(const LayoutLine& line, const Mat4& pose) {
-    const IVec2 place = glm::round(ToVector2(pose[3] * 8.0f + pose[2]));
-    return Generator(line.seed + place.x * std::int64_t{7919} + place.y * std::int64_t{104729});
-}
-
 float ScaleOf(const Mat4& pose) {
     return glm::length(Vec3(pose[1]));
-}
-
-template <class T>
-void Truncate(std::vector<T>& list, std::size_t size) {
-    list.erase(list.begin() + size, list.end());
 }
 
 Vec2 ReadRange(Words& words) {
@@ -135,7 +121,7 @@ void MapPlanner::PlaceBlock(const Outline& block, const Scope& scope) {
 }
 
 void MapPlanner::PlaceLine(const Job& job) {
-    Generator random = GeneratorFor(*job.line, job.scope.pose);
+    Generator random = job.line->ChanceAt(job.scope.pose);
     const std::size_t firstPatch = _plan.ground.size();
     for (int number = 0; const Mat4& frame : job.line->pattern.Frames()) {
         for (const Mat4& copy : job.line->pattern.Copies(random)) {
@@ -204,6 +190,12 @@ void MapPlanner::PlaceThing(const LayoutLine& line, Thing thing, const Scope& sc
         paving::AddDecal(_plan.ground, thing, scope.over ? Patch::Layer::Over : Patch::Layer::Land);
         return;
     }
+    if (thing.IsPickup()) {
+        // Their containers serve every layout, so none may lie where only the bigger one reaches.
+        if (std::exchange(thing.variant, MapVariant::Always) == MapVariant::Bigger) {
+            return;
+        }
+    }
     for (std::size_t i = 0; line.stacks && i < _plan.things.size(); ++i) {
         const Thing& below = _plan.things[i];
         if (glm::distance(ToVector2(below.position), ToVector2(thing.position)) < below.Diagonal()) {
@@ -262,118 +254,6 @@ void MapPlanner::FinishGround(const LayoutLine& line, std::size_t first) {
         _plan.ground.insert(_plan.ground.begin() + first, rim.begin(), rim.end());
         rimSize = rim.size();
     }
-}
-
-void MapPlanner::SeekRoom(const Job& job) {
-    const LayoutLine& line = *job.line;
-    const Pattern& pattern = line.pattern;
-    Generator random = GeneratorFor(line, job.scope.pose);
-    std::vector<Vec3> filled;
-    const auto attempt = [&](const Mat4& site, Vec3 place, std::span<const Mat4> copies) {
-        const auto isNear = [&](Vec3 other) { return glm::distance(other, place) < line.apart; };
-        if ((line.apart <= 0 || std::ranges::none_of(filled, isNear)) &&
-            SuitsGround(line, ToVector2(place)) && TryCopies(job, site, copies, CountOf(filled), random)) {
-            filled.push_back(place);
-        }
-    };
-    for (const Mat4& frame : pattern.Frames()) {
-        const int goal = CountOf(filled) + pattern.Wanted().value_or(MOST_COPIES);
-        for (const Mat4& offset : pattern.Sites(random) | std::views::take_while([&](const Mat4&) {
-                                      return CountOf(filled) < goal;
-                                  })) {
-            const Mat4 site = job.scope.pose * frame * offset;
-            const std::vector<Mat4> copies = pattern.Copies(random);
-            if (pattern.IsSpread()) {
-                attempt(site, site[3], copies);
-                continue;
-            }
-            for (const Mat4& copy : copies) {
-                attempt(site, site * copy[3], {&copy, 1});
-            }
-        }
-        if (pattern.Wanted() && CountOf(filled) < goal) {
-            _plan.notes.push_back(fmt::format("{}:{}: no room for {} of {}", line.text->File(),
-                                              line.text->LineNumber(), goal - CountOf(filled),
-                                              *pattern.Wanted()));
-        }
-    }
-}
-
-bool MapPlanner::TryCopies(const Job& job, const Mat4& site, std::span<const Mat4> copies, int number,
-                           Generator& random) {
-    for (const Mat4& copy : copies) {
-        PlaceCopy(job, site * copy, number++, random);
-    }
-    const auto thingFits = [&](const Thing& thing) {
-        return HasRoom(*job.line, Footprint(thing), thing.isScenery);
-    };
-    const auto spotFits = [&](const Spot& spot) { return HasRoom(*job.line, Footprint(spot), false); };
-    if (!std::ranges::all_of(std::span(_plan.spots).subspan(_committed.spots), spotFits) ||
-        !std::ranges::all_of(std::span(_plan.things).subspan(_committed.things), thingFits)) {
-        TakeBack();
-        return false;
-    }
-    FinishGround(*job.line, _committed.ground);
-    Commit();
-    return true;
-}
-
-bool MapPlanner::HasRoom(const LayoutLine& line, const Footprint& footprint, bool isScenery) const {
-    const float foot = footprint.radius * FOOT_SHARE;
-    const auto crowds = [&](int other) { return footprint.Crowds(_taken[other], line.gap); };
-    const auto blocks = [&](const Path& path) {
-        const float reach = foot + PATH_CLEARANCE;
-        return path.box.Grown(reach).Contains(footprint.center) &&
-               path.line.DistanceTo(footprint.center) < reach;
-    };
-    const auto stands = [&](Vec2 side) { return SuitsGround(line, footprint.center + side * foot); };
-    return std::ranges::none_of(_taken.Near(footprint, line.gap), crowds) &&
-           SuitsWall(line, footprint, isScenery) &&
-           std::ranges::none_of(std::span(_paths).first(_committed.paths), blocks) &&
-           std::ranges::all_of(std::array{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}, stands);
-}
-
-bool MapPlanner::SuitsGround(const LayoutLine& line, Vec2 point) const {
-    const Patch* patch = paving::PatchAt(std::span(_plan.ground).first(_committed.ground), point);
-    if (!line.on.empty()) {
-        return patch && Contains(line.on, patch->color);
-    }
-    return !patch || patch->use <= (line.pattern.IsSpread() ? Patch::Use::Open : Patch::Use::Walkway);
-}
-
-bool MapPlanner::SuitsWall(const LayoutLine& line, const Footprint& footprint, bool isScenery) const {
-    const bool outsideBoth = isScenery && footprint.variant != MapVariant::Normal;
-    const Contour* wall = _plan.WallOf(outsideBoth ? MapVariant::Bigger : footprint.variant);
-    if (!wall) {
-        return true;
-    }
-    const float depth = wall->DepthOf(footprint.center);
-    return isScenery ? -depth >= footprint.radius + line.beyond
-                     : depth >= footprint.radius + (_isDiorama ? 0 : 1);
-}
-
-MapPlanner::Progress MapPlanner::Now() const {
-    return {_plan.things.size(), _plan.ground.size(), _plan.spots.size(),
-            _paths.size(),       _roads.size(),       _waiting.size()};
-}
-
-void MapPlanner::Commit() {
-    for (const Thing& thing : std::span(_plan.things).subspan(_committed.things)) {
-        _taken.Add(Footprint(thing));
-    }
-    for (const Spot& spot : std::span(_plan.spots).subspan(_committed.spots)) {
-        _taken.Add(Footprint(spot));
-    }
-    _committed = Now();
-}
-
-void MapPlanner::TakeBack() {
-    Truncate(_plan.things, _committed.things);
-    Truncate(_plan.ground, _committed.ground);
-    Truncate(_plan.spots, _committed.spots);
-    Truncate(_paths, _committed.paths);
-    Truncate(_roads, _committed.roads);
-    Truncate(_waiting, _committed.waiting);
 }
 
 MoverPlan MapPlanner::ReadMovers(const Outline& line) {

@@ -28,6 +28,11 @@ private:
         const LayoutLine* line;
         Scope scope;
     };
+    struct Search {
+        Job job;
+        engine::Generator random;
+        std::vector<engine::Vec3> filled;
+    };
     struct Path {
         std::string name;
         Contour line;
@@ -51,6 +56,7 @@ private:
     void FinishGround(const LayoutLine& line, std::size_t first);
 
     void SeekRoom(const Job& job);
+    void TrySite(Search& search, const engine::Mat4& site);
     bool TryCopies(const Job& job, const engine::Mat4& site, std::span<const engine::Mat4> copies, int number,
                    engine::Generator& random);
     bool HasRoom(const LayoutLine& line, const Footprint& footprint, bool isScenery) const;

@@ -1,0 +1,120 @@
+#include "engine/core/Vectors.h"
+#include "foundation/features/FeatureManager.h"
+#include "foundation/services/ServiceLocator.h"
+#include "match/core/MatchLayers.h"
+#include "match/core/maps/MapBuilder.h"
+#include "support/HoleFieldTest.h"
+#include "support/MapText.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class MapSceneTest : public HoleFieldTest {
+protected:
+    /// Replaces the map.
+    Map& Load(const MapPlan& plan) {
+        map->Destroy();
+        RunFrames();
+        map = BuildMap(World::MainScene().Root(), plan).Object();
+        RunFrames();
+        return *map->Get<Map>();
+    }
+
+    std::vector<float> PlacesOf(std::string_view model) {
+        std::vector<float> places;
+        for (const FallingObject* thing : map->GetAllInChildren<FallingObject>()) {
+            if (thing->Object().Name() == model) {
+                places.push_back(thing->Object().LocalPosition().x);
+            }
+        }
+        return places;
+    }
+
+    static float WallAhead(Vec3 direction) {
+        const auto hits = Physics::CastRay(Vec3(0), direction, 500, MatchLayers::InvisibleWall().Mask());
+        return hits.empty() ? 0 : hits.front().distance;
+    }
+};
+
+TEST_F(MapSceneTest, TurnsAsOneAndLeavesEverythingAtRest) {
+    FeatureManager::Config().CurrencyV2.Override(true);
+    Map& field = Load(PlanField("  crate row 3 2 0\n  crate stack\n  coin row 9 2 0 at 0 9\n  spawn Other row 2 9 0 at 0 20\n"
+                                "  marker keys at 10 -10\n  marker events row 6 4 0 at 0 -20"));
+    field.Rotate(90);
+    field.Rotate(270);
+    RunSeconds(0.3);
+    EXPECT_EQ(Physics::AwakeBodyCount(), 0);
+    EXPECT_LT(glm::distance(field.Markers(MarkerSet::Keys).Child(0).Position(), Vec3(10, 0, 10)), 1e-3f);
+    EXPECT_LT(glm::distance(field.GetSpawnPoints(7).at(1)->Position(), Vec3(-20, 0, 9)), 1e-3f);
+    EXPECT_EQ(World::FindByTag(EVENT_POSITIONS_TAG)->GetAllInChildren<EventPosition>().size(), 6u);
+    EXPECT_TRUE(World::FindByTag(EVENT_ITEMS_TAG)->Child(4).Get<FallingObject>()->HasObjectTag("event_item"));
+}
+
+TEST_F(MapSceneTest, TheConfigurationChoosesTheLayout) {
+    MapPlan plan = PlanField("  crate only normal at 1 0\n  crate only bigger at 2 0\n  crate only improved at 4 0\n"
+                             "  wall poly -80 -80 80 -80 80 80 -80 80 only bigger");
+    plan.walls.front().variant = MapVariant::Normal;
+    Load(plan);
+    EXPECT_EQ(PlacesOf("crate"), std::vector{1.0f});
+    EXPECT_NEAR(WallAhead(RIGHT), 50, 0.01f);
+
+    config->biggerMapsConfig.BiggerMaps = {"Farm", "City"};
+    config->improvedSpawnsConfig.IsEnabled = true;
+    Load(plan);
+    EXPECT_EQ(PlacesOf("crate"), (std::vector{2.0f, 4.0f}));
+    EXPECT_NEAR(WallAhead(-FORWARD), 80, 0.01f);
+}
+
+TEST_F(MapSceneTest, TheOfficeFixSteadiesOnlyWalls) {
+    Models::Define("model test_WALL\n  box 4 2 .2 white\n", "walls.models");
+    MapPlan plan = PlanField("  test_WALL\n  crate at 9 0");
+    plan.officeFix = true;
+    for (const bool fixed : {false, true}) {
+        FeatureManager::Config().FixOfficeMap.Override(fixed);
+        Load(plan);
+        EXPECT_EQ(map->FindChild("Things/test_WALL")->Get<RigidBody>()->Def().turnFreedom, fixed ? UP : Vec3(1));
+        EXPECT_EQ(map->FindChild("Things/crate")->Get<RigidBody>()->Def().turnFreedom, Vec3(1));
+        EXPECT_EQ(map->FindChild("Things/Boundary")->LocalScale().x, fixed ? 2 : 1);
+        EXPECT_NEAR(WallAhead(RIGHT), 50, 0.01f);
+    }
+}
+
+TEST_F(MapSceneTest, OffersAShareOfItsPickupsOnceTheyAreUnlocked) {
+    const MapPlan plan = PlanField("  coin row 10 2 0\n  gem row 10 2 0 at 0 5");
+    const struct {
+        bool currency;
+        float share;
+        int version;
+        int games;
+        std::size_t coins;
+        std::size_t gems;
+    } CASES[] = {{false, 0.45f, 1, 4, 0, 0}, {true, 0.45f, 1, 5, 4, 3}, {true, 1.5f, 2, 5, 10, 0}, {true, -1, 0, 5, 0, 0}};
+    for (const auto& [currency, share, version, games, coins, gems] : CASES) {
+        FeatureManager::Config().CurrencyV2.Override(currency);
+        config->currencyV2Config.activeCoinsPercentage = share;
+        config->rebornMissionsConfig.Version = version;
+        while (ServiceLocator::GetGameCount() < games) {
+            ServiceLocator::IncreaseGameCount();
+        }
+        Load(plan);
+        EXPECT_EQ(std::pair(PlacesOf("coin").size(), PlacesOf("gem").size()), std::pair(coins, gems)) << share;
+    }
+    config->currencyV2Config.activeCoinsPercentage = 0.5f;
+    Load(plan);
+    const std::vector<float> first = PlacesOf("coin");
+    Load(plan);
+    EXPECT_NE(PlacesOf("coin"), first);
+}
+
+TEST_F(MapSceneTest, WhatFallsOutOfTheWorldIsDisposedOf) {
+    Load(PlanField("  crate"));
+    const Ref<RigidBody> crate = map->GetInChildren<RigidBody>();
+    crate->Teleport({0, -230, 0});
+    RunSeconds(1.5);
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(match->captures, std::vector{-1});
+}
+
+} // namespace
