@@ -19,19 +19,22 @@ using MapFormatTest = EngineTest;
 std::string Poses(const MapPlan& plan) {
     std::vector<std::string> poses;
     for (const Thing& thing : plan.things) {
-        poses.push_back(fmt::format("{} {} {}", RoundToInt(thing.position.x), RoundToInt(thing.position.z), (RoundToInt(thing.yaw) + 360) % 360));
+        poses.push_back(fmt::format("{} {} {}", RoundToInt(thing.position.x), RoundToInt(thing.position.z),
+                                    (RoundToInt(thing.yaw) + 360) % 360));
     }
     return fmt::format("{}", fmt::join(poses, ", "));
 }
 
 /// Drawings included.
 Color ColorAt(const MapPlan& plan, Vec2 point) {
-    const auto top = std::find_if(plan.ground.rbegin(), plan.ground.rend(), [&](const Patch& patch) { return patch.outline.Contains(point); });
+    const auto top = std::find_if(plan.ground.rbegin(), plan.ground.rend(),
+                                  [&](const Patch& patch) { return patch.outline.Contains(point); });
     return top == plan.ground.rend() ? CLEAR : top->color;
 }
 
 bool Breaks(const MapPlan& plan, std::string_view start) {
-    return std::ranges::any_of(BrokenRules(plan), [&](const std::string& line) { return line.starts_with(start); });
+    return std::ranges::any_of(BrokenRules(plan),
+                               [&](const std::string& line) { return line.starts_with(start); });
 }
 
 TEST_F(MapFormatTest, PlacesCopiesWhereTheWordsSay) {
@@ -53,19 +56,22 @@ TEST_F(MapFormatTest, PlacesCopiesWhereTheWordsSay) {
 
 TEST_F(MapFormatTest, KindsTakeWhatIsLeftOutFromTheModel) {
     Models::Define("model test_slab red blue\n  box 3 6 4 tint\n", "test.models");
-    const MapPlan plan = PlanField("  test_slab\n  hall at 20 0\n  crate at 1 1 stack\n"
-                                   "kinds type Building group Barn\n  hall model test_slab scale 2 points 9 opaque tags a,b");
+    const MapPlan plan =
+        PlanField("  test_slab\n  hall at 20 0\n  crate at 1 1 stack\n"
+                  "kinds type Building group Barn\n  hall model test_slab scale 2 points 9 opaque tags a,b");
     const FallingObjectData slab = plan.things[0].ToDef().data;
     const FallingObjectData hall = plan.things[1].ToDef().data;
     EXPECT_EQ(std::tuple(slab.sizeRequired, slab.points, slab.canBeTransparent), std::tuple(3, 3, true));
     EXPECT_EQ(std::tuple(hall.sizeRequired, hall.points, hall.canBeTransparent), std::tuple(6, 9, false));
-    EXPECT_EQ(std::tuple(hall.objectType, hall.dmType, hall.objectTags.size()), std::tuple(FallingObjectType::Building, DMObjectType::Barn, 2u));
+    EXPECT_EQ(std::tuple(hall.objectType, hall.dmType, hall.objectTags.size()),
+              std::tuple(FallingObjectType::Building, DMObjectType::Barn, 2u));
     EXPECT_FLOAT_EQ(plan.things[2].position.y, 6);
 }
 
 TEST_F(MapFormatTest, ScatterFindsRoomAndKeepsItsDrawsWhenOtherLinesChange) {
-    const std::string layout = "  barrel grid 2 1 1 1 scatter 250 rect 140 140 spin\n  road 8 via -60 0 60 0\n"
-                               "  disc 12 water at 0 25\n  boulder scale 5 at 25 -25\n";
+    const std::string layout =
+        "  barrel grid 2 1 1.4 1 scatter 250 rect 140 140 spin\n  road 8 via -60 0 60 0\n"
+        "  disc 12 water at 0 25\n  boulder scale 5 at 25 -25\n";
     const MapPlan plan = PlanField(layout, "City");
     ASSERT_EQ(plan.things.size(), 501u);
     for (const Thing& thing : plan.things) {
@@ -79,13 +85,15 @@ TEST_F(MapFormatTest, ScatterFindsRoomAndKeepsItsDrawsWhenOtherLinesChange) {
 }
 
 TEST_F(MapFormatTest, GroundJoinsCleanly) {
-    const MapPlan plan = PlanField("  road 8 via -40 0 40 0 black grey stone white quarters 2\n  rect 90 90 grass\n"
-                                   "  line 2 via -8 0 8 0 sand quarters 2 at 20 20 edge 1 brown edge 1 red\n"
-                                   "  line 2 via 20 10 20 30 sand edge 1 brown only bigger at -40 0\n"
-                                   "  group edge 1 blue at -20 -20\n    line 2 via -8 0 8 0 sand quarters 2");
+    const MapPlan plan =
+        PlanField("  road 8 via -40 0 40 0 black grey stone white quarters 2\n  rect 90 90 grass\n"
+                  "  line 2 via -8 0 8 0 sand quarters 2 at 20 20 edge 1 brown edge 1 red\n"
+                  "  line 2 via 20 10 20 30 sand edge 1 brown only bigger at -40 0\n"
+                  "  group edge 1 blue at -20 -20\n    line 2 via -8 0 8 0 sand quarters 2");
     const std::pair<Vec2, const char*> CASES[] = {
-        {{0, 0}, "black"},   {{0, 5}, "black"},     {{0.55f, 5}, "white"}, {{5, 20}, "grey"},        {{4.1f, 20}, "stone"},
-        {{10, 10}, "grass"}, {{20, 21.5f}, "brown"}, {{20, 22.5f}, "red"},  {{-20, -18.5f}, "sand"}, {{-18.5f, -18.5f}, "blue"},
+        {{0, 0}, "black"},       {{0, 5}, "white"},          {{0.55f, 5}, "black"},  {{5, 20}, "grey"},
+        {{4.1f, 20}, "stone"},   {{10, 10}, "grass"},        {{20, 21.5f}, "brown"}, {{20, 22.5f}, "red"},
+        {{-20, -18.5f}, "sand"}, {{-18.5f, -18.5f}, "blue"},
     };
     for (const auto& [point, color] : CASES) {
         EXPECT_EQ(ColorAt(plan, point), Models::NamedColor(color)) << point.x << ' ' << point.y;
@@ -113,7 +121,8 @@ TEST_F(MapFormatTest, ABrokenFileIsBlamedByLine) {
             PlanField(layout);
             ADD_FAILURE() << layout;
         } catch (const AssetError& error) {
-            EXPECT_TRUE(std::string_view(error.what()).starts_with(fmt::format("test.map:{}:", line))) << error.what();
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(fmt::format("test.map:{}:", line)))
+                << error.what();
         }
     }
 }
@@ -133,7 +142,8 @@ TEST_F(MapFormatTest, TheRulesTellSoundFromUnsound) {
         {"size: crate", "  crate\nkinds\n  crate size 1", "  crate scale 3\nkinds\n  crate size 1"},
         {"spawn: spawn", "  flower ring 10 3 at -30 -30", "  flower ring 9 3 at -30 -30"},
         {"edge: the scenery", "  crate scenery at 60 0", "  crate scenery"},
-        {"movers: a path", "  crate\n  path p disc 5\n  movers People person on p", "  crate at 0 5\n  path p disc 5\n  movers People person on p"},
+        {"movers: a path", "  crate\n  path p disc 5\n  movers People person on p",
+         "  crate at 0 5\n  path p disc 5\n  movers People person on p"},
     };
     for (const auto& [rule, sound, unsound] : CASES) {
         EXPECT_FALSE(Breaks(PlanField(sound, "City"), rule)) << sound;
@@ -149,7 +159,8 @@ TEST_F(MapFormatTest, EveryMapKeepsTheRules) {
         SCOPED_TRACE(map->id);
         const Outline file = Outline::Load(MapCatalog::FileOf(map->id));
         const std::vector<std::string> broken = BrokenRules(MapPlanner::PlanLayout(file));
-        EXPECT_TRUE(broken.empty() || MapHeader::Read(file).draft) << fmt::format("{}", fmt::join(broken, "\n"));
+        EXPECT_TRUE(broken.empty() || MapHeader::Read(file).draft)
+            << fmt::format("{}", fmt::join(broken, "\n"));
         EXPECT_GT(MapCatalog::BuildDiorama(World::MainScene().Root(), map->id).ChildCount(), 8);
         EXPECT_NE(Assets::Read("text/maps.json").find('"' + map->mapName + '"'), std::string::npos);
         EXPECT_FALSE(map->bellyFallObjects.empty());

@@ -40,8 +40,9 @@ protected:
 
 TEST_F(MapSceneTest, TurnsAsOneAndLeavesEverythingAtRest) {
     FeatureManager::Config().CurrencyV2.Override(true);
-    Map& field = Load(PlanField("  crate row 3 2 0\n  crate stack\n  coin row 9 2 0 at 0 9\n  spawn Other row 2 9 0 at 0 20\n"
-                                "  marker keys at 10 -10\n  marker events row 6 4 0 at 0 -20"));
+    Map& field = Load(PlanField(
+        "  crate row 3 2 0\n  crate stack\n  coin row 9 2 0 at 0 9\n  spawn Other row 2 9 0 at 0 20\n"
+        "  marker keys at 10 -10\n  marker events row 6 4 0 at 0 -20"));
     field.Rotate(90);
     field.Rotate(270);
     RunSeconds(0.3);
@@ -53,8 +54,9 @@ TEST_F(MapSceneTest, TurnsAsOneAndLeavesEverythingAtRest) {
 }
 
 TEST_F(MapSceneTest, TheConfigurationChoosesTheLayout) {
-    MapPlan plan = PlanField("  crate only normal at 1 0\n  crate only bigger at 2 0\n  crate only improved at 4 0\n"
-                             "  wall poly -80 -80 80 -80 80 80 -80 80 only bigger");
+    MapPlan plan =
+        PlanField("  crate only normal at 1 0\n  crate only bigger at 2 0\n  crate only improved at 4 0\n"
+                  "  wall poly -80 -80 80 -80 80 80 -80 80 only bigger");
     plan.walls.front().variant = MapVariant::Normal;
     Load(plan);
     EXPECT_EQ(PlacesOf("crate"), std::vector{1.0f});
@@ -74,7 +76,8 @@ TEST_F(MapSceneTest, TheOfficeFixSteadiesOnlyWalls) {
     for (const bool fixed : {false, true}) {
         FeatureManager::Config().FixOfficeMap.Override(fixed);
         Load(plan);
-        EXPECT_EQ(map->FindChild("Things/test_WALL")->Get<RigidBody>()->Def().turnFreedom, fixed ? UP : Vec3(1));
+        EXPECT_EQ(map->FindChild("Things/test_WALL")->Get<RigidBody>()->Def().turnFreedom,
+                  fixed ? UP : Vec3(1));
         EXPECT_EQ(map->FindChild("Things/crate")->Get<RigidBody>()->Def().turnFreedom, Vec3(1));
         EXPECT_EQ(map->FindChild("Things/Boundary")->LocalScale().x, fixed ? 2 : 1);
         EXPECT_NEAR(WallAhead(RIGHT), 50, 0.01f);
@@ -90,7 +93,10 @@ TEST_F(MapSceneTest, OffersAShareOfItsPickupsOnceTheyAreUnlocked) {
         int games;
         std::size_t coins;
         std::size_t gems;
-    } CASES[] = {{false, 0.45f, 1, 4, 0, 0}, {true, 0.45f, 1, 5, 4, 3}, {true, 1.5f, 2, 5, 10, 0}, {true, -1, 0, 5, 0, 0}};
+    } CASES[] = {{false, 0.45f, 1, 4, 0, 0},
+                 {true, 0.45f, 1, 5, 4, 3},
+                 {true, 1.5f, 2, 5, 10, 0},
+                 {true, -1, 0, 5, 0, 0}};
     for (const auto& [currency, share, version, games, coins, gems] : CASES) {
         FeatureManager::Config().CurrencyV2.Override(currency);
         config->currencyV2Config.activeCoinsPercentage = share;
@@ -99,7 +105,8 @@ TEST_F(MapSceneTest, OffersAShareOfItsPickupsOnceTheyAreUnlocked) {
             ServiceLocator::IncreaseGameCount();
         }
         Load(plan);
-        EXPECT_EQ(std::pair(PlacesOf("coin").size(), PlacesOf("gem").size()), std::pair(coins, gems)) << share;
+        EXPECT_EQ(std::pair(PlacesOf("coin").size(), PlacesOf("gem").size()), std::pair(coins, gems))
+            << share;
     }
     config->currencyV2Config.activeCoinsPercentage = 0.5f;
     Load(plan);

@@ -60,7 +60,8 @@ TEST_F(MoversTest, VehiclesKeepRightAndApartOnATurnedMap) {
         EXPECT_NEAR(glm::length(outward), 18, 0.2f);
         EXPECT_LT(glm::dot(car->Object().Right(), Normalized(outward)), -0.98f);
         for (const SplineController* other : Movers()) {
-            EXPECT_TRUE(other == car || glm::distance(other->Object().Position(), car->Object().Position()) > 4);
+            EXPECT_TRUE(other == car ||
+                        glm::distance(other->Object().Position(), car->Object().Position()) > 4);
         }
     }
 }

@@ -7,7 +7,8 @@
 
 #include <climits>
 
-// The lines that seek room: each copy is placed, tested against all that stood before, and kept or taken back.
+// The lines that seek room: each copy is placed, tested against all that stood before, and kept or taken
+// back.
 namespace game {
 
 using namespace engine;
@@ -37,7 +38,8 @@ void MapPlanner::SeekRoom(const Job& job) {
             }
         }
         if (const int missing = goal - CountOf(search.filled); pattern.Wanted() && missing > 0) {
-            _plan.notes.push_back(fmt::format("{}:{}: no room for {} of {}", job.line->text->File(), job.line->text->LineNumber(), missing, *pattern.Wanted()));
+            _plan.notes.push_back(fmt::format("{}:{}: no room for {} of {}", job.line->text->File(),
+                                              job.line->text->LineNumber(), missing, *pattern.Wanted()));
         }
     }
 }
@@ -46,7 +48,8 @@ void MapPlanner::TrySite(Search& search, const Mat4& site) {
     const LayoutLine& line = *search.job.line;
     const auto attempt = [&](Vec3 place, std::span<const Mat4> copies) {
         const auto isNear = [&](Vec3 other) { return glm::distance(other, place) < line.apart; };
-        if ((line.apart <= 0 || std::ranges::none_of(search.filled, isNear)) && SuitsGround(line, ToVector2(place)) &&
+        if ((line.apart <= 0 || std::ranges::none_of(search.filled, isNear)) &&
+            SuitsGround(line, ToVector2(place)) &&
             TryCopies(search.job, site, copies, CountOf(search.filled), search.random)) {
             search.filled.push_back(place);
         }
