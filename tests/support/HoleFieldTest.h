@@ -6,6 +6,7 @@
 #include "engine/render/model/Models.h"
 #include "foundation/boot/ABTestLoader.h"
 #include "match/core/BaseGameManager.h"
+#include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/objects/Swallowable.h"
@@ -24,6 +25,9 @@ public:
     bool respawns = false;
 
     void Begin() { _hasGameStarted = true; }
+    using BaseGameManager::AddHole;
+
+    void Start() { _hasGameStarted = true; }
     void GameEnd(bool eaten, int position) override { endings.emplace_back(eaten, position); }
     void RegisterFallingObject(game::FallingObject& fo) override {
         ++registered;
@@ -34,8 +38,12 @@ public:
         } else {
             fo.AddBehaviour<game::DestroyableFallingObject>(*this);
         }
+        AddFallingObject(*fo.Behaviour());
     }
-    void UnregisterFallingObject(game::FallingObject&) override { --registered; }
+    void UnregisterFallingObject(game::FallingObject& fo) override {
+        --registered;
+        RemoveFallingObject(fo.Behaviour());
+    }
     void ProcessCapture(game::FallingObjectBehaviour&, int holeId) override { captures.push_back(holeId); }
     void ProcessKill(int killer, int victim) override { kills.emplace_back(killer, victim); }
 };
@@ -72,6 +80,14 @@ protected:
     game::FallingObject& AddThing(const char* model, engine::Vec3 position = engine::Vec3(0),
                                   game::FallingObjectData data = {}, float yaw = 0) {
         return game::MakeSwallowable(*map, {model, std::move(data), position, yaw});
+    }
+
+    /// `face` is the middle of the side that looks at the origin.
+    static void AddWall(engine::Vec3 face) {
+        engine::SceneObject& wall = engine::World::Create("Wall");
+        wall.SetPose(face, engine::LookRotation(face));
+        wall.SetLayer(game::MatchLayers::InvisibleWall());
+        wall.Add<engine::Collider>(engine::ColliderShape::Box({400, 100, 10}, {0, 0, 5}));
     }
 
     /// At its full speed.

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "foundation/features/FeatureManager.h"
-#include "match/core/MatchLayers.h"
 #include "support/HoleFieldTest.h"
 
 namespace {
@@ -25,14 +24,6 @@ protected:
         Input::Get().Steer(axes);
         RunSeconds(seconds);
         return hole->Object().Position() - start;
-    }
-
-    /// `face` is the middle of the side that looks at the origin.
-    static void AddWall(Vec3 face) {
-        SceneObject& wall = World::Create("Wall");
-        wall.SetPose(face, LookRotation(face));
-        wall.SetLayer(MatchLayers::InvisibleWall());
-        wall.Add<Collider>(ColliderShape::Box({400, 100, 10}, {0, 0, 5}));
     }
 
     Ref<Hole> hole;
