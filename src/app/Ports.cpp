@@ -5,6 +5,7 @@
 #include "host/ports/PhrasePort.h"
 #include "match/core/MatchReport.h"
 #include "platform_bridge/SDKManager.h"
+#include "progression/characters/CharactersAdapter.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ class Phrases : public PhrasePort {
 
 void ConnectPorts(engine::Owner owner) {
     PhrasePort::Connect<Phrases>();
+    CharactersPort::Connect<CharactersAdapter>();
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
 }

@@ -22,9 +22,12 @@
 #include "foundation/state/GameStateController.h"
 #include "foundation/triggers/TriggerManager.h"
 #include "match/core/maps/MapCatalog.h"
+#include "match/core/skins/SkinCatalog.h"
+#include "match/core/skins/SkinManager.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
+#include "progression/characters/CharactersController.h"
 #include "ui_toolkit/ToastController.h"
 
 namespace game {
@@ -34,6 +37,12 @@ namespace {
 constexpr SimpleQualityControlConfig QUALITY_CONTROL{.ReduceTargetFrameRateBeforeQuality = false,
                                                      .AtStart_CheckEvery = 4,
                                                      .StayOnTheMostUsedQualitySettingsAfter = 180};
+
+void AddLooks(engine::SceneObject& root) {
+    SkinCatalog catalog = SkinCatalog::Load();
+    root.AddChild<SkinManager>("SkinManager", std::move(catalog.skins)).Object().KeepAcrossScenes();
+    root.AddChild<CharactersController>("CharactersController", std::move(catalog.characters));
+}
 
 void AddFeaturePanel() {
     engine::World::PersistentScene().Root().AddChild<FeaturesDebugPanelView>("features");
@@ -65,6 +74,7 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<TicketsSpendAnimator>("TicketsSpendAnimator");
     root.AddChild<ToastController>("ToastController").Object().KeepAcrossScenes();
     root.AddChild<LoadingEvent>("LoadingEvent");
+    AddLooks(root);
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");

@@ -24,6 +24,10 @@ bool IsStarRoadEnabled() {
     return FeatureManager::Config().StarRoad && HasPlayed(Configs().starRoadConfig.FirstTimeAppearance);
 }
 
+bool IsCharactersUnlockingEnabled() {
+    return FeatureManager::Config().CharactersUnlocking && HasPlayed(Configs().charactersUnlocking.FirstTimeAppearance);
+}
+
 bool IsUpgradablePowerupsEnabled() {
     return FeatureManager::Config().UpgradablePowerups &&
            HasPlayed(Configs().upgradablePowerupsConfig.FirstTimeAppearance);

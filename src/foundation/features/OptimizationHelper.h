@@ -7,6 +7,8 @@ namespace game::OptimizationHelper {
 bool HasPlayed(int games);
 
 bool IsStarRoadEnabled();
+/// Ranks unlock characters, in place of the older ways to win a skin.
+bool IsCharactersUnlockingEnabled();
 bool IsUpgradablePowerupsEnabled();
 bool IsMainMenuV2Enabled();
 bool IsWorldShopEnabled();

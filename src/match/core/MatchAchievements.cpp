@@ -5,6 +5,7 @@
 #include "foundation/profile/PlayerData.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/ports/MatchFlowPort.h"
+#include "match/core/skins/SkinManager.h"
 
 namespace game::MatchAchievements {
 namespace {
@@ -33,8 +34,7 @@ void CountDayPlayed() {
 } // namespace
 
 void CheckAnimalsAchievement(const std::string& animalId, const std::string& animalName) {
-    if (FeatureManager::Config().CharactersUnlocking &&
-        OptimizationHelper::HasPlayed(Configs().charactersUnlocking.FirstTimeAppearance)) {
+    if (OptimizationHelper::IsCharactersUnlockingEnabled()) {
         return;
     }
     PlayerData& player = PlayerData::Instance();
@@ -61,7 +61,9 @@ void CheckEndGameAchievements(const Hole& player) {
     AchievementsPort::Get().IncrementPersistentData(Key::Games, 1);
     AchievementsPort::Get().IncrementTemporaryData(Key::Games, 1);
     CountDayPlayed();
-    PlayerData::Instance().RegisterSkinUse(player.CurrentSkinParameters()->skinIndex);
+    if (SkinManager::Instance) {
+SkinManager::Instance->RegisterSkinUse(player.CurrentSkinParameters()->skinIndex);
+}
 }
 
 } // namespace game::MatchAchievements

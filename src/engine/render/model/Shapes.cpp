@@ -86,7 +86,7 @@ std::vector<Face> Lathe(std::span<const Vec2> profile, int sides) {
     for (Vec2 point : profile) {
         loops.push_back(Level(Circle(point.x, sides), point.y));
     }
-    return Loft(loops);
+    return Loft(loops, profile.front() != profile.back());
 }
 
 std::vector<Face> Sweep(std::span<const Vec2> loop, int steps, float arc) {
