@@ -25,7 +25,8 @@ bool IsStarRoadEnabled() {
 }
 
 bool IsCharactersUnlockingEnabled() {
-    return FeatureManager::Config().CharactersUnlocking && HasPlayed(Configs().charactersUnlocking.FirstTimeAppearance);
+    return FeatureManager::Config().CharactersUnlocking &&
+           HasPlayed(Configs().charactersUnlocking.FirstTimeAppearance);
 }
 
 bool IsUpgradablePowerupsEnabled() {

@@ -62,8 +62,8 @@ void CheckEndGameAchievements(const Hole& player) {
     AchievementsPort::Get().IncrementTemporaryData(Key::Games, 1);
     CountDayPlayed();
     if (SkinManager::Instance) {
-SkinManager::Instance->RegisterSkinUse(player.CurrentSkinParameters()->skinIndex);
-}
+        SkinManager::Instance->RegisterSkinUse(player.CurrentSkinParameters()->skinIndex);
+    }
 }
 
 } // namespace game::MatchAchievements

@@ -27,9 +27,9 @@ struct VintageSkin {
 
 /// The characters that ranks unlocked before there was a star road.
 constexpr VintageSkin VINTAGE_SKINS[] = {
-    {"sandworm", 27}, {"heart", 23},     {"cat", 16},          {"bunny", 15},   {"whale", 29}, {"mummy", 36},
-    {"godzilla", 22}, {"mouse", 24},     {"diablo", 20},       {"shark", 28},   {"spinner", 31},
-    {"pig", 25},      {"blackhole", 14}, {"swampmonster", 34}, {"rainbow", 26}, {"frog", 21},  {"ringoffire", 32}};
+    {"sandworm", 27},  {"heart", 23},        {"cat", 16},     {"bunny", 15}, {"whale", 29},     {"mummy", 36},
+    {"godzilla", 22},  {"mouse", 24},        {"diablo", 20},  {"shark", 28}, {"spinner", 31},   {"pig", 25},
+    {"blackhole", 14}, {"swampmonster", 34}, {"rainbow", 26}, {"frog", 21},  {"ringoffire", 32}};
 
 constexpr int OLD_PURCHASABLE_SKIN_INDEXES[] = {32, 21, 26, 34, 14, 25, 31, 28, 20, 27};
 
@@ -87,10 +87,12 @@ CharacterCategory CharactersController::GetCharacterCategory(std::string_view id
     return entry == listed.end() ? CharacterCategory::StarRoad : entry->category;
 }
 
-std::vector<const SkinParameters*> CharactersController::GetCharactersByCategory(CharacterCategory category) const {
+std::vector<const SkinParameters*>
+CharactersController::GetCharactersByCategory(CharacterCategory category) const {
     std::vector<const SkinParameters*> characters;
     for (const CharacterV2Data& entry : Config().Characters().value) {
-        if (const SkinParameters* character = GetCharacter(entry.characterId); character && entry.category == category) {
+        if (const SkinParameters* character = GetCharacter(entry.characterId);
+            character && entry.category == category) {
             characters.push_back(character);
         }
     }

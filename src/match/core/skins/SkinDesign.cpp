@@ -38,7 +38,8 @@ SceneObject& AddStage(SceneObject& parent, const char* name) {
 }
 
 ModelRenderer& AddModel(SceneObject& parent, const std::string& model, std::optional<Color> tint = {}) {
-    auto& renderer = parent.AddChild<ModelRenderer>(model, model, Material{.tint = tint, .castsShadow = false});
+    auto& renderer =
+        parent.AddChild<ModelRenderer>(model, model, Material{.tint = tint, .castsShadow = false});
     // A coarser rim would no longer cover the opening's edge.
     renderer.heldDetail = 0;
     return renderer;
@@ -57,7 +58,8 @@ void AddBody(const SkinDesign& design, SceneObject& stage) {
 }
 
 void AddParticles(const ParticleEffect& effect, SceneObject& skin) {
-    SceneObject& stage = AddStage<SkinResizeTransform>(skin.AddChild<SkinResizeThickness>("Top").Object(), "Air");
+    SceneObject& stage =
+        AddStage<SkinResizeTransform>(skin.AddChild<SkinResizeThickness>("Top").Object(), "Air");
     stage.Add<SkinResizeParticle>(1.0f, LAST_PARTICLE_SCALE);
     stage.AddChild<ParticleEmitter>("Particles", effect);
 }

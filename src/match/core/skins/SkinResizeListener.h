@@ -11,7 +11,8 @@ public:
     virtual void OnSizeChanged(float ratio) = 0;
 };
 
-/// Stretches its object upward. The default sizes are the hole's diameters, which keeps a model in proportion.
+/// Stretches its object upward. The default sizes are the hole's diameters, which keeps a model in
+/// proportion.
 class SkinResizeTransform : public SkinResizeListener {
 public:
     explicit SkinResizeTransform(float minSize = 2, float maxSize = 40)
