@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int STEPS_PER_SPAN = 6;
+constexpr int STEPS_PER_SPAN = 10;
 /// Radians that one straight piece of a rounded corner may turn, at a radius of 1.
 constexpr float CORNER_STEP = 0.5f;
 /// Keeps the tip of a sharp corner within twice the distance it is grown by.
