@@ -51,6 +51,7 @@ struct Command {
 
 std::span<const Command> SetupCommands();
 std::span<const Command> PlayCommands();
+std::span<const Command> MatchCommands();
 std::span<const Command> Questions();
 
 } // namespace game::drive

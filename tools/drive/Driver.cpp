@@ -7,7 +7,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto group : {SetupCommands(), PlayCommands(), Questions()}) {
+    for (const auto group : {SetupCommands(), PlayCommands(), MatchCommands(), Questions()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -4,7 +4,11 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Inspection.h"
+#include "foundation/modes/GameModeManager.h"
+#include "foundation/modes/MapManager.h"
 #include "foundation/services/ServiceLocator.h"
+#include "match/core/BaseGameManager.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/maps/Map.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
@@ -12,12 +16,39 @@
 namespace game::drive {
 namespace {
 
-Json State(Session& session, Arguments&) {
+Json Describe(const Hole& hole) {
+    const engine::Vec3 position = hole.Object().Position();
     return {
+        {"id", hole.PlayerId()}, {"name", hole.Pseudo()}, {"level", hole.Level()}, {"points", hole.Points()},
+        {"x", position.x}, {"z", position.z}, {"dead", hole.IsDead()},
+    };
+}
+
+Json Describe(const BaseGameManager& match) {
+    Json holes = Json::array();
+    for (int id = 0; match.HoleWithId(id); ++id) {
+        holes.push_back(Describe(*match.HoleWithId(id)));
+    }
+    const std::optional<int> clock = match.SecondsLeft();
+    return {
+        {"mode", GameModeManager::Instance->CurrentMode().id},
+        {"map", MapManager::Instance->CurrentMap().id},
+        {"clock", clock ? Json(*clock) : Json()},
+        {"paused", match.GameIsPaused},
+        {"holes", holes},
+    };
+}
+
+Json State(Session& session, Arguments&) {
+    Json state{
         {"scene", engine::World::MainScene().Name()},
         {"state", ToString(session.State())},
         {"games", ServiceLocator::GetGameCount()},
     };
+    if (BaseGameManager::Instance) {
+        state.update(Describe(*BaseGameManager::Instance));
+    }
+    return state;
 }
 
 Json Widgets(Session&, Arguments&) {

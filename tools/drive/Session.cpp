@@ -44,6 +44,9 @@ void Session::Frame() {
         throw CommandError("the game has quit");
     }
     ++_frames;
+    if (_autoplays) {
+        _autoplayer.Steer();
+    }
     _stats.TimeUpdate([this] { _game.Engine().Frame(FRAME_SECONDS); });
     if (engine::Application::IsQuitRequested()) {
         _game.Engine().Quit();
@@ -66,6 +69,12 @@ bool Session::RunUntil(const std::function<bool()>& done, double seconds) {
         Frame();
     }
     return true;
+}
+
+void Session::SetAutoplay(bool on) {
+    if (std::exchange(_autoplays, on) && !on) {
+        _autoplayer.LetGo();
+    }
 }
 
 void Session::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "drive/Autoplayer.h"
 #include "drive/EventLog.h"
 #include "drive/FrameStats.h"
 #include "engine/core/Files.h"
@@ -25,6 +26,8 @@ public:
     /// Runs frames until `done`, which is tested first; false if that takes longer than `seconds`.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void Screenshot(const std::filesystem::path& file);
+    bool IsAutoplaying() const { return _autoplays; }
+    void SetAutoplay(bool on);
 
     /// Seconds of frames run so far, suspended ones included.
     double Elapsed() const { return static_cast<double>(_frames) * FRAME_SECONDS; }
@@ -46,6 +49,8 @@ private:
     Game _game;
     FrameStats _stats;
     engine::Generator _chance;
+    Autoplayer _autoplayer;
+    bool _autoplays = false;
     long _frames = 0;
 };
 

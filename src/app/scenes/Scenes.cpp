@@ -12,6 +12,7 @@ void RegisterScenes(const Options& options) {
         {"Boot", [dev = options.dev](engine::Scene& scene) { BuildBootScene(scene, dev); }});
     SceneManager::Register({"Home", BuildHomeScene});
     SceneManager::Register({"HomeV2", BuildHomeScene});
+    SceneManager::Register({"GameTimer", BuildTimerScene});
     MapCatalog::RegisterScenes();
 }
 

@@ -3,6 +3,7 @@
 #include "match/flow/ModeGameManager.h"
 #include "match/flow/defaultgame/EventGame.h"
 #include "match/flow/rules/KillStreak.h"
+#include "match/flow/scenario/LeaderboardScenario.h"
 
 namespace game {
 class MatchClock;
@@ -46,13 +47,12 @@ private:
     /// Gives the rank that the bots are matched to.
     int InitializePlayer(const SpawnGroup& group);
     SkinList InitializeBots(const SpawnPoints& points, int crownRank);
-    void InitializeAI(Hole& bot, int rank);
-    void InitializeBotController(Hole& bot, int rank);
     void SpawnEnemies();
     void KeepEnemiesBelow(int level);
     engine::Routine OpenRebornStartPopup(SkinList skins);
 
     void Score(Hole& hole, int points);
+    void ApplyPointsBalancingDecorator();
     void CountPlayerCapture(FallingObject& fo);
     /// Gives the points, which may still be on their way.
     int PayForKill(Hole& killer, const Hole& victim);
@@ -61,6 +61,7 @@ private:
     static void ReportFinish(int position);
 
     engine::Ref<MatchClock> _clock;
+    std::optional<LeaderboardScenario> _leaderboardScenario;
     EventGame _event;
     KillStreak _killStreak;
     bool _isOnboarding = false;

@@ -1,0 +1,130 @@
+#include "drive/Hands.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Inspection.h"
+#include "foundation/modes/GameModeManager.h"
+#include "foundation/modes/MapManager.h"
+#include "match/core/BaseGameManager.h"
+#include "match/core/maps/MapCatalog.h"
+
+namespace game::drive {
+namespace {
+
+constexpr double GLANCE_SECONDS = 0.25;
+/// No screen keeps a player waiting for this long.
+constexpr double PATIENCE_SECONDS = 120;
+/// For a mode without a clock, and on top of the clock of the others.
+constexpr double LONGEST_MATCH_SECONDS = 3600;
+
+/// Lets time pass, and does `act` a few times a second, until `done`.
+void Persist(Session& session, const std::function<bool()>& done, const std::function<void()>& act, double seconds) {
+    const double end = session.Elapsed() + seconds;
+    while (!session.RunUntil(done, GLANCE_SECONDS)) {
+        if (session.Elapsed() > end) {
+            throw CommandError(fmt::format("stuck in the state {} of the scene {}", ToString(session.State()),
+                                           engine::World::MainScene().Name()));
+        }
+        act();
+    }
+}
+
+void TapFreeWaysUntil(Session& session, const std::function<bool()>& done, double seconds = PATIENCE_SECONDS) {
+    Persist(session, done, [&] { TakeFreeWay(session); }, seconds);
+}
+
+bool IsMatchRunning() {
+    return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded();
+}
+
+void PlayOut(Session& session) {
+    const bool wasAutoplaying = session.IsAutoplaying();
+    const double seconds = LONGEST_MATCH_SECONDS + BaseGameManager::Instance->SecondsLeft().value_or(0);
+    session.SetAutoplay(true);
+    TapFreeWaysUntil(session, [] { return !IsMatchRunning(); }, seconds);
+    session.SetAutoplay(wasAutoplaying);
+}
+
+void GoHome(Session& session) {
+    // Play may have been pressed a moment ago.
+    session.RunUntil([&] { return session.State() != GameState::Loading || IsMatchRunning(); }, PATIENCE_SECONDS);
+    if (IsMatchRunning()) {
+        PlayOut(session);
+    }
+    TapFreeWaysUntil(session, [&] { return !BaseGameManager::Instance && session.State() == GameState::Home; });
+}
+
+const GameModeParameters& TakeMode(Arguments& arguments) {
+    const std::string id = arguments.Word();
+    const GameModeParameters& mode = GameModeManager::Instance->GetModeWithId(id);
+    if (mode.id != id || !engine::SceneManager::Has(mode.gameScene)) {
+        throw CommandError(fmt::format("there is no mode \"{}\"", id));
+    }
+    return mode;
+}
+
+MapManager::Map TakeMap(Arguments& arguments) {
+    const std::string id = arguments.Word();
+    MapManager::Map map = MapCatalog::Find(id);
+    if (!map) {
+        throw CommandError(fmt::format("there is no map \"{}\"", id));
+    }
+    return map;
+}
+
+void Choose(const GameModeParameters& mode, const MapManager::Map& map) {
+    GameModeManager& modes = *GameModeManager::Instance;
+    if (mode.id == GameModeManager::EVENT && !modes.IsModeEvent()) {
+        modes.EventPreviousMode = &modes.CurrentMode();
+    }
+    modes.SetCurrentMode(mode);
+    MapManager::Instance->SetCurrentMap(map);
+    MapManager::Instance->ToReset = true;
+}
+
+Json Match(Session& session, Arguments& arguments) {
+    const GameModeParameters& mode = TakeMode(arguments);
+    const MapManager::Map map = TakeMap(arguments);
+    GoHome(session);
+    // The home ignores Play for its first moments, and may open a popup at any time.
+    const auto pressPlay = [&] {
+        if (const auto play = engine::ui::FindWidget("play"); play && play->tappable) {
+            Choose(mode, map);
+            TapAt(session, *play->tapPoint);
+        } else {
+            TakeFreeWay(session);
+        }
+    };
+    Persist(session, [&] { return session.State() == GameState::Loading || IsMatchRunning(); }, pressPlay, PATIENCE_SECONDS);
+    TapFreeWaysUntil(session, [] { return BaseGameManager::Instance && BaseGameManager::Instance->HasGameStarted(); });
+    return nullptr;
+}
+
+Json Finish(Session& session, Arguments&) {
+    if (!BaseGameManager::Instance) {
+        throw CommandError("there is no match to finish");
+    }
+    PlayOut(session);
+    return nullptr;
+}
+
+Json Home(Session& session, Arguments&) {
+    GoHome(session);
+    return nullptr;
+}
+
+Json Autoplay(Session& session, Arguments& arguments) {
+    session.SetAutoplay(arguments.Switch());
+    return nullptr;
+}
+
+constexpr Command COMMANDS[] = {
+    {"match MODE MAP", Match}, {"finish", Finish}, {"home", Home}, {"autoplay on|off", Autoplay},
+};
+
+} // namespace
+
+std::span<const Command> MatchCommands() {
+    return COMMANDS;
+}
+
+} // namespace game::drive
