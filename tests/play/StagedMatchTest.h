@@ -53,7 +53,8 @@ protected:
             scene.Root().AddChild<Manager>("Manager");
         });
         Define(mapScene, BuildYard);
-        game::MapManager::Instance->SetCurrentMap(std::make_shared<game::MapParameters>(game::MapParameters{.id = mapScene, .gameScene = mapScene}));
+        game::MapManager::Instance->SetCurrentMap(std::make_shared<game::MapParameters>(
+            game::MapParameters{.id = mapScene, .gameScene = mapScene}));
         game::SceneLoader::LoadScene("Staged");
         Play("until Gameplay");
         for (const auto& hole : Match().CurrentHoles()) {
@@ -85,7 +86,8 @@ private:
         auto& group = map.Object().AddChild<game::MapSpawnPoint>("Group");
         map.spawnPoints.emplace_back(group);
         for (int i = 0; i < SPAWN_POINTS; ++i) {
-            group.points.emplace_back(group.Object().CreateChild("Point"))->SetPosition(engine::Vec3(80, 0, 40) * float(i - 5));
+            group.points.emplace_back(group.Object().CreateChild("Point"))
+                ->SetPosition(engine::Vec3(80, 0, 40) * float(i - 5));
         }
     }
 };

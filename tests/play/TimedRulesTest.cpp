@@ -24,7 +24,9 @@ struct PendingMissions : MapMissionsPort {
     std::vector<std::function<void()>> screens;
 
     bool HasCurrentMissions() const override { return true; }
-    void ShowEndGameMissions(std::function<void()> onContinue) override { screens.push_back(std::move(onContinue)); }
+    void ShowEndGameMissions(std::function<void()> onContinue) override {
+        screens.push_back(std::move(onContinue));
+    }
 };
 
 struct FullChestroom : ChestroomPort {
@@ -41,7 +43,8 @@ protected:
 };
 
 TEST_F(TimedRulesTest, TheClockBreaksOnceOffersExtraTimeAndEnds) {
-    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 15}, "ExtraTimeConfig": {"SecondExtraTimeEnabled": true}})");
+    Configure(
+        R"({"GameDurationConfig": {"GameDurationInSeconds": 15}, "ExtraTimeConfig": {"SecondExtraTimeEnabled": true}})");
     Start();
     Play("wait 12");
     EXPECT_EQ(View().halfTimes, (Numbers{5, 4, 3, 2, 1, 0}));
@@ -64,7 +67,8 @@ TEST_F(TimedRulesTest, TheClockBreaksOnceOffersExtraTimeAndEnds) {
 }
 
 TEST_F(TimedRulesTest, TheEndWaitsForTheDeathPanelAndSilencesTheClock) {
-    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 2}, "HalfTimeConfig": {"UseHalfTime": false}})");
+    Configure(
+        R"({"GameDurationConfig": {"GameDurationInSeconds": 2}, "HalfTimeConfig": {"UseHalfTime": false}})");
     Start();
     View().deathPanel = true;
     Play("wait 4");

@@ -17,7 +17,8 @@ constexpr double PATIENCE_SECONDS = 120;
 constexpr double LONGEST_MATCH_SECONDS = 3600;
 
 /// Lets time pass, and does `act` a few times a second, until `done`.
-void Persist(Session& session, const std::function<bool()>& done, const std::function<void()>& act, double seconds) {
+void Persist(Session& session, const std::function<bool()>& done, const std::function<void()>& act,
+             double seconds) {
     const double end = session.Elapsed() + seconds;
     while (!session.RunUntil(done, GLANCE_SECONDS)) {
         if (session.Elapsed() > end) {
@@ -28,8 +29,10 @@ void Persist(Session& session, const std::function<bool()>& done, const std::fun
     }
 }
 
-void TapFreeWaysUntil(Session& session, const std::function<bool()>& done, double seconds = PATIENCE_SECONDS) {
-    Persist(session, done, [&] { TakeFreeWay(session); }, seconds);
+void TapFreeWaysUntil(Session& session, const std::function<bool()>& done,
+                      double seconds = PATIENCE_SECONDS) {
+    Persist(
+        session, done, [&] { TakeFreeWay(session); }, seconds);
 }
 
 bool IsMatchRunning() {
@@ -40,17 +43,20 @@ void PlayOut(Session& session) {
     const bool wasAutoplaying = session.IsAutoplaying();
     const double seconds = LONGEST_MATCH_SECONDS + BaseGameManager::Instance->SecondsLeft().value_or(0);
     session.SetAutoplay(true);
-    TapFreeWaysUntil(session, [] { return !IsMatchRunning(); }, seconds);
+    TapFreeWaysUntil(
+        session, [] { return !IsMatchRunning(); }, seconds);
     session.SetAutoplay(wasAutoplaying);
 }
 
 void GoHome(Session& session) {
     // Play may have been pressed a moment ago.
-    session.RunUntil([&] { return session.State() != GameState::Loading || IsMatchRunning(); }, PATIENCE_SECONDS);
+    session.RunUntil([&] { return session.State() != GameState::Loading || IsMatchRunning(); },
+                     PATIENCE_SECONDS);
     if (IsMatchRunning()) {
         PlayOut(session);
     }
-    TapFreeWaysUntil(session, [&] { return !BaseGameManager::Instance && session.State() == GameState::Home; });
+    TapFreeWaysUntil(session,
+                     [&] { return !BaseGameManager::Instance && session.State() == GameState::Home; });
 }
 
 const GameModeParameters& TakeMode(Arguments& arguments) {
@@ -94,8 +100,11 @@ Json Match(Session& session, Arguments& arguments) {
             TakeFreeWay(session);
         }
     };
-    Persist(session, [&] { return session.State() == GameState::Loading || IsMatchRunning(); }, pressPlay, PATIENCE_SECONDS);
-    TapFreeWaysUntil(session, [] { return BaseGameManager::Instance && BaseGameManager::Instance->HasGameStarted(); });
+    Persist(
+        session, [&] { return session.State() == GameState::Loading || IsMatchRunning(); }, pressPlay,
+        PATIENCE_SECONDS);
+    TapFreeWaysUntil(session,
+                     [] { return BaseGameManager::Instance && BaseGameManager::Instance->HasGameStarted(); });
     return nullptr;
 }
 
@@ -118,7 +127,10 @@ Json Autoplay(Session& session, Arguments& arguments) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"match MODE MAP", Match}, {"finish", Finish}, {"home", Home}, {"autoplay on|off", Autoplay},
+    {"match MODE MAP", Match},
+    {"finish", Finish},
+    {"home", Home},
+    {"autoplay on|off", Autoplay},
 };
 
 } // namespace

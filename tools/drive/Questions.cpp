@@ -20,7 +20,7 @@ Json Describe(const Hole& hole) {
     const engine::Vec3 position = hole.Object().Position();
     return {
         {"id", hole.PlayerId()}, {"name", hole.Pseudo()}, {"level", hole.Level()}, {"points", hole.Points()},
-        {"x", position.x}, {"z", position.z}, {"dead", hole.IsDead()},
+        {"x", position.x},       {"z", position.z},       {"dead", hole.IsDead()},
     };
 }
 

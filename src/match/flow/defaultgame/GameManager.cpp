@@ -108,7 +108,8 @@ void GameManager::ApplyPointsBalancingDecorator() {
     for (const auto& hole : _currentHoles) {
         points.push_back({hole->PlayerId(), hole->Points()});
     }
-    for (const auto& [id, value] : _leaderboardScenario->GetBotPointsList(_clock->SecondsPlayed(), std::move(points), PLAYER_ID)) {
+    for (const auto& [id, value] :
+         _leaderboardScenario->GetBotPointsList(_clock->SecondsPlayed(), std::move(points), PLAYER_ID)) {
         HoleWithId(id)->SetPoints(value);
     }
 }

@@ -10,14 +10,14 @@
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/services/ServiceLocator.h"
+#include "match/core/bots/HoleAIController.h"
+#include "match/core/bots/TimerBots.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/maps/Map.h"
 #include "match/core/ports/RanksPort.h"
-#include "match/core/bots/HoleAIController.h"
-#include "match/core/bots/TimerBots.h"
-#include "match/flow/scenario/LeaderboardScenarioManager.h"
 #include "match/flow/rules/Lineup.h"
 #include "match/flow/rules/MatchClock.h"
+#include "match/flow/scenario/LeaderboardScenarioManager.h"
 
 namespace game::defaultgame {
 
@@ -93,7 +93,8 @@ void GameManager::GameInit() {
     _clock->Wind(ClockRules(_isOnboarding));
     if (Configs().dynamicLeaderboardConfig.IsEnabled) {
         LeaderboardScenarioManager scenarios;
-        scenarios.Initialize(PLAYER_ID, MapManager::Instance->CurrentMap().gameScene, BOT_COUNT, Configs().gameDurationConfig.GameDurationInSeconds);
+        scenarios.Initialize(PLAYER_ID, MapManager::Instance->CurrentMap().gameScene, BOT_COUNT,
+                             Configs().gameDurationConfig.GameDurationInSeconds);
         _leaderboardScenario = scenarios.GetScenario();
     }
 }

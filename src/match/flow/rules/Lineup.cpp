@@ -10,7 +10,8 @@ namespace game::Lineup {
 namespace {
 
 const SkinParameters* SelectedCharacter() {
-    return OptimizationHelper::IsStarRoadEnabled() ? CharactersPort::Get().GetCurrentSelectedCharacter() : nullptr;
+    return OptimizationHelper::IsStarRoadEnabled() ? CharactersPort::Get().GetCurrentSelectedCharacter()
+                                                   : nullptr;
 }
 
 const SkinParameters& SelectedSkin() {
