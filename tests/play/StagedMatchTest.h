@@ -21,7 +21,7 @@ public:
     std::vector<std::string> texts;
     std::vector<std::pair<bool, int>> endings;
     game::BaseGameManager::Holes ranking;
-    AddTime answerOffer;
+    ExtraTimeAnswer answerOffer;
     bool deathPanel = false;
 
     void AlertRemainingTime(int second) override { alerts.push_back(second); }
@@ -31,7 +31,7 @@ public:
     void UpdateRanking(const game::BaseGameManager::Holes& holes) override { ranking = holes; }
     bool IsDeathPanelShowing() const override { return deathPanel; }
     void OnGameEnd(bool eaten, int position) override { endings.emplace_back(eaten, position); }
-    void OpenExtraTime(AddTime answer, int count) override {
+    void OpenExtraTime(ExtraTimeAnswer answer, int count) override {
         offers.push_back(count);
         answerOffer = std::move(answer);
     }

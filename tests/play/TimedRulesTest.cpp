@@ -179,7 +179,7 @@ TEST_F(TimedRulesTest, TheReplayIsBiggerOnlyAfterAWatchedVideo) {
 }
 
 TEST_F(TimedRulesTest, LeavingAMatchWhileOfflineDoesNotStopTimeForGood) {
-    Configure(R"({"FlightModeConfig": {"InGamePopupEnabled": true}})");
+    Configure(R"({"FlightModeConfig": {"InGamePopupEnabled": true, "AllowedGames": 0}})");
     Start();
     Play("network off\nwait 15");
     EXPECT_EQ(engine::Time::Scale(), 0);

@@ -73,7 +73,7 @@ void BaseUIManager::CALLBACK_BUTTON_ReloadGameWithEventGameMode() {
     }
 }
 
-void BaseUIManager::ShowExtraTime(AddTime addTimeAction, int count) {
+void BaseUIManager::ShowExtraTime(ExtraTimeAnswer addTimeAction, int count) {
     SetActive(gameHudRoot, false);
     const auto answer = [this, addTime = std::move(addTimeAction)](int seconds) {
         if (seconds > 0) {

@@ -11,7 +11,7 @@ namespace game {
 class BaseUIManager : public engine::Component {
 public:
     using Action = std::function<void()>;
-    using AddTime = std::function<void(int seconds)>;
+    using ExtraTimeAnswer = std::function<void(int seconds)>;
 
     static inline engine::Ref<BaseUIManager> BaseInstance;
 
@@ -35,7 +35,7 @@ public:
     void CALLBACK_BUTTON_ReloadGameWithEventGameMode();
 
     /// `count` is the number of this offer, from 1. `addTimeAction` gets 0 when it is not taken.
-    void ShowExtraTime(AddTime addTimeAction, int count);
+    void ShowExtraTime(ExtraTimeAnswer addTimeAction, int count);
     /// Ends the break after a video, whatever comes of it.
     void WatchFSToHide();
     /// With `fireEvent`, the match goes on.
@@ -49,7 +49,7 @@ protected:
     /// Fades to black, then calls back.
     virtual void ShowBlackScreen(Action then) { then(); }
     /// Answers once.
-    virtual void OpenExtraTime(AddTime answer, int /*count*/) { answer(0); }
+    virtual void OpenExtraTime(ExtraTimeAnswer answer, int /*count*/) { answer(0); }
     /// If a statistic reached its milestone in this match, puts its panel in place of the end screens.
     virtual bool OpenMilestone() { return false; }
     /// The game-over views, the leaderboards, the statistics and the milestone.
