@@ -3,8 +3,10 @@
 #include "engine/core/Collections.h"
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/StringDatabase.h"
+#include "foundation/services/App.h"
 #include "match/core/ports/CharactersPort.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/core/skins/SkinManager.h"
 
 namespace game::Lineup {
 namespace {
@@ -15,8 +17,8 @@ const SkinParameters* SelectedCharacter() {
 }
 
 const SkinParameters& SelectedSkin() {
-    static const SkinParameters skin = SkinParameters::Plain(engine::Color::Hex(0x2381E0));
-    return skin;
+    const SkinParameters* skin = SkinManager::Instance->GetSkinWithIndex(App::Instance->currentSkinIndex);
+    return skin ? *skin : SkinManager::Instance->Skins.front();
 }
 
 SkinList ForBots(SkinList skins, const SkinParameters& players) {
@@ -39,7 +41,11 @@ SkinList GetBotsSkins() {
 }
 
 SkinList GetBotsPlainSkins() {
-    return ForBots({}, SelectedSkin());
+    SkinList skins;
+    for (const SkinParameters& skin : SkinManager::Instance->Skins) {
+        skins.push_back(&skin);
+    }
+    return ForBots(std::move(skins), SelectedSkin());
 }
 
 std::vector<std::string> GetBotsNames() {
