@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/WindowIcon.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -15,6 +16,7 @@ int Play(Options options) {
     // Before the window, so that a bad file never flashes one up.
     auto configuration = RemoteConfiguration::Find(options.configFile, options.dataFolder);
     engine::Window window({.title = "Gulptown", .size = options.size});
+    window.SetIcon(engine::IVec2(WINDOW_ICON_SIZE), PaintWindowIcon());
 
     const auto machine = engine::DeviceInfo::OfThisMachine();
     if (options.language.empty()) {

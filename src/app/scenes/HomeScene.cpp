@@ -3,17 +3,87 @@
 #include "engine/scene/World.h"
 #include "foundation/boot/PreloadCheck.h"
 #include "foundation/features/ABFeatureManager.h"
-#include "foundation/state/GameStateController.h"
+#include "foundation/scenes/SceneLoadMarker.h"
+#include "foundation/services/App.h"
+#include "home/HomeLoadingPanel.h"
+#include "home/HomeManager.h"
+#include "home/HomeMaps.h"
+#include "home/HomeTitle.h"
+#include "home/modes/HomeModes.h"
+#include "home/play/HomePlay.h"
+#include "home/rank/HomeLevel.h"
+#include "home/stage/HomeHole.h"
+#include "home/stage/HomeStage.h"
 #include "platform_bridge/SceneEvents.h"
+#include "platform_bridge/ads/NativeAdvController.h"
+#include "ui_toolkit/theme/Theme.h"
 
 namespace game {
 
-void BuildHomeScene(engine::Scene& scene) {
-    scene.Create("PreloadCheck").Add<PreloadCheck>();
-    scene.Create("HomeEvent").Add<HomeEvent>();
-    auto& toggles = scene.Create("ABFeatures").Add<ABFeatureManager>();
+using namespace engine;
+
+namespace {
+
+/// Kept free along the top for the currencies and the settings, and under Play for the start-bigger button
+/// and a margin.
+constexpr float TOP_BAR = 72;
+constexpr float BOTTOM_BAR = 112;
+/// The classic home has its rank bar under the currencies.
+constexpr float RANK_ROW = 48;
+
+void AddServices(SceneObject& root) {
+    root.AddChild<SceneLoadMarker>("SceneLoadMarker");
+    root.AddChild<HomeEvent>("HomeEvent");
+    auto& toggles = root.AddChild<ABFeatureManager>("ABFeatures");
     toggles.Object().Add<StartBigRVFeature>(AbstractFeature::State::Testing, "StartBigger");
-    GameStateController::Instance()->SetCurrentState(GameState::Home);
+}
+
+void AddPromotionSquare(SceneObject& canvas) {
+    ui::Image& square = theme::AddPanel(canvas, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {8, 168}).Hidden();
+    theme::AddIcon(square, "picture", theme::Emoji("🎮"), 56).At(0, 3);
+    canvas.Add<NativeAdvController>(square);
+}
+
+/// Between the top bar and the diorama, which stays in the middle however tall the screen is.
+SceneObject& AddTitle(SceneObject& canvas, float top) {
+    ui::Rect& sky = theme::AddRect(canvas, "sky");
+    sky.SetAnchors({0, 0.5f}, {1, 1});
+    sky.SetInsets({0, top, 0, 256});
+    return sky.Object().AddChild<HomeTitle>("logo");
+}
+
+void BuildHome(Scene& scene, HomeVariant variant) {
+    SceneObject& root = scene.Root();
+    root.AddChild<PreloadCheck>("PreloadCheck");
+    if (!App::Instance) {
+        return;
+    }
+    AddServices(root);
+    root.AddChild<HomeStage>("Stage");
+    root.AddChild<HomeMaps>("Maps");
+    auto& home = root.AddChild<HomeManager>("HomeManager", variant);
+    home.references.hole = root.AddChild<HomeHole>("Hole");
+
+    SceneObject& canvas = theme::AddCanvas(root, "home");
+    SceneObject& title = AddTitle(canvas, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR);
+    home.HomeUIDisplayed.Connect(title, [&title](bool shown) { title.SetActive(shown); });
+    AddPromotionSquare(canvas);
+    home.references.play = canvas.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
+    if (home.IsClassic()) {
+        home.references.modes = canvas.AddChild<HomeModes>("modePicker");
+        home.references.level = canvas.AddChild<HomeLevel>("rank");
+    }
+    canvas.AddChild<HomeLoadingPanel>("loading");
+}
+
+} // namespace
+
+void BuildClassicHomeScene(Scene& scene) {
+    BuildHome(scene, HomeVariant::Classic);
+}
+
+void BuildHomeV2Scene(Scene& scene) {
+    BuildHome(scene, HomeVariant::V2);
 }
 
 } // namespace game

@@ -10,8 +10,8 @@ void RegisterScenes(const Options& options) {
     using engine::SceneManager;
     SceneManager::Register(
         {"Boot", [dev = options.dev](engine::Scene& scene) { BuildBootScene(scene, dev); }});
-    SceneManager::Register({"Home", BuildHomeScene});
-    SceneManager::Register({"HomeV2", BuildHomeScene});
+    SceneManager::Register({"Home", BuildClassicHomeScene});
+    SceneManager::Register({"HomeV2", BuildHomeV2Scene});
     SceneManager::Register({"GameTimer", BuildTimerScene});
     MapCatalog::RegisterScenes();
 }

@@ -13,7 +13,8 @@ void RegisterScenes(const Options& options);
 
 /// The managers that live for the whole run, and the loader that opens the home.
 void BuildBootScene(engine::Scene& scene, bool developerPanels);
-void BuildHomeScene(engine::Scene& scene);
+void BuildClassicHomeScene(engine::Scene& scene);
+void BuildHomeV2Scene(engine::Scene& scene);
 /// The timed match, and the event mode.
 void BuildTimerScene(engine::Scene& scene);
 
