@@ -34,8 +34,10 @@ constexpr std::array<Letter, 8> GULPTOWN{{{"G", 116, 7, 0, true},
                                           {"", 70, 0, -4, false},
                                           {"w", 92, -4, -1, false},
                                           {"n", 92, -7, -7, false}}};
-constexpr std::array<Letter, 4> CHINESE{
-    {{ChineseLetter(0), 104, 6, -4, true}, {ChineseLetter(1), 104, 2, 4, true}, {ChineseLetter(2), 92, -2, 2, false}, {ChineseLetter(3), 92, -6, -6, false}}};
+constexpr std::array<Letter, 4> CHINESE{{{ChineseLetter(0), 104, 6, -4, true},
+                                         {ChineseLetter(1), 104, 2, 4, true},
+                                         {ChineseLetter(2), 92, -2, 2, false},
+                                         {ChineseLetter(3), 92, -6, -6, false}}};
 
 constexpr float RIPPLE_PERIOD = 4;
 constexpr float RIPPLE_STEP = 0.07f;
