@@ -2,10 +2,13 @@
 
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
+#include "foundation/sound/SoundManager.h"
 #include "host/ports/PhrasePort.h"
 #include "match/core/MatchReport.h"
 #include "platform_bridge/SDKManager.h"
 #include "progression/characters/CharactersAdapter.h"
+#include "progression/ranks/RankPorts.h"
+#include "ui_toolkit/theme/Buttons.h"
 
 namespace game {
 namespace {
@@ -17,8 +20,10 @@ class Phrases : public PhrasePort {
 } // namespace
 
 void ConnectPorts(engine::Owner owner) {
+    theme::AnyClicked.Connect(owner, [] { SoundManager::PlaySound("UI_Click"); });
     PhrasePort::Connect<Phrases>();
     CharactersPort::Connect<CharactersAdapter>();
+    ConnectRankPorts(owner);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
 }

@@ -21,6 +21,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/triggers/TriggerManager.h"
+#include "foundation/wallet/CurrencyV2Panel.h"
+#include "home/windows/WindowsManager.h"
 #include "match/core/maps/MapCatalog.h"
 #include "match/core/skins/SkinCatalog.h"
 #include "match/core/skins/SkinManager.h"
@@ -28,6 +30,8 @@
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
 #include "progression/characters/CharactersController.h"
+#include "progression/ranks/RankManager.h"
+#include "progression/star_road/CrownsController.h"
 #include "ui_toolkit/ToastController.h"
 
 namespace game {
@@ -73,11 +77,19 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<BannerController>("BannerController");
     root.AddChild<TicketsSpendAnimator>("TicketsSpendAnimator");
     root.AddChild<ToastController>("ToastController").Object().KeepAcrossScenes();
+    root.AddChild<CurrencyV2Panel>("CoinsPanel", CurrencyType::Coins).Object().KeepAcrossScenes();
+    root.AddChild<CurrencyV2Panel>("GemsPanel", CurrencyType::Gems).Object().KeepAcrossScenes();
+    root.AddChild<CurrencyV2Panel>("TicketsPanel", CurrencyType::Tickets).Object().KeepAcrossScenes();
+    root.AddChild<WindowsManager>("WindowsManager");
+    auto& ranks = root.AddChild<RankManager>("RankManager");
+    auto& crowns = root.AddChild<CrownsController>("CrownsController");
     root.AddChild<LoadingEvent>("LoadingEvent");
     AddLooks(root);
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");
+    loader.Settled.Connect(&ranks, &RankManager::Initialize);
+    loader.Settled.Connect(&crowns, &CrownsController::Initialize);
     if (developerPanels) {
         loader.postConfigAction.Connect(loader, AddFeaturePanel);
     }

@@ -13,10 +13,6 @@ constexpr float DEFAULT_START_DELAY = 3.1f;
 constexpr int HOME_SCENE = 1;
 constexpr int HOME_V2_SCENE = 2;
 
-void OpenHome() {
-    SceneLoader::LoadScene(OptimizationHelper::IsMainMenuV2Enabled() ? HOME_V2_SCENE : HOME_SCENE);
-}
-
 } // namespace
 
 void ABTestLoader::OnCreate() {
@@ -32,6 +28,11 @@ void ABTestLoader::OnToruvanInitFinished() {
     LoadAllConfigs();
     postConfigAction.Fire();
     OpenHome();
+}
+
+void ABTestLoader::OpenHome() {
+    Settled.Fire();
+    SceneLoader::LoadScene(OptimizationHelper::IsMainMenuV2Enabled() ? HOME_V2_SCENE : HOME_SCENE);
 }
 
 engine::Routine ABTestLoader::DefaultLoad() {

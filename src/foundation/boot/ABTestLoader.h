@@ -12,12 +12,15 @@ class ABTestLoader : public engine::SingletonMB<ABTestLoader>, public ConfigItem
 public:
     /// Raised after the items have been fetched and before the home is asked for.
     engine::Signal<> postConfigAction;
+    /// Raised next, and also when the game goes on without the SDK: the items are now what they will be.
+    engine::Signal<> Settled;
 
     void LoadAllConfigs();
 
 private:
     void OnCreate() override;
     void OnToruvanInitFinished();
+    void OpenHome();
     /// Goes on without the SDK when it stays silent.
     engine::Routine DefaultLoad();
 

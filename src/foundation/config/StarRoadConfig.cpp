@@ -1,6 +1,7 @@
 #include "foundation/config/StarRoadConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "foundation/wallet/CurrencyRecord.h"
 
 namespace game {
@@ -123,11 +124,21 @@ std::vector<StarRoadStepData> DefaultSteps() {
     };
 }
 
+bool IsUsable(const StarRoadStepData& step) {
+    return step.crownsRequired > 0;
+}
+
+bool IsUsable(const CharacterV2Data& /*character*/) {
+    return true;
+}
+
 template <class List>
 List ParseOrDefault(const std::string& json, std::string_view field, std::string (*defaultJson)()) {
     std::optional<List> list = engine::FromJson<List>(json);
-    if (!list || list->value.empty()) {
-        engine::Log::Warning("StarRoadConfig.{} lists nothing, so its default is used", field);
+    const auto usable = [](const auto& entry) { return IsUsable(entry); };
+    if (!list || list->value.empty() || !std::ranges::all_of(list->value, usable)) {
+        engine::Log::Error(
+            "StarRoadConfig.{} is unreadable, empty or has a free step, so its default is used", field);
         list = engine::FromJson<List>(defaultJson());
     }
     return std::move(*list);
@@ -165,11 +176,16 @@ const StarRoadStepList& StarRoadConfig::Steps() const {
         std::ranges::stable_sort(steps.value, {}, &StarRoadStepData::index);
         int total = 0;
         for (StarRoadStepData& step : steps.value) {
-            total += step.crownsRequired;
+            total = engine::SaturatingAdd(total, step.crownsRequired);
             step.SetTotalCrownsRequired(total);
         }
     }
     return steps;
+}
+
+void StarRoadConfig::UseDefaultSteps() {
+    stepsJson = DefaultStepsJson();
+    _steps.value = {};
 }
 
 const CharacterV2List& StarRoadConfig::Characters() const {

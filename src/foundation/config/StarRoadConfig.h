@@ -58,6 +58,8 @@ struct StarRoadConfig {
     const StarRoadStepList& Steps() const;
     const CharacterV2List& Characters() const;
 
+    void UseDefaultSteps();
+
     static std::string DefaultStepsJson();
     static std::string DefaultCharactersJson();
 };

@@ -8,6 +8,7 @@ namespace game {
 
 /// How a reward flies to its balance panel.
 struct RewardFlight {
+    /// On the screen, in pixels; zero stands for its middle.
     engine::Vec3 fromPosition{0};
     /// Negative leaves the panel's own count.
     int spriteAmount = -1;

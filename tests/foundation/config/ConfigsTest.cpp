@@ -74,6 +74,7 @@ TEST_F(ConfigsTest, AConfiguredRoadIsSortedAndAnUnusableOneReplaced) {
         const StarRoadConfig broken{.stepsJson = document, .charactersJson = document};
         EXPECT_EQ(broken.Steps().value.size(), 89u);
         EXPECT_EQ(broken.Characters().value.size(), 44u);
+        EXPECT_EQ(TakeErrors().size(), 2u);
     }
 }
 

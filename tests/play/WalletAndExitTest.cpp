@@ -1,0 +1,49 @@
+#include "play/PlayTest.h"
+
+#include "foundation/profile/PlayerData.h"
+#include "foundation/state/GameStateController.h"
+#include "foundation/wallet/CurrencyV2Controller.h"
+
+namespace game {
+namespace {
+
+using Wallet = PlayTest;
+using BackKey = PlayTest;
+
+constexpr const char* COINS = "CoinsPanel/canvas/pill/balance/value";
+
+TEST_F(Wallet, ARewardIsCountedWhenItsFirstCoinLandsAndLeavesNoCoinBehind) {
+    Play("until Home\nwait 1");
+    EXPECT_FALSE(IsShown("TicketsPanel/canvas/pill"));
+    CurrencyV2Controller::AddReward({25, CurrencyType::Coins}, "test", RewardFlight{});
+    Play("wait 1");
+    EXPECT_EQ(TextOf(COINS), "<sprite=0>50");
+    EXPECT_TRUE(IsShown("flight/coin"));
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf(COINS), "<sprite=0>75");
+    EXPECT_FALSE(IsShown("flight/coin"));
+}
+
+TEST_F(Wallet, DuringPlayThePanelOnlyPopsInForAChange) {
+    Play("until Home\nwait 1");
+    GameStateController::Instance()->SetCurrentState(GameState::Gameplay);
+    Play("wait 0.5");
+    EXPECT_FALSE(IsShown(COINS));
+    CurrencyV2Controller::AddReward({1, CurrencyType::Coins}, "test");
+    Play("wait 1");
+    EXPECT_EQ(TextOf(COINS), "<sprite=0>51");
+    Play("wait 1");
+    EXPECT_FALSE(IsShown(COINS));
+}
+
+TEST_F(BackKey, OpensTheExitPanelWhoseQuitSavesEverything) {
+    Play("until Home\nkey escape\ntap continue");
+    EXPECT_FALSE(IsShown("quit"));
+    PlayerData::Instance().xp = 31;
+    Play("key escape\ntap quit");
+    EXPECT_EQ(Try("wait 1")["ok"], false);
+    EXPECT_EQ(Pref("c"), 31);
+}
+
+} // namespace
+} // namespace game
