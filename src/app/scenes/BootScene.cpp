@@ -26,6 +26,7 @@
 #include "match/core/maps/MapCatalog.h"
 #include "match/core/skins/SkinCatalog.h"
 #include "match/core/skins/SkinManager.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
@@ -63,6 +64,7 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<GameModeManager>("GameModeManager");
     root.AddChild<MapManager>("MapManager", MapParametersConfig(MapCatalog::Listed(), MapCatalog::Listed()));
     root.AddChild<App>("App");
+    root.AddChild<PowerUpManager>("PowerUpManager");
     root.AddChild<DebugManager>("DebugManager");
     root.AddChild<ABTestController>("ABTestController");
     root.AddChild<TriggerManager>("TriggerManager").Object().KeepAcrossScenes();

@@ -1,6 +1,7 @@
 #include "foundation/services/ServiceLocator.h"
 
 #include "engine/core/Static.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/config/Configs.h"
 #include "foundation/features/OptimizationHelper.h"
@@ -19,7 +20,7 @@ constexpr std::string_view DOUBLE_CURRENCIES_KEY = "Kavrin.Optimization.Store.do
 constexpr std::string_view NO_HALF_TIME_KEY = "Kavrin.Optimization.nohalftime";
 constexpr int FIRST_NOTIFICATION_ID = 200;
 /// In the order of PowerUpType, from Bigger on.
-constexpr std::array POWER_UP_EMOJI{"💪", "🧪", "🧲", "⚡", "⏰"};
+constexpr std::array POWER_UP_MODELS{"powerup_bigger", "powerup_shrink", "powerup_magnet", "powerup_speed", "powerup_moretime"};
 
 /// One flag for all pending shows: a later delayed show revives those that a hide had cancelled.
 engine::Static<bool> cancelSquarePromoShow;
@@ -75,10 +76,14 @@ void ServiceLocator::SetNoHalfTimePurchased(bool purchased) {
     OnHalfTimeStateChange.Fire(purchased);
 }
 
-engine::Sprite ServiceLocator::GetPowerupIcon(PowerUpType type) {
+std::string ServiceLocator::GetPowerupModel(PowerUpType type) {
     const std::size_t index = static_cast<std::size_t>(type) - 1;
-    return index < POWER_UP_EMOJI.size() ? engine::Sprite::FromEmoji(POWER_UP_EMOJI[index])
-                                         : engine::Sprite();
+    return index < POWER_UP_MODELS.size() ? POWER_UP_MODELS[index] : "";
+}
+
+engine::Sprite ServiceLocator::GetPowerupIcon(PowerUpType type) {
+    const std::string model = GetPowerupModel(type);
+    return model.empty() ? engine::Sprite() : engine::Sprite::FromTexture(engine::ModelPicture::Of(model));
 }
 
 void ServiceLocator::ShowSquarePromo(float delay, bool wasDelayed) {

@@ -38,7 +38,8 @@ public:
     static void SetNoHalfTimePurchased(bool purchased);
 
     static const ITimeProvider& TimeProvider() { return Instance->_timeProvider; }
-    /// Nothing for None.
+    // Both are empty for None.
+    static std::string GetPowerupModel(PowerUpType type);
     static engine::Sprite GetPowerupIcon(PowerUpType type);
 
     /// After `delay` seconds of real time, unless it is hidden meanwhile.

@@ -28,6 +28,8 @@
 #include "match/core/ports/DailyMissionsPort.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/core/powerups/HolePowerUps.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 
 namespace game {
@@ -38,6 +40,7 @@ namespace {
 
 constexpr std::string_view NEXT_TIP_KEY = "TIPS";
 constexpr std::string_view CACHED_TIP_KEY = "CACHED_TIP";
+constexpr float STARTER_DELAY = 1.2f;
 constexpr int HOME_SCENE = 1;
 constexpr int HOME_V2_SCENE = 2;
 
@@ -141,6 +144,9 @@ void BaseGameManager::GameInit() {
 
 void BaseGameManager::GameStart() {
     ExtratimeShowAmountMax = ExtraTimeShowAmount = CountExtraTimeOffers();
+    if (PowerUpManager::starter != PowerUpType::None) {
+        After(STARTER_DELAY, [] { PowerUpManager::Grant(std::exchange(*PowerUpManager::starter, {})); });
+    }
 }
 
 void BaseGameManager::GameEnd(bool eaten, int position) {
@@ -148,6 +154,7 @@ void BaseGameManager::GameEnd(bool eaten, int position) {
     SoundManager::MuteAmbientalSound();
     SoundManager::MuteMovingSound();
     ReportScore(eaten, position);
+    _currentHole->references.powerUpSet->HideFields();
     if (!eaten) {
         SoundManager::PlaySound("Level_Complete");
     }

@@ -15,6 +15,7 @@
 #include "match/core/hole/HoleTrigger.h"
 #include "match/core/ports/AchievementsPort.h"
 #include "match/core/ports/MatchFlowPort.h"
+#include "match/core/powerups/HolePowerUps.h"
 #include "match/core/skins/Skin.h"
 
 namespace game {
@@ -57,6 +58,13 @@ void Hole::Build() {
 void Hole::OnStart() {
     if (_currentSkin && !_isDead) {
         _currentSkin->PlayFX();
+    }
+}
+
+void Hole::SetLocalPlayer(bool local) {
+    _isLocalPlayer = local;
+    if (local) {
+        references.powerUpSet = references.powerUps->GetOrAdd<HolePowerUps>();
     }
 }
 
@@ -120,6 +128,9 @@ void Hole::SetLevel(int level, bool animated, float animationDelay) {
     SetSize(Lerp(HOLE_MIN_SIZE_NORMAL_MODE, HOLE_MAX_SIZE_NORMAL_MODE, ratio), animated, animationDelay);
 
     references.fallingObjectTrigger->SetMinimumSize(_level);
+    if (references.powerUpSet) {
+        references.powerUpSet->SetMinimumSize(_level);
+    }
     references.crown->SetSize(ratio);
     references.pseudoObject->SetLocalScale(5 * ratio + 0.5f);
     if (_currentSkin) {
@@ -199,6 +210,9 @@ void Hole::Die(bool respawn) {
     }
     SetOpen(false);
     references.fallingObjectTrigger->LetGoOfEverything();
+    if (references.powerUpSet) {
+        references.powerUpSet->HideFields();
+    }
     if (respawn && _isLocalPlayer) {
         MatchFlowPort::Get().ShowDeathPanel();
         references.deathTimerObject->SetActive(true);

@@ -41,7 +41,8 @@ public:
     // Identity
 
     bool IsLocalPlayer() const { return _isLocalPlayer; }
-    void SetLocalPlayer(bool local) { _isLocalPlayer = local; }
+    /// Only the player's hole gets power-ups.
+    void SetLocalPlayer(bool local);
     bool IsBot() const { return _isBot; }
     void SetBot(bool bot) { _isBot = bot; }
     /// The player is 0, bots are 1 and up.

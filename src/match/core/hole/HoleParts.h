@@ -17,6 +17,7 @@ namespace game {
 
 class HoleCore;
 class HoleCrown;
+class HolePowerUps;
 class HoleTrigger;
 class SkullEye;
 
@@ -74,6 +75,8 @@ struct HoleParts {
     /// The parents of the power-ups and of the booster bubbles. Bots destroy the first.
     Object powerUps;
     Object BuffsHolder;
+    /// None on a bot.
+    Ref<HolePowerUps> powerUpSet;
 };
 
 } // namespace game

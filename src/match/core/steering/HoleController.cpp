@@ -5,6 +5,7 @@
 #include "foundation/components/MathUtils.h"
 #include "foundation/config/Configs.h"
 #include "match/core/hole/Hole.h"
+#include "match/core/powerups/HolePowerUps.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ void HoleController::OnCreate() {
 void HoleController::StartMoving() {
     _canMove = true;
     _hole = Object().Get<Hole>();
+    if (_hole && _hole->references.powerUpSet) {
+        _hole->references.powerUpSet->StartCurrent();
+    }
 }
 
 float HoleController::SpeedModifier() const {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/paint/Sprite.h"
+#include "foundation/config/BuffType.h"
+#include "foundation/services/PowerUpType.h"
+#include "foundation/wallet/Currency.h"
+
+namespace game {
+
+/// One kind of booster: a power-up that is bought before a match and used when the player likes.
+struct BuffConfig {
+    BuffType type = BuffType::None;
+    PowerUpType powerUp = PowerUpType::None;
+    // Phrase keys.
+    const char* name = "";
+    const char* description = "";
+
+    /// The price, which is set remotely.
+    Currency_Data Currency() const;
+    engine::Sprite Icon() const;
+};
+
+namespace BuffsListConfig {
+
+/// None for BuffType::None.
+const BuffConfig* Get(BuffType type);
+
+} // namespace BuffsListConfig
+
+} // namespace game

@@ -1,0 +1,74 @@
+#include "match/core/powerups/PowerUpLook.h"
+
+#include "engine/core/Collections.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/paint/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/services/ServiceLocator.h"
+#include "match/core/hole/HoleParts.h"
+
+namespace game::PowerUpLook {
+
+using namespace engine;
+
+namespace {
+
+/// In the order of PowerUpType.
+constexpr std::array COLORS{WHITE,
+                            Color::Hex(0x5BE83A),
+                            Color::Hex(0xC06BFF),
+                            Color::Hex(0xFF4D5E),
+                            Color::Hex(0xFFD21F),
+                            Color::Hex(0x35C4FF)};
+constexpr int WAVE_COUNT = 3;
+
+class Wave final : public Component {
+public:
+    Wave(float from, float to, float seconds, float phase) : _from(from), _to(to), _seconds(seconds), _phase(phase) {}
+
+private:
+    void OnCreate() override { _ring = Object().Get<SpriteRenderer>(); }
+    void OnLateUpdate() override {
+        const float t = glm::fract(Time::Now() / _seconds + _phase);
+        _ring->size = Vec2(2 * Lerp(_from, _to, t));
+        _ring->tint.a = std::sin(t * PI);
+    }
+
+    Ref<SpriteRenderer> _ring;
+    float _from;
+    float _to;
+    float _seconds;
+    float _phase;
+};
+
+} // namespace
+
+Color ColorOf(PowerUpType type) {
+    return GetClamped(COLORS, static_cast<int>(type));
+}
+
+Quat TowardsCamera() {
+    return FromEuler({32, 0, 0});
+}
+
+SceneObject& AddModel(SceneObject& parent, PowerUpType type) {
+    const std::string name = ServiceLocator::GetPowerupModel(type);
+    SceneObject& model = parent.AddChild<ModelRenderer>(name, name, Material{.castsShadow = false}).Object();
+    model.SetLocalRotation(FromYaw(180));
+    return model;
+}
+
+SpriteRenderer& AddRing(SceneObject& parent, float radius, float thickness, Color color) {
+    auto& ring =
+        parent.AddChild<SpriteRenderer>("Ring", Sprite::Ring(thickness, color), Vec2(2 * radius), Facing::Ground);
+    ring.Object().SetLocalPosition(UP * HoleParts::MARKING_HEIGHT);
+    return ring;
+}
+
+void AddWaves(SceneObject& parent, float from, float to, float seconds, Color color) {
+    for (int i = 0; i < WAVE_COUNT; ++i) {
+        AddRing(parent, from, 2.4f, color).Object().Add<Wave>(from, to, seconds, static_cast<float>(i) / WAVE_COUNT);
+    }
+}
+
+} // namespace game::PowerUpLook

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "foundation/services/PowerUpType.h"
+
+namespace engine {
+class SceneObject;
+class SpriteRenderer;
+} // namespace engine
+
+/// What makes a kind of power-up known at a glance, as a pickup, in a bubble and at work.
+namespace game::PowerUpLook {
+
+engine::Color ColorOf(PowerUpType type);
+/// Leans a model back so that it faces the match camera.
+engine::Quat TowardsCamera();
+
+/// Its model, about a unit across and centred on a new child.
+engine::SceneObject& AddModel(engine::SceneObject& parent, PowerUpType type);
+/// A flat ring just above the ground. Its thickness is a percentage of its diameter.
+engine::SpriteRenderer& AddRing(engine::SceneObject& parent, float radius, float thickness, engine::Color color);
+/// Rings that run from one radius to the other for ever, one after another, fading in and out.
+void AddWaves(engine::SceneObject& parent, float from, float to, float seconds, engine::Color color);
+
+} // namespace game::PowerUpLook
