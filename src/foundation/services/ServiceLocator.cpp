@@ -20,7 +20,8 @@ constexpr std::string_view DOUBLE_CURRENCIES_KEY = "Kavrin.Optimization.Store.do
 constexpr std::string_view NO_HALF_TIME_KEY = "Kavrin.Optimization.nohalftime";
 constexpr int FIRST_NOTIFICATION_ID = 200;
 /// In the order of PowerUpType, from Bigger on.
-constexpr std::array POWER_UP_MODELS{"powerup_bigger", "powerup_shrink", "powerup_magnet", "powerup_speed", "powerup_moretime"};
+constexpr std::array POWER_UP_MODELS{"powerup_bigger", "powerup_shrink", "powerup_magnet", "powerup_speed",
+                                     "powerup_moretime"};
 
 /// One flag for all pending shows: a later delayed show revives those that a hide had cancelled.
 engine::Static<bool> cancelSquarePromoShow;

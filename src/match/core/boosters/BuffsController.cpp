@@ -43,7 +43,8 @@ Routine BuffsController::Spawn(std::vector<BuffConfig> buffs) {
     for (int i = 0; i < CountOf(buffs); ++i) {
         co_await Seconds(DELAY_INSTANCE);
         Hole& hole = *BaseGameManager::Instance->CurrentHole();
-        _enabledBuffs.emplace_back(hole.references.BuffsHolder->AddChild<GameBuffItem>("Bubble", buffs[i], hole, i));
+        _enabledBuffs.emplace_back(
+            hole.references.BuffsHolder->AddChild<GameBuffItem>("Bubble", buffs[i], hole, i));
     }
     co_await Seconds(DELAY_INSTANCE);
     _isInitialize = true;
@@ -109,7 +110,8 @@ void BuffsController::BuffActivate() {
     const PowerUpType powerUp = BuffsListConfig::Get(std::exchange(_activeBuff, BuffType::None))->powerUp;
     PowerUpManager::Grant(powerUp);
     const auto seconds = static_cast<float>(PowerUpsPort::Get().CurrentStat(powerUp));
-    _bonusEndTime = Time::Now() + (powerUp == PowerUpType::Bigger ? SIZE_COOLDOWN : seconds + COOLDOWN_MARGIN);
+    _bonusEndTime =
+        Time::Now() + (powerUp == PowerUpType::Bigger ? SIZE_COOLDOWN : seconds + COOLDOWN_MARGIN);
 }
 
 } // namespace game

@@ -10,8 +10,8 @@ namespace game {
 
 class GameBuffItem;
 
-/// Floats the boosters that were bought beside the player's hole, and uses one when its bubble is tapped. Only
-/// one runs at a time.
+/// Floats the boosters that were bought beside the player's hole, and uses one when its bubble is tapped.
+/// Only one runs at a time.
 class BuffsController final : public engine::SingletonMB<BuffsController> {
 public:
     /// After a booster has been used.

@@ -62,7 +62,8 @@ Layer GameBuffItem::TapLayer() {
 
 GameBuffItem::GameBuffItem(const BuffConfig& config, Hole& target, int index)
     : _config(config), _target(target), _itemDistance(SLOTS[std::min(index, 2)]),
-      _entryDistance(ANIMATION_POSITION_BASE_OFFSET + ANIMATION_POSITION_MULTIPLUIER * static_cast<float>(index)),
+      _entryDistance(ANIMATION_POSITION_BASE_OFFSET +
+                     ANIMATION_POSITION_MULTIPLUIER * static_cast<float>(index)),
       _animationSteps(ANIMATION_STEPS), _upDirection(index == 0 ? 1 : -1) {}
 
 void GameBuffItem::Build() {
@@ -74,7 +75,8 @@ void GameBuffItem::Build() {
     _icon = InFront(_item->Add<SpriteRenderer>(_config.Icon(), Vec2(DIAMETER * 0.8f)), 1);
     const Color color = PowerUpLook::ColorOf(_config.powerUp);
     _trail = _item->Add<Trail>(
-        RibbonStyle{.endWidth = 0, .startColor = color.WithAlpha(0.6f), .endColor = color.WithAlpha(0), .soft = true},
+        RibbonStyle{
+            .endWidth = 0, .startColor = color.WithAlpha(0.6f), .endColor = color.WithAlpha(0), .soft = true},
         0.25f);
     AddShell();
     if (Preferences::GetInt(TutorialKey()) == 0) {
@@ -91,7 +93,8 @@ void GameBuffItem::AddShell() {
                      .outlineColor = WHITE,
                      .shadow = {color.WithAlpha(0.55f), {}, 14, 3}};
     _shell = InFront(_item->AddChild<SpriteRenderer>("Shell", film, Vec2(DIAMETER)), 0);
-    auto& glint = _shell->Object().AddChild<SpriteRenderer>("Glint", Sprite::Circle(), Vec2(DIAMETER * 0.13f));
+    auto& glint =
+        _shell->Object().AddChild<SpriteRenderer>("Glint", Sprite::Circle(), Vec2(DIAMETER * 0.13f));
     InFront(glint, 2).offset = Vec2(-0.27f, 0.27f) * DIAMETER;
 }
 
@@ -128,7 +131,8 @@ void GameBuffItem::OnUpdate() {
     SceneObject& root = Object();
     root.SetPosition(Lerp(root.Position(), _target->Object().Position(), LERP_SMOTH_ANIMATION));
     MoveBody(StepEntry());
-    root.SetLocalScale(Lerp(root.LocalScale(), _target->references.BuffsHolder->LocalScale(), LERP_SMOTH_ANIMATION));
+    root.SetLocalScale(
+        Lerp(root.LocalScale(), _target->references.BuffsHolder->LocalScale(), LERP_SMOTH_ANIMATION));
     _trail->style.startWidth = 0.7f * DIAMETER * root.LocalScale().x;
     if (!_onEat) {
         UpdateUpValue();

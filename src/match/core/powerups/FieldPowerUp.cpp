@@ -32,7 +32,10 @@ void FieldPowerUp::Begin() {
     }
     _visual->SetActive(true);
     Tween::Scale(*_icon, 1, 0.35f).Eased(Ease::OutBack);
-    Tween::LocalRotate(*_icon, {0, 0, 9}, 0.6f).From(Vec3(0, 0, -9)).Eased(Ease::InOutSine).Loops(FOREVER, Loop::Yoyo);
+    Tween::LocalRotate(*_icon, {0, 0, 9}, 0.6f)
+        .From(Vec3(0, 0, -9))
+        .Eased(Ease::InOutSine)
+        .Loops(FOREVER, Loop::Yoyo);
     _flicker.Stop();
     _flicker = StartRoutine(Flicker());
 }

@@ -23,8 +23,8 @@ void HolePowerUps::Build() {
     auto& shrink = Object().AddChild<PowerUpShrink>("Shrink");
     auto& magnet = Object().AddChild<PowerUpMagnet>("Magnet");
     _fields = {shrink, magnet};
-    _all = {Object().AddChild<PowerUpBigger>("Bigger"), shrink, magnet, Object().AddChild<PowerUpSpeed>("Speed"),
-            Object().AddChild<PowerupMoreTime>("MoreTime")};
+    _all = {Object().AddChild<PowerUpBigger>("Bigger"), shrink, magnet,
+            Object().AddChild<PowerUpSpeed>("Speed"), Object().AddChild<PowerupMoreTime>("MoreTime")};
     SetMinimumSize(Object().GetInParents<Hole>()->Level());
 }
 

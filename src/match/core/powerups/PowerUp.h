@@ -13,8 +13,8 @@ namespace game {
 class Hole;
 
 /// One kind of temporary advantage, with its icon floating over the player's hole. Its object is switched on
-/// for as long as it runs. Lengths are in the units of HolePowerUps, where the hole's radius goes from 1 at the
-/// first level to 1.43 at the last.
+/// for as long as it runs. Lengths are in the units of HolePowerUps, where the hole's radius goes from 1 at
+/// the first level to 1.43 at the last.
 class PowerUp : public engine::Component {
 public:
     /// Starts it, or starts it over, if its kind is the one in force.

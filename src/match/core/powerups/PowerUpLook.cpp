@@ -24,7 +24,8 @@ constexpr int WAVE_COUNT = 3;
 
 class Wave final : public Component {
 public:
-    Wave(float from, float to, float seconds, float phase) : _from(from), _to(to), _seconds(seconds), _phase(phase) {}
+    Wave(float from, float to, float seconds, float phase)
+        : _from(from), _to(to), _seconds(seconds), _phase(phase) {}
 
 private:
     void OnCreate() override { _ring = Object().Get<SpriteRenderer>(); }
@@ -59,15 +60,17 @@ SceneObject& AddModel(SceneObject& parent, PowerUpType type) {
 }
 
 SpriteRenderer& AddRing(SceneObject& parent, float radius, float thickness, Color color) {
-    auto& ring =
-        parent.AddChild<SpriteRenderer>("Ring", Sprite::Ring(thickness, color), Vec2(2 * radius), Facing::Ground);
+    auto& ring = parent.AddChild<SpriteRenderer>("Ring", Sprite::Ring(thickness, color), Vec2(2 * radius),
+                                                 Facing::Ground);
     ring.Object().SetLocalPosition(UP * HoleParts::MARKING_HEIGHT);
     return ring;
 }
 
 void AddWaves(SceneObject& parent, float from, float to, float seconds, Color color) {
     for (int i = 0; i < WAVE_COUNT; ++i) {
-        AddRing(parent, from, 2.4f, color).Object().Add<Wave>(from, to, seconds, static_cast<float>(i) / WAVE_COUNT);
+        AddRing(parent, from, 2.4f, color)
+            .Object()
+            .Add<Wave>(from, to, seconds, static_cast<float>(i) / WAVE_COUNT);
     }
 }
 

@@ -19,7 +19,8 @@ engine::Quat TowardsCamera();
 /// Its model, about a unit across and centred on a new child.
 engine::SceneObject& AddModel(engine::SceneObject& parent, PowerUpType type);
 /// A flat ring just above the ground. Its thickness is a percentage of its diameter.
-engine::SpriteRenderer& AddRing(engine::SceneObject& parent, float radius, float thickness, engine::Color color);
+engine::SpriteRenderer& AddRing(engine::SceneObject& parent, float radius, float thickness,
+                                engine::Color color);
 /// Rings that run from one radius to the other for ever, one after another, fading in and out.
 void AddWaves(engine::SceneObject& parent, float from, float to, float seconds, engine::Color color);
 

@@ -54,7 +54,8 @@ void PowerUpShrink::AddOrb() {
 }
 
 void PowerUpShrink::AddRay() {
-    auto& line = Object().AddChild<Ribbon>("Ray", RibbonStyle{.startColor = RAY_CORE, .endColor = OwnColor(), .soft = true});
+    auto& line = Object().AddChild<Ribbon>(
+        "Ray", RibbonStyle{.startColor = RAY_CORE, .endColor = OwnColor(), .soft = true});
     line.SetOnTop(true);
     line.Object().Add<SpriteRenderer>(Glow(OwnColor()), Vec2(0.25f)).SetOnTop(true);
     line.Object().SetActive(false);

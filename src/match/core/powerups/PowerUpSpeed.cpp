@@ -34,7 +34,8 @@ void PowerUpSpeed::Build() {
     AddDurationRing(RING_RADIUS);
     for (const Streak& streak : STREAKS) {
         const Color color = streak.isWhite ? WHITE : OwnColor();
-        const RibbonStyle style{.endWidth = 0, .startColor = color, .endColor = color.WithAlpha(0.3f), .flat = true};
+        const RibbonStyle style{
+            .endWidth = 0, .startColor = color, .endColor = color.WithAlpha(0.3f), .flat = true};
         _streaks.emplace_back(_visual->AddChild<Trail>("Streak", style, streak.seconds));
     }
     const ParticleEffect sparks{.rate = 24,

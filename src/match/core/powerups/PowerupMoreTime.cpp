@@ -43,7 +43,8 @@ void PowerupMoreTime::Begin() {
         .Insert(SHOW_SECONDS - POP_SECONDS, Tween::Scale(text, 0, POP_SECONDS))
         .Insert(SHOW_SECONDS - POP_SECONDS, Tween::Scale(*_icon, 0, POP_SECONDS));
     ++_pending;
-    After(SHOW_SECONDS, [this, seconds] { Deliver(seconds); }, TimeBase::Unscaled);
+    After(
+        SHOW_SECONDS, [this, seconds] { Deliver(seconds); }, TimeBase::Unscaled);
 }
 
 void PowerupMoreTime::Deliver(int seconds) {
