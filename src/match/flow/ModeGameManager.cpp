@@ -19,6 +19,7 @@
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "match/core/steering/HoleJoystickController.h"
 #include "match/flow/rules/Captures.h"
 #include "match/flow/rules/Lineup.h"
@@ -117,6 +118,7 @@ Hole& ModeGameManager::SpawnPlayer(const SceneObject& point, int rank) {
     hole.SetLocalPlayer(true);
     hole.SetPseudo(PlayerData::Instance().pseudo);
     hole.SetSkin(Lineup::PlayerSkin());
+    PowerUpManager::Equip(hole);
     const bool startsBig = App::Instance->enableBigStart;
     hole.SetLevel(startsBig ? 2 : 1, startsBig, BIG_START_DELAY);
     hole.SetHoleLayerIndex(MatchLayers::PLAYER_SET);
@@ -136,7 +138,6 @@ Hole& ModeGameManager::SpawnBot(const BotDef& bot, const SpawnPoints& points) {
     hole.SetHoleLayerIndex(bot.index % MatchLayers::PLAYER_SET);
     hole.SetPseudo(bot.pseudo);
     hole.SetRank(bot.rank);
-    hole.references.powerUps->Destroy();
     AddHole(hole);
     View().AddIndicator(*_currentHole, hole);
     return hole;

@@ -72,10 +72,10 @@ struct HoleParts {
     Ref<engine::Animator> HuntSkull;
     Ref<SkullEye> HuntSkullEye;
 
-    /// The parents of the power-ups and of the booster bubbles. Bots destroy the first.
+    /// The parents of the power-ups and of the booster bubbles.
     Object powerUps;
     Object BuffsHolder;
-    /// None on a bot.
+    /// On the first of those; none on a bot.
     Ref<HolePowerUps> powerUpSet;
 };
 
