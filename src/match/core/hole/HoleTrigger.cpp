@@ -38,14 +38,15 @@ bool IsPastSaving(const Collider* collider) {
     return !collider->IsSolid() || bounds.min.y < POINT_OF_NO_RETURN || bounds.Center().y < 0;
 }
 
-/// Towards a point below `mouth`, which moves meanwhile.
+/// Towards a point below `mouth`, and along with it: what trailed behind would miss the pit and score
+/// nothing.
 Tween Draw(RigidBody& body, Ref<SceneObject> mouth, float depth, float seconds) {
-    return Tween::Value(body, 0.0f, 1, seconds,
-                        [&body, mouth, depth, start = body.Object().Position()](float t) {
-                            if (mouth) {
-                                body.Teleport(Lerp(start, mouth->Position() - UP * depth, t));
-                            }
-                        });
+    const Vec3 start = mouth ? body.Object().Position() - mouth->Position() : Vec3(0);
+    return Tween::Value(body, 0.0f, 1, seconds, [&body, mouth, depth, start](float t) {
+        if (mouth) {
+            body.Teleport(mouth->Position() + Lerp(start, -UP * depth, t));
+        }
+    });
 }
 
 } // namespace

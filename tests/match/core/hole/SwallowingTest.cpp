@@ -222,4 +222,14 @@ TEST_F(SwallowingTest, EasySwallowPullsInEvenWhatWouldBridgeWhileTheHoleIsSmall)
     ExpectStandingAt(missed, {0, 0, -0.9f});
 }
 
+TEST_F(SwallowingTest, EasySwallowScoresAtFullSpeed) {
+    FeatureManager::Config().EasySwallow.Override(true);
+    Hole& hole = AddHole(0, 1);
+    for (const float x : {3.0f, 6.0f, 9.0f}) {
+        AddThing("test_crate", {x, 0, 0});
+    }
+    Drive(hole, {20, 0, 0});
+    EXPECT_EQ(match->captures, (std::vector{0, 0, 0}));
+}
+
 } // namespace
