@@ -5,6 +5,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "host/ports/PhrasePort.h"
 #include "match/core/MatchReport.h"
+#include "match/flow/hud/HudPorts.h"
 #include "platform_bridge/SDKManager.h"
 #include "progression/characters/CharactersAdapter.h"
 #include "progression/ranks/RankPorts.h"
@@ -26,6 +27,8 @@ void ConnectPorts(engine::Owner owner) {
     ConnectRankPorts(owner);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
+    MatchFlowPort::Connect<MatchScreens>();
+    SkinNotificationPort::Connect<SkinBanners>();
 }
 
 } // namespace game

@@ -25,6 +25,7 @@ public:
     bool respawns = false;
 
     void Begin() { _hasGameStarted = true; }
+    using BaseGameManager::AddFallingObject;
     using BaseGameManager::AddHole;
 
     void Start() { _hasGameStarted = true; }

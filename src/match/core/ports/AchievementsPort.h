@@ -55,6 +55,8 @@ public:
     virtual void IncrementPersistentData(AchievementKeys /*key*/, int /*amount*/) {}
     /// The player has swallowed one more of that landmark.
     virtual void SetUniqueObjMission(UniqueObject /*tag*/) {}
+    /// What unlocks that skin, as the player reads it.
+    virtual std::string SkinCondition(int /*skinIndex*/) const { return {}; }
 };
 
 } // namespace game

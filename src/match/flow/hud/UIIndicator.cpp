@@ -1,0 +1,135 @@
+#include "match/flow/hud/UIIndicator.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "foundation/components/MathUtils.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "match/core/hole/Hole.h"
+#include "match/core/objects/FallingObjectBehaviour.h"
+#include "ui_toolkit/theme/Theme.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// The part of the screen that markers keep to.
+constexpr Vec2 LOWEST{0.05f, 0.1f};
+constexpr Vec2 HIGHEST{0.95f, 0.95f};
+/// Anything further behind the camera than this would be projected onto the wrong side.
+constexpr float REACH_BEHIND_CAMERA = 15;
+constexpr float SIZE = 40;
+constexpr float WEAK_OPPONENT_CYCLE_SECONDS = 0.6f;
+constexpr Color CHEST_COLOR{1, 0.64f, 0.04f, 1};
+
+Color WeakOpponentColor() {
+    const float phase = glm::fract(Time::Now() / WEAK_OPPONENT_CYCLE_SECONDS);
+    return Lerp(WHITE, theme::BLUE.dark, std::abs(2 * phase - 1));
+}
+
+} // namespace
+
+void UIIndicator::Build() {
+    Sized(SIZE).Hidden();
+    _pointer = theme::AddRect(*this, "pointer");
+    _arrowImage = theme::AddIcon(*_pointer, "arrow", {}, 34);
+    _nameText = theme::AddWorldText(*this, "name", "", 16).Literal();
+    SetColor(WHITE);
+}
+
+void UIIndicator::SetTarget(Hole& target) {
+    _target = target;
+    _nameText->SetText(target.Pseudo());
+    _mainColor = target.CurrentSkinParameters() ? target.CurrentSkinParameters()->mainColor : WHITE;
+    SetColor(_mainColor);
+}
+
+void UIIndicator::SetTarget(std::string name, FallingObjectBehaviour& target) {
+    _uniqueObjTarget = target.Object();
+    _nameText->SetText(std::move(name));
+    ShowIcon(theme::Emoji("🎯"), theme::GOLD.light);
+}
+
+void UIIndicator::SetTarget(SceneObject& chest) {
+    _eventTarget = chest;
+    _nameText->SetText(Tr("CHEST"));
+    _nameText->SetColor(CHEST_COLOR);
+}
+
+void UIIndicator::SetPowerupTarget(SceneObject& powerup) {
+    _uniqueObjTarget = powerup;
+    ShowIcon(theme::Glyph(Figure::Bolt, theme::GOLD.light), theme::PURPLE.base);
+}
+
+void UIIndicator::ShowIcon(Sprite icon, Color color) {
+    _arrowImage->SetSprite(theme::Glyph(Figure::Triangle, color));
+    _arrowImage->Sized(20).At(0, 21);
+    const Shape disc{.radius = FULLY_ROUND, .color = color, .outline = 2.5f, .outlineColor = theme::NAVY};
+    theme::AddIcon(theme::AddImage(*this, "badge", disc), "icon", std::move(icon), 30);
+}
+
+void UIIndicator::SetColor(Color color) {
+    _nameText->SetColor(color);
+    _arrowImage->SetSprite(theme::Glyph(Figure::ArrowUp, color));
+}
+
+void UIIndicator::UpdatePosition() {
+    if (_eventTarget) {
+        UpdateEventTarget();
+    } else if (_uniqueObjTarget) {
+        UpdateObjectTarget();
+    } else if (_target && !_target->IsDead()) {
+        UpdateHoleTarget();
+    } else {
+        SetVisible(false);
+    }
+}
+
+void UIIndicator::UpdateHoleTarget() {
+    UpdateToPosition(_target->Object().Position());
+    const bool isWeak = _target->HoleMode() == HoleModeEnum::WeakOpponentMode;
+    SetColor(isWeak ? Lerp(_mainColor, WeakOpponentColor(), 0.5f) : _mainColor);
+}
+
+void UIIndicator::UpdateObjectTarget() {
+    // An object is given its behaviour as it starts, which can be after it was marked.
+    const auto* behaviour = _uniqueObjTarget->Get<FallingObjectBehaviour>();
+    if (behaviour && behaviour->IsDestroyed()) {
+        _uniqueObjTarget = nullptr;
+        SetVisible(false);
+    } else {
+        UpdateToPosition(_uniqueObjTarget->Position());
+    }
+}
+
+void UIIndicator::UpdateEventTarget() {
+    SetVisible(_eventTarget->Position().y >= SWALLOWED_CHEST_HEIGHT);
+    PointAt(Camera::Main()->WorldToViewport(_eventTarget->Position()));
+}
+
+void UIIndicator::UpdateToPosition(Vec3 position) {
+    const Camera& camera = *Camera::Main();
+    position.z = std::max(position.z, camera.Object().Position().z - REACH_BEHIND_CAMERA);
+    const Vec2 viewport = camera.WorldToViewport(position + UP * 0.1f);
+    const bool isOffScreen = viewport != glm::clamp(viewport, 0.0f, 1.0f);
+    SetVisible(isOffScreen);
+    if (isOffScreen) {
+        PointAt(viewport);
+    }
+}
+
+void UIIndicator::PointAt(Vec2 viewport) {
+    const Vec2 anchor = glm::clamp(viewport, LOWEST, HIGHEST);
+    GetRect().SetAnchors(anchor, anchor);
+    const float angle = MathUtils::Vector2ToAngle((viewport - ui::CENTER) * Vec2(Screen::Size()));
+    _pointer->Object().SetLocalRotation(FromEuler({0, 0, angle}));
+
+    // The name stays upright, on the side that has room for it.
+    const Vec2 inward = (ui::CENTER - anchor) / (HIGHEST - LOWEST);
+    const float overhang = std::max(_nameText->GetRect().Width() - SIZE, 0.0f);
+    _nameText->GetRect().SetAnchoredPosition({inward.x * overhang, anchor.y > LOWEST.y ? -32 : 32});
+}
+
+} // namespace game

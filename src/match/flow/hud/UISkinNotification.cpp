@@ -1,0 +1,104 @@
+#include "match/flow/hud/UISkinNotification.h"
+
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "match/core/ports/AchievementsPort.h"
+#include "ui_toolkit/theme/Theme.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// Heights over a line a little below the top of the screen.
+constexpr float HIDDEN_Y = 300;
+constexpr float SHOWN_Y = 100;
+constexpr float PICTURE_SIZE = 76;
+
+} // namespace
+
+void UISkinNotification::Build() {
+    auto& canvas = theme::AddCanvas(Object(), "notifications", theme::EFFECT_ORDER);
+    ui::Rect& line = theme::AddRect(canvas, "line").Sized(0).At(ui::TOP, {0, -172});
+    // Not a panel, which would stop the drag that steers the hole.
+    _banner = theme::AddImage(line, "banner", theme::Raised(theme::PAPER, 28, 6)).Sized(484, 112).Hidden();
+    auto& well = theme::AddPatch(*_banner, "well", theme::WELL, 20).Sized(88).At(ui::LEFT, {10, 3});
+    _silhouette = theme::AddIcon(well, "silhouette", {}, PICTURE_SIZE).Tinted(BLACK.WithAlpha(0.25f));
+    _picture = theme::AddIcon(well, "picture", {}, PICTURE_SIZE);
+    auto& texts = theme::AddColumn(*_banner, "texts", 0).Wide(308).At(ui::LEFT, {110, 3});
+    _title = theme::AddWorldText(texts, "title", "", 26).Aligned(ui::LEFT).Sized(308, 38);
+    _detail = theme::AddText(texts, "detail", "", 19).Wrapped().Aligned(ui::LEFT).Sized(308, 48);
+    const Sprite tick = theme::Glyph(Figure::Check, theme::GREEN.light, theme::GREEN.ink);
+    _check = theme::AddIcon(*_banner, "check", tick, 48).At(ui::RIGHT, {-14, 3});
+}
+
+void UISkinNotification::Announce(NotificationContent content) {
+    if (Instance) {
+        Instance->ShowNotification(std::move(content));
+    }
+}
+
+void UISkinNotification::ShowNotification(NotificationContent content) {
+    _pendingNotifications->push_back(std::move(content));
+    CheckPendingNotifications();
+}
+
+void UISkinNotification::CheckPendingNotifications() {
+    if (_isShowingNotification || _pendingNotifications->empty()) {
+        return;
+    }
+    std::visit([this](const auto& content) { Fill(content); }, _pendingNotifications->front());
+    _pendingNotifications->pop_front();
+    Show();
+}
+
+void UISkinNotification::Fill(const NotificationContentUnlock& content) {
+    const SkinParameters& skin = content.skinParameters;
+    SetContent(skin.skinIcon, Tr("TXT_NOTIFICATION_SKIN"), AchievementsPort::Get().SkinCondition(skin.skinIndex));
+    _title->SetColor(skin.mainColor);
+}
+
+void UISkinNotification::Fill(const NotificationContentBuy& content) {
+    SetContent(content.skinParameters.skinIcon, Tr("TXT_NOTIFICATION_SKIN"), "");
+    _title->SetColor(content.skinParameters.mainColor);
+}
+
+void UISkinNotification::Fill(const NotificationContentAnimal& content) {
+    SetContent(theme::Emoji("🦁"), Tr("TXT_NOTIFICATION_ZOO"), Tr("TXT_SKIN_ZOO_ESCAPE_CAPTURE", Tr(content.animalName)));
+    _silhouette->SetSprite(_picture->GetSprite());
+    _picture->SetFillAmount(content.unlockRatio);
+}
+
+void UISkinNotification::Fill(const NotificationContentListedAchievement& content) {
+    SoundManager::PlaySound("Kill");
+    SetContent(content.skinIcon ? content.skinIcon : content.icon, Tr("TXT_NOTIFICATION_DONE"), content.description);
+}
+
+void UISkinNotification::SetContent(Sprite picture, std::string title, std::string detail) {
+    _silhouette->SetSprite({});
+    _picture->Filled({.method = FillMethod::Vertical}).SetSprite(std::move(picture));
+    _title->Tinted(theme::GOLD.light).SetText(std::move(title));
+    _detail->SetVisible(!detail.empty());
+    _detail->SetText(std::move(detail));
+}
+
+void UISkinNotification::Show() {
+    SoundManager::PlaySound("Kill");
+    _isShowingNotification = true;
+    _banner->At(0, HIDDEN_Y).SetVisible(true);
+    _check->Object().SetLocalScale(0);
+    Sequence(this)
+        .Append(ui::TweenAnchoredY(*_banner, SHOWN_Y, 0.5f).Eased(Ease::OutBack))
+        .AppendInterval(0.3f)
+        .Append(Tween::Scale(*_check, 1, 0.2f).Eased(Ease::OutBack))
+        .AppendInterval(1.5f)
+        .Append(ui::TweenAnchoredY(*_banner, HIDDEN_Y, 0.3f).Eased(Ease::InBack))
+        .OnComplete(this, [this] {
+            _isShowingNotification = false;
+            _banner->SetVisible(false);
+            CheckPendingNotifications();
+        });
+}
+
+} // namespace game
