@@ -43,7 +43,10 @@ void ModeUIManager::Build() {
     gameHudRoot = theme::AddRect(canvas, "hud").Object();
     _indicators = gameHudRoot->AddChild<UIIndicatorManager>("indicators").Fill();
     _floatingText = gameHudRoot->AddChild<UIFloatingText>("floatingText");
-    _counters = theme::AddColumn(*gameHudRoot, "counters", 4).Aligned(ui::TOP_LEFT).At(ui::TOP_LEFT, {MARGIN, -MARGIN}).Object();
+    _counters = theme::AddColumn(*gameHudRoot, "counters", 4)
+                    .Aligned(ui::TOP_LEFT)
+                    .At(ui::TOP_LEFT, {MARGIN, -MARGIN})
+                    .Object();
     _tutorial = gameHudRoot->AddChild<UITutorial>("tutorial").Fill();
     _countdown = gameHudRoot->AddChild<UICountdown>("countdown").Fill();
 
@@ -58,7 +61,8 @@ void ModeUIManager::AddClock() {
     _timer = _counters->AddChild<UITimer>("timer").At(ui::LEFT);
     ShowDuringPlay(*_timer);
     _remainingTimeAlert = gameHudRoot->AddChild<UIRemainingTime>("timeAlert").At(ui::TOP, ALERT_PLACE);
-    _finalRemainingTimeAlert = gameHudRoot->AddChild<UITimer>("finalAlert", UITimer::Look::FinalAlert).At(ui::TOP, ALERT_PLACE);
+    _finalRemainingTimeAlert =
+        gameHudRoot->AddChild<UITimer>("finalAlert", UITimer::Look::FinalAlert).At(ui::TOP, ALERT_PLACE);
     HideAlerts();
 }
 
@@ -70,7 +74,8 @@ void ModeUIManager::AddKillCounter() {
     auto& slot = theme::AddRow(*_counters, "kills").At(ui::LEFT, {6, 0});
     ShowDuringPlay(slot);
     _killCounter = slot.Object().AddChild<UICounter>("plain", theme::Emoji("⚔️"), "TXT_GAME_KILLS");
-    auto& emphasized = slot.Object().AddChild<UICounter>("emphasized", theme::Emoji("💀"), "TXT_GAME_KILLS_SHORT").Wide(104);
+    auto& emphasized =
+        slot.Object().AddChild<UICounter>("emphasized", theme::Emoji("💀"), "TXT_GAME_KILLS_SHORT").Wide(104);
     gameHudRoot->AddChild<EmphasizeKillsController>("killBanner", emphasized, *_killCounter);
 }
 

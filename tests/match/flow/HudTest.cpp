@@ -116,7 +116,8 @@ TEST_F(HudTest, FloatingNumbersReturnToTheirPool) {
 
 TEST_F(HudTest, EveryKillOfAStreakIsNamed) {
     OpenHud();
-    for (const auto& [streak, text] : {std::pair(1, "Gulp! +5"), {2, "Double gulp! +5"}, {7, "Unstoppable! +5"}}) {
+    for (const auto& [streak, text] :
+         {std::pair(1, "Gulp! +5"), {2, "Double gulp! +5"}, {7, "Unstoppable! +5"}}) {
         hud->ShowKill(WHITE, streak, streak, 5);
         EXPECT_EQ(TextOf("floatingText/kill"), text);
         RunSeconds(1.6);
@@ -125,7 +126,7 @@ TEST_F(HudTest, EveryKillOfAStreakIsNamed) {
 }
 
 TEST_F(HudTest, TheKillBannerAddsUpABurst) {
-    FeatureManager::Config().EmphasizeKills = true;
+    FeatureManager::Config().EmphasizeKills.Override(true);
     config->emphasizeKillsConfig.FirstTimeAppearance = 0;
     OpenHud();
     int kills = 0;
@@ -171,7 +172,7 @@ struct OneMission : MapMissionsPort {
 };
 
 TEST_F(HudTest, OnlyALandmarkGetsTheMissionsMarkerAndOnlyUntilItIsEaten) {
-    FeatureManager::Config().Missions2 = true;
+    FeatureManager::Config().Missions2.Override(true);
     config->generalConfig.Mission2FirstTimeAppearance = 0;
     auto& mission = MapMissionsPort::Connect<OneMission>();
     OpenHud();

@@ -42,9 +42,11 @@ void DangerIndicator::OnLateUpdate() {
         return;
     }
     const auto [from, sweep] = ArcAround(player->Object().Position());
-    _arc->Filled({.method = FillMethod::Radial, .amount = sweep / 360, .reversed = true, .startAngle = -from});
+    _arc->Filled(
+        {.method = FillMethod::Radial, .amount = sweep / 360, .reversed = true, .startAngle = -from});
     _arc->SetAlpha(0.75f + 0.25f * std::sin(Time::Now() * 12));
-    _sign->GetRect().SetAnchoredPosition(MathUtils::FloatToVector2(from + sweep / 2) * (DIAMETER - THICKNESS) / 2.0f);
+    _sign->GetRect().SetAnchoredPosition(MathUtils::FloatToVector2(from + sweep / 2) *
+                                         (DIAMETER - THICKNESS) / 2.0f);
 }
 
 DangerIndicator::Arc DangerIndicator::ArcAround(Vec3 player) const {

@@ -37,7 +37,8 @@ void UIDeath::Build() {
     // The middle stays clear: the hole shows its own countdown there.
     _contentGroup = theme::AddGroup(*this, "content");
     theme::AddImage(*_contentGroup, "shade", Sprite::Solid(theme::DIM.WithAlpha(0.3f)));
-    _gameOverText = theme::AddRibbon(*_contentGroup, "title", "", theme::RED).Sized(420, 88).At(0, 210).Title().Font(40);
+    _gameOverText =
+        theme::AddRibbon(*_contentGroup, "title", "", theme::RED).Sized(420, 88).At(0, 210).Title().Font(40);
     _killerText = theme::AddWorldText(*_contentGroup, "killer", "", 30).Sized(480, 44).At(0, 136);
 
     _reviveOffer = theme::AddRect(*_contentGroup, "offer").Object();

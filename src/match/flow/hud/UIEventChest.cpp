@@ -22,7 +22,8 @@ void UIEventChest::Eat() {
 }
 
 void UIEventEatChest::Build() {
-    _rotatingImage = theme::AddIcon(*this, "rays", Sprite::Icon(Figure::Sunburst, theme::GOLD.light), 400).Hidden();
+    _rotatingImage =
+        theme::AddIcon(*this, "rays", Sprite::Icon(Figure::Sunburst, theme::GOLD.light), 400).Hidden();
     _rotatingImage->Object().Add<UIRotateImage>();
     _chest = theme::AddIcon(*this, "chest", ChestIcon(), 160).Hidden();
 }
@@ -32,7 +33,9 @@ void UIEventEatChest::Show() {
     _chest->SetVisible(true);
     Tween::Scale(*_rotatingImage, 1, 1).From(0).Eased(Ease::OutBack);
     Tween::Scale(*_chest, 1, 1.01f).From(0).Eased(Ease::OutBack).OnComplete(this, [this] {
-        Tween::Scale(*_rotatingImage, 0, 0.5f).Eased(Ease::InBack).Delay(0.3f).OnComplete(this, [this] { FlyToTarget(); });
+        Tween::Scale(*_rotatingImage, 0, 0.5f).Eased(Ease::InBack).Delay(0.3f).OnComplete(this, [this] {
+            FlyToTarget();
+        });
     });
 }
 

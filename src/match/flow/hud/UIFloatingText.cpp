@@ -99,8 +99,9 @@ void UIFloatingText::ShowKill(Color color, int count, int streak, int pts) {
     if (streak <= 1 || !_killText->Object().IsActiveSelf()) {
         _killText->GetRect().SetAnchoredPosition(START);
     }
-    const std::string key = streak < SERIAL_KILL_STREAK ? fmt::format("TXT_GAME_KILL_{}", std::max(streak - 1, 0))
-                                                        : "TXT_GAME_SERIAL_KILL";
+    const std::string key = streak < SERIAL_KILL_STREAK
+                                ? fmt::format("TXT_GAME_KILL_{}", std::max(streak - 1, 0))
+                                : "TXT_GAME_SERIAL_KILL";
     Flash(*_killText, fmt::format("{} +{}", Tr(key), pts), color, 0.5f);
     Tween::Scale(*_killText, 1.2f, 0.2f).From(0.9f).Eased(Ease::OutBack);
     ui::TweenAnchoredY(*_killText, 110, 0.5f).Eased(Ease::OutBack);

@@ -45,7 +45,8 @@ void UILoading::Build() {
 
     ui::Rect& stage = theme::AddRect(column, "map").Sized(PICTURE_SIZE.x + 24, PICTURE_SIZE.y + 30);
     theme::AddPanel(stage, "frame", theme::PAPER, 32);
-    auto& window = stage.Object().AddChild<ui::Mask>("window", 22).Sized(PICTURE_SIZE.x, PICTURE_SIZE.y).At(0, 3);
+    auto& window =
+        stage.Object().AddChild<ui::Mask>("window", 22).Sized(PICTURE_SIZE.x, PICTURE_SIZE.y).At(0, 3);
     theme::AddImage(window, "sky", Shape{.color = Color::Hex(0xBFEBFF), .bottomColor = theme::BLUE.light});
     _loadingBackgroundImage = theme::AddImage(window, "picture");
     _missions = theme::AddRect(column, "missions").Sized(464, 176).Hidden();
@@ -81,12 +82,14 @@ void UILoading::Show() {
 
 void UILoading::UpdateLoading(float percent) {
     _loadingBar->SetValue(percent);
-    _loadingText->SetText(fmt::format("{}... {}%", utf8::ToCapitals(Tr("TXT_LOADING")), RoundToInt(percent * 100)));
+    _loadingText->SetText(
+        fmt::format("{}... {}%", utf8::ToCapitals(Tr("TXT_LOADING")), RoundToInt(percent * 100)));
 }
 
 void UILoading::SetModeDescription(const std::string& modeTitle, const std::string& modeDescription) {
     const int seconds = Configs().gameDurationConfig.GameDurationInSeconds;
-    _modeTitleText->SetText(seconds == USUAL_SECONDS ? Tr(modeTitle) : Tr("{0}:{1} min", seconds / 60 % 60, seconds % 60));
+    _modeTitleText->SetText(seconds == USUAL_SECONDS ? Tr(modeTitle)
+                                                     : Tr("{0}:{1} min", seconds / 60 % 60, seconds % 60));
     _modeDescriptionText->SetText(Tr(modeDescription));
 }
 

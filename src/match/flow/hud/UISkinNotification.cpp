@@ -55,7 +55,8 @@ void UISkinNotification::CheckPendingNotifications() {
 
 void UISkinNotification::Fill(const NotificationContentUnlock& content) {
     const SkinParameters& skin = content.skinParameters;
-    SetContent(skin.skinIcon, Tr("TXT_NOTIFICATION_SKIN"), AchievementsPort::Get().SkinCondition(skin.skinIndex));
+    SetContent(skin.skinIcon, Tr("TXT_NOTIFICATION_SKIN"),
+               AchievementsPort::Get().SkinCondition(skin.skinIndex));
     _title->SetColor(skin.mainColor);
 }
 
@@ -65,14 +66,16 @@ void UISkinNotification::Fill(const NotificationContentBuy& content) {
 }
 
 void UISkinNotification::Fill(const NotificationContentAnimal& content) {
-    SetContent(theme::Emoji("🦁"), Tr("TXT_NOTIFICATION_ZOO"), Tr("TXT_SKIN_ZOO_ESCAPE_CAPTURE", Tr(content.animalName)));
+    SetContent(theme::Emoji("🦁"), Tr("TXT_NOTIFICATION_ZOO"),
+               Tr("TXT_SKIN_ZOO_ESCAPE_CAPTURE", Tr(content.animalName)));
     _silhouette->SetSprite(_picture->GetSprite());
     _picture->SetFillAmount(content.unlockRatio);
 }
 
 void UISkinNotification::Fill(const NotificationContentListedAchievement& content) {
     SoundManager::PlaySound("Kill");
-    SetContent(content.skinIcon ? content.skinIcon : content.icon, Tr("TXT_NOTIFICATION_DONE"), content.description);
+    SetContent(content.skinIcon ? content.skinIcon : content.icon, Tr("TXT_NOTIFICATION_DONE"),
+               content.description);
 }
 
 void UISkinNotification::SetContent(Sprite picture, std::string title, std::string detail) {

@@ -17,7 +17,8 @@ constexpr Color ADDED_TIME{0, 1, 0, 1};
 void UITimer::Build() {
     if (_look == Look::FinalAlert) {
         Sized(260, 96);
-        _timeText = Object().AddChild<ui::Label>("time", "", theme::OutlinedStyle(76, theme::RED.dark)).Fill();
+        _timeText =
+            Object().AddChild<ui::Label>("time", "", theme::OutlinedStyle(76, theme::RED.dark)).Fill();
         return;
     }
     Sized(176, 60);
@@ -40,7 +41,9 @@ void UITimer::AddTime(int oldTime, int newTime) {
     _isAddingTime = true;
     _timeText->SetColor(ADDED_TIME);
     Tween::Scale(*_timeText, 1.1f, 0.1f).Loops(8, Loop::Yoyo);
-    Tween::Value(this, oldTime, newTime, 0.8f, [this](int seconds) { Write(seconds); }).OnComplete(this, [this] {
+    Tween::Value(this, oldTime, newTime, 0.8f, [this](int seconds) {
+        Write(seconds);
+    }).OnComplete(this, [this] {
         _isAddingTime = false;
         _timeText->SetColor(WHITE);
         Tween::Scale(*_timeText, 1, 0.1f);

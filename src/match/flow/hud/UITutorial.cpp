@@ -27,7 +27,9 @@ void UITutorial::Build() {
     ui::Rect& track = theme::AddRect(*_content, "track").Sized(200, 72).At(ui::TOP, {0, -48});
     const Shape dot{.radius = FULLY_ROUND, .outline = 2, .outlineColor = theme::NAVY};
     for (int i = 0; i < TRACK_DOTS; ++i) {
-        theme::AddImage(track, "dot", dot).Sized(12).At(ui::CENTER, OnTrack(static_cast<float>(i) / TRACK_DOTS));
+        theme::AddImage(track, "dot", dot)
+            .Sized(12)
+            .At(ui::CENTER, OnTrack(static_cast<float>(i) / TRACK_DOTS));
     }
     theme::AddWorldText(*_content, "hint", Tr("TXT_GAME_TUTORIAL"), 28).Sized(460, 40).At(ui::TOP);
     _hand = theme::AddRect(track, "hand").Sized(32);
@@ -39,7 +41,8 @@ void UITutorial::Show() {
     _content->At(0, OptimizationHelper::IsMissions2Enabled() ? -376 : -260).SetVisible(true);
     ui::TweenAlpha(*_content, 0, FADE_SECONDS).From(1).Delay(SHOWN_SECONDS);
     const auto drag = [this](float seconds) { _hand->SetAnchoredPosition(OnTrack(seconds / LAP_SECONDS)); };
-    Tween::Value(this, 0, SHOWN_SECONDS + FADE_SECONDS, SHOWN_SECONDS + FADE_SECONDS, drag).Eased(Ease::Linear);
+    Tween::Value(this, 0, SHOWN_SECONDS + FADE_SECONDS, SHOWN_SECONDS + FADE_SECONDS, drag)
+        .Eased(Ease::Linear);
 }
 
 } // namespace game
