@@ -146,6 +146,7 @@ TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
     OpenHud();
     Hole& rival = AddNamedHole("A rather long name", 1);
     hud->AddIndicator(*match->CurrentHole(), rival);
+    hud->EnableIndicators();
     for (const Vec3& way : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
         rival.Object().SetPosition(way * 150.0f);
         RunFrames();
