@@ -21,7 +21,9 @@
 #include "home/stage/HomeHole.h"
 #include "match/core/ports/AchievementsPort.h"
 #include "match/core/ports/CharactersPort.h"
+#include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "match/core/skins/SkinManager.h"
 
 namespace game {
@@ -138,11 +140,20 @@ void HomeManager::PlayPaid() {
 }
 
 void HomeManager::PlayBigger() {
-    LaunchWhenGuardEnds([] { App::Instance->enableBigStart = true; });
+    LaunchWhenGuardEnds([] {
+        App::Instance->enableBigStart = true;
+        PowerUpManager::ActivatePowerUp();
+    });
 }
 
 void HomeManager::PlayWithAvailablePowerUp() {
-    LaunchWhenGuardEnds([] {});
+    LaunchWhenGuardEnds([] {
+        if (*PowerUpManager::StartWithPowerup != PowerUpType::None && HoleBellyPort::Get().IsV2Enabled()) {
+            PowerUpManager::starter = std::exchange(*PowerUpManager::StartWithPowerup, PowerUpType::None);
+        } else {
+            PowerUpManager::CurrentPowerUp = *PowerUpManager::AvailablePoweUp;
+        }
+    });
 }
 
 void HomeManager::LaunchWhenGuardEnds(std::function<void()> prepare) {

@@ -23,7 +23,7 @@ struct Letter {
 
 constexpr std::string_view ChineseLetter(std::size_t index) {
     constexpr std::size_t BYTES = 3;
-    return std::string_view("咕噜小镇").substr(index * BYTES, BYTES);
+    return std::string_view("吞吞小镇").substr(index * BYTES, BYTES);
 }
 
 constexpr std::array<Letter, 8> GULPTOWN{{{"G", 116, 7, 0, true},

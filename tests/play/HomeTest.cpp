@@ -10,7 +10,9 @@
 #include "home/ports/ArrivalPorts.h"
 #include "home/ports/PlayPorts.h"
 #include "home/ports/RankBarPort.h"
+#include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/core/powerups/PowerUpManager.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,28 @@ TEST_F(Home, APaidStartWaitsForTheGuardAndIsNotPaidTwice) {
     Play("until Loading 2");
     EXPECT_EQ(MatchesStarted(), 1);
     EXPECT_TRUE(App::Instance->enableBigStart);
+}
+
+TEST_F(Home, ThePowerUpOnOfferTakesThePlaceOfStartingBigger) {
+    Configure(R"({"RebornMainScreenConfig": {"Version": 1}, "GeneralConfig": {"IsPowerUpsEnabled": true}})");
+    Play("home\nwait 0.6");
+    EXPECT_FALSE(IsShown("start_bigger"));
+    EXPECT_EQ(TextOf("start_power_up/face/content/label"), PowerUpManager::AvailableText());
+    Play("tap start_power_up\nuntil Loading 2");
+    EXPECT_NE(*PowerUpManager::CurrentPowerUp, PowerUpType::None);
+    EXPECT_EQ(*PowerUpManager::CurrentPowerUp, *PowerUpManager::AvailablePoweUp);
+}
+
+TEST_F(Home, APowerUpFromTheBellyStartsOneMatchOnly) {
+    struct Belly : HoleBellyPort {
+        bool IsV2Enabled() const override { return true; }
+    };
+    Play("home\nwait 2");
+    HoleBellyPort::Connect<Belly>();
+    PowerUpManager::StartWithPowerup = PowerUpType::Magnet;
+    HomeManager::Instance->PlayWithAvailablePowerUp();
+    EXPECT_EQ(*PowerUpManager::starter, PowerUpType::Magnet);
+    EXPECT_EQ(*PowerUpManager::StartWithPowerup, PowerUpType::None);
 }
 
 TEST_F(Home, TheOfflineGateStopsTheWholeRoad) {

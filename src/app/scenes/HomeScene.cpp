@@ -15,6 +15,7 @@
 #include "home/stage/HomeHole.h"
 #include "home/stage/HomeStage.h"
 #include "platform_bridge/SceneEvents.h"
+#include "platform_bridge/ads/BannerContentFitter.h"
 #include "platform_bridge/ads/NativeAdvController.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -38,10 +39,10 @@ void AddServices(SceneObject& root) {
     toggles.Object().Add<StartBigRVFeature>(AbstractFeature::State::Testing, "StartBigger");
 }
 
-void AddPromotionSquare(SceneObject& canvas) {
-    ui::Image& square = theme::AddPanel(canvas, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {8, 168}).Hidden();
+void AddPromotionSquare(SceneObject& parent) {
+    ui::Image& square = theme::AddPanel(parent, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {10, 128}).Hidden();
     theme::AddIcon(square, "picture", theme::Emoji("🎮"), 56).At(0, 3);
-    canvas.Add<NativeAdvController>(square);
+    parent.Add<NativeAdvController>(square);
 }
 
 /// Between the top bar and the diorama, which stays in the middle however tall the screen is.
@@ -67,8 +68,9 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     SceneObject& canvas = theme::AddCanvas(root, "home");
     SceneObject& title = AddTitle(canvas, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR);
     home.HomeUIDisplayed.Connect(title, [&title](bool shown) { title.SetActive(shown); });
-    AddPromotionSquare(canvas);
-    home.references.play = canvas.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
+    SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
+AddPromotionSquare(aboveBanner);
+ home.references.play = aboveBanner.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
     if (home.IsClassic()) {
         home.references.modes = canvas.AddChild<HomeModes>("modePicker");
         home.references.level = canvas.AddChild<HomeLevel>("rank");

@@ -10,6 +10,7 @@
 #include "foundation/state/GameStateController.h"
 #include "home/HomeManager.h"
 #include "home/modes/HomeModeSlot.h"
+#include "platform_bridge/ads/BannerContentFitter.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -29,7 +30,8 @@ void HomeModes::Build() {
 }
 
 void HomeModes::BuildButton() {
-    ui::Rect& berth = theme::AddRect(*this, "berth").Sized(88, 96).At(ui::BOTTOM_RIGHT, {-8, 176});
+    SceneObject& aboveBanner = Object().AddChild<BannerContentFitter>("aboveBanner", true);
+ ui::Rect& berth = theme::AddRect(aboveBanner, "berth").Sized(88, 96).At(ui::BOTTOM_RIGHT, {-10, 124});
     auto& button = theme::AddTile(berth, "modes", theme::PURPLE).Sized(88, 96);
     button.OnTap(this, &HomeModes::CALLBACK_BUTTON_OpenGameModes);
     theme::AddIcon(button.Face(), "icon", theme::Emoji("🕹️"), 48).At(ui::TOP, {0, -10});

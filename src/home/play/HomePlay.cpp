@@ -12,6 +12,7 @@
 #include "home/play/PlayPanelState.h"
 #include "home/play/StartBiggerButtonController.h"
 #include "home/ports/PlayPorts.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "platform_bridge/tickets/RvIndicationElement.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -88,6 +89,7 @@ void HomePlay::BuildLayouts() {
     SceneObject& plain = theme::AddRect(*this, "plain");
     _startBiggerButton = AddVideoButton(plain, "start_bigger");
     _powerUpsStartBtn = AddVideoButton(plain, "start_power_up");
+ _powerUpIcon = theme::AddIcon(_powerUpsStartBtn->Face(), "powerUp", {}, 52).At(ui::TOP_RIGHT, {22, 10});
 
     SceneObject& reworked = theme::AddRect(*this, "reworked");
     theme::Button& button = AddVideoButton(reworked, "start_bigger");
@@ -110,6 +112,16 @@ void HomePlay::OnStart() {
     if (_playText && LocalizationManager::GetLanguage() == "Japanese") {
         _playText->SetFontSize(JAPANESE_FONT_SIZE);
     }
+    OfferPowerUp();
+}
+
+void HomePlay::OfferPowerUp() {
+    PowerUpManager::CurrentPowerUp = PowerUpType::None;
+    if (FeatureManager::Config().PowerUps && IsPlainMainScreen()) {
+        PowerUpManager::Initialize();
+        _powerUpsStartBtn->SetText(PowerUpManager::AvailableText());
+    }
+    _powerUpIcon->SetSprite(ServiceLocator::GetPowerupIcon(*PowerUpManager::AvailablePoweUp));
 }
 
 bool HomePlay::StartBiggerEnabledByConfig() {
