@@ -40,7 +40,8 @@ void AddServices(SceneObject& root) {
 }
 
 void AddPromotionSquare(SceneObject& parent) {
-    ui::Image& square = theme::AddPanel(parent, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {10, 128}).Hidden();
+    ui::Image& square =
+        theme::AddPanel(parent, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {10, 128}).Hidden();
     theme::AddIcon(square, "picture", theme::Emoji("🎮"), 56).At(0, 3);
     parent.Add<NativeAdvController>(square);
 }
@@ -69,8 +70,9 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     SceneObject& title = AddTitle(canvas, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR);
     home.HomeUIDisplayed.Connect(title, [&title](bool shown) { title.SetActive(shown); });
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
-AddPromotionSquare(aboveBanner);
- home.references.play = aboveBanner.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
+    AddPromotionSquare(aboveBanner);
+    home.references.play =
+        aboveBanner.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
     if (home.IsClassic()) {
         home.references.modes = canvas.AddChild<HomeModes>("modePicker");
         home.references.level = canvas.AddChild<HomeLevel>("rank");

@@ -89,7 +89,7 @@ void HomePlay::BuildLayouts() {
     SceneObject& plain = theme::AddRect(*this, "plain");
     _startBiggerButton = AddVideoButton(plain, "start_bigger");
     _powerUpsStartBtn = AddVideoButton(plain, "start_power_up");
- _powerUpIcon = theme::AddIcon(_powerUpsStartBtn->Face(), "powerUp", {}, 52).At(ui::TOP_RIGHT, {22, 10});
+    _powerUpIcon = theme::AddIcon(_powerUpsStartBtn->Face(), "powerUp", {}, 52).At(ui::TOP_RIGHT, {22, 10});
 
     SceneObject& reworked = theme::AddRect(*this, "reworked");
     theme::Button& button = AddVideoButton(reworked, "start_bigger");

@@ -40,14 +40,14 @@ private:
     void BuildLayouts();
     theme::Button& AddVideoButton(engine::SceneObject& layout, std::string name);
     void ShowStartBigger();
- void OfferPowerUp();
+    void OfferPowerUp();
 
     bool _classic;
     const GameModeParameters* _mode = nullptr;
     engine::Ref<theme::Button> _playButton;
     engine::Ref<theme::Button> _startBiggerButton;
     engine::Ref<theme::Button> _powerUpsStartBtn;
- engine::Ref<engine::ui::Image> _powerUpIcon;
+    engine::Ref<engine::ui::Image> _powerUpIcon;
     /// Only in the classic home.
     engine::Ref<engine::ui::Label> _playText;
     engine::Ref<engine::ui::Label> _bestScoreText;
