@@ -21,6 +21,8 @@ constexpr std::string_view EVENTS[] = {"None",        "Halloween", "Christmas", 
 constexpr float RING_RADIUS = 6.67f;
 /// From there to the middle of the arrow.
 constexpr float ARROW_GAP = 2;
+/// Sets the XP ring off from a rim of the main colour.
+constexpr float RING_PALENESS = 0.5f;
 
 /// A skin as far as it has been read.
 struct Draft {
@@ -54,7 +56,7 @@ SkinMotion ReadMotion(Words& words) {
 ParticleEffect ReadParticles(Words& words) {
     ParticleEffect effect{.radius = {5.6f, 6.6f},
                           .spread = {5, 45},
-                          .lifetime = {0.5f, 0.9f},
+                          .lifetime = {0.6f, 1.1f},
                           .spin = {-120, 120},
                           .endScale = 0.5f};
     effect.shape = static_cast<ParticleShape>(words.OneOf(SHAPES));
@@ -131,6 +133,7 @@ SkinParameters ReadSkin(const Outline& source) {
     skin.skinIcon = draft.design.Icon();
     skin.skinTemplate = draft.design.ToTemplate(skin.id);
     skin.FillColorsFromMainColor();
+    skin.xpCircleColor = Lerp(skin.mainColor, WHITE, RING_PALENESS);
     return skin;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* THROAT_MODEL = "skin_throat";
 constexpr const char* BEAD_MODEL = "skin_bead";
-constexpr float BEAD_ORBIT = 6.1f;
+constexpr float BEAD_ORBIT = 6.35f;
 /// A large hole fills more of the screen, so its particles are reined in.
 constexpr float LAST_PARTICLE_SCALE = 0.9f;
 
