@@ -6,6 +6,7 @@
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/config/Configs.h"
 #include "foundation/profile/PlayerData.h"
+#include "home/HomeManager.h"
 #include "match/core/ports/DailyMissionsPort.h"
 #include "match/core/ports/SkinNotificationPort.h"
 #include "match/core/skins/SkinCatalog.h"
@@ -187,6 +188,9 @@ void CharactersController::SelectCharacter(std::string_view id) {
         return;
     }
     PlayerData::Instance().character = id;
+    if (HomeManager::Instance) {
+        HomeManager::Instance->OnChangeSkin();
+    }
     PlayerData::Instance().SaveData();
 }
 

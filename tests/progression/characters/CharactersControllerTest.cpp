@@ -23,7 +23,9 @@ protected:
 
 TEST_F(CharactersControllerTest, AnUnlockIsAnnouncedOnceAndNotWhenARankGaveItAlready) {
     struct Missions : DailyMissionsPort {
-        void MissionEventTriggered(DailyMissionKey, int amount, const Requirements&) override { total += amount; }
+        void MissionEventTriggered(DailyMissionKey, int amount, const Requirements&) override {
+            total += amount;
+        }
         int total = 0;
     };
     const Missions& missions = DailyMissionsPort::Connect<Missions>();
@@ -66,7 +68,7 @@ TEST_F(CharactersControllerTest, RandomUnlocksUseUpTheCommonCharactersOnly) {
 }
 
 TEST_F(CharactersControllerTest, PricesGrowInTensAndNeverWrapRound) {
-    const std::pair<int, int> prices[] = {{0, 50},    {1, 60},     {2, 80},          {3, 110},
+    const std::pair<int, int> prices[] = {{0, 50},   {1, 60},     {2, 80},          {3, 110},
                                           {10, 690}, {26, 45870}, {500, 2000000000}};
     for (const auto& [bought, price] : prices) {
         CharactersController::SetRandomUnlocks(bought);

@@ -48,7 +48,8 @@ TEST_F(SkinCatalogTest, EveryLookCanBeWornIsLightAndLeavesTheOpeningClear) {
 
 TEST_F(SkinCatalogTest, HoldsWhateverTheConfigurationNames) {
     for (const CharacterV2Data& entry : config.starRoadConfig.Characters().value) {
-        EXPECT_TRUE(FindSkin(catalog.characters, &SkinParameters::id, entry.characterId)) << entry.characterId;
+        EXPECT_TRUE(FindSkin(catalog.characters, &SkinParameters::id, entry.characterId))
+            << entry.characterId;
     }
     for (const int index : config.charactersUnlocking.Characters) {
         EXPECT_TRUE(FindSkin(catalog.characters, &SkinParameters::skinIndex, index)) << index;
