@@ -55,6 +55,9 @@ void AddOptions(CLI::App& cli, Program program, Options& options) {
               "Width and height in pixels, 64 to 8192: 540x960");
     AddParsed(cli, "--seed", "N", options.seed, engine::ParseLong, "A whole number that seeds all chance");
     cli.add_flag("--dev", options.dev, "Create the developer panels");
+    cli.add_option("--geolocation", options.geolocationAddress,
+                   "A service that tells the player's country, for the flag")
+        ->type_name("URL");
     if (program == Program::Game) {
         cli.add_option("--java", options.javaClassPath, "A folder or jar with a publisher's Java side to run")
             ->type_name("PATH");

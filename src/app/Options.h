@@ -19,6 +19,8 @@ struct Options {
     std::optional<engine::IVec2> size;
     std::optional<std::uint64_t> seed;
     bool dev = false;
+    /// Of a service that tells the player's country. Without one nothing is ever sent over the network.
+    std::string geolocationAddress;
     /// A folder or a jar that takes the place of the desktop's Java side. Not for the driver.
     std::filesystem::path javaClassPath;
 

@@ -1,10 +1,12 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/Options.h"
 #include "engine/scene/World.h"
 #include "foundation/ads/AdManager.h"
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/boot/ABTestController.h"
 #include "foundation/boot/ABTestLoader.h"
+#include "foundation/country/CountryCodeProvider.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/features/debug/FeaturesDebugPanelView.h"
 #include "foundation/modes/GameModeManager.h"
@@ -55,7 +57,7 @@ void AddFeaturePanel() {
 
 } // namespace
 
-void BuildBootScene(engine::Scene& scene, bool developerPanels) {
+void BuildBootScene(engine::Scene& scene, const Options& options) {
     engine::SceneObject& root = scene.Root();
     root.AddChild<FeatureManager>("FeatureManager");
     root.AddChild<ServiceLocator>("ServiceLocator").Object().KeepAcrossScenes();
@@ -69,6 +71,9 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     root.AddChild<ABTestController>("ABTestController");
     root.AddChild<TriggerManager>("TriggerManager").Object().KeepAcrossScenes();
     root.AddChild<FlightModeController>("FlightModeController");
+    root.AddChild<CountryCodeProvider>("CountryCodeProvider", options.geolocationAddress)
+        .Object()
+        .KeepAcrossScenes();
     root.AddChild<SoundManager>("SoundManager");
     root.AddChild<LocalNotificationManager>("LocalNotificationManager");
     root.AddChild<LocalNotificationManagerV2>("LocalNotificationManagerV2");
@@ -92,7 +97,7 @@ void BuildBootScene(engine::Scene& scene, bool developerPanels) {
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");
     loader.Settled.Connect(&ranks, &RankManager::Initialize);
     loader.Settled.Connect(&crowns, &CrownsController::Initialize);
-    if (developerPanels) {
+    if (options.dev) {
         loader.postConfigAction.Connect(loader, AddFeaturePanel);
     }
 }

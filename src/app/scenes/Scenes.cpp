@@ -8,8 +8,7 @@ namespace game {
 
 void RegisterScenes(const Options& options) {
     using engine::SceneManager;
-    SceneManager::Register(
-        {"Boot", [dev = options.dev](engine::Scene& scene) { BuildBootScene(scene, dev); }});
+    SceneManager::Register({"Boot", [options](engine::Scene& scene) { BuildBootScene(scene, options); }});
     SceneManager::Register({"Home", BuildClassicHomeScene});
     SceneManager::Register({"HomeV2", BuildHomeV2Scene});
     SceneManager::Register({"GameTimer", BuildTimerScene});

@@ -12,7 +12,7 @@ struct Options;
 void RegisterScenes(const Options& options);
 
 /// The managers that live for the whole run, and the loader that opens the home.
-void BuildBootScene(engine::Scene& scene, bool developerPanels);
+void BuildBootScene(engine::Scene& scene, const Options& options);
 void BuildClassicHomeScene(engine::Scene& scene);
 void BuildHomeV2Scene(engine::Scene& scene);
 /// The timed match, and the event mode.
