@@ -7,6 +7,7 @@
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/MapMissionsPort.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "match/flow/defaultgame/GameManager.h"
 
 namespace {
@@ -171,6 +172,7 @@ TEST_F(TimedRulesTest, TheReplayIsBiggerOnlyAfterAWatchedVideo) {
     Start();
     for (const auto& [ads, level] : {std::pair("ads reward", 2), std::pair("ads fail", 1)}) {
         Play(ads);
+        PowerUpManager::CurrentPowerUp = PowerUpType::Bigger;
         Match().GameEnd(false, 0);
         Match().LoadHomeWithGetBiggerABTest();
         Play("until Gameplay");

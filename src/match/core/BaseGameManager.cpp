@@ -241,6 +241,8 @@ void BaseGameManager::LoadHomeWithGetBiggerABTest() {
         return;
     }
     const auto replay = [](bool complete) {
+        // The last match's power-up must not come along: were it Bigger, the video would not be needed.
+        PowerUpManager::CurrentPowerUp = PowerUpType::None;
         App::Instance->enableBigStart = complete;
         AchievementsPort::Get().ResetTemporaryData();
         GameStateController::Instance()->SetCurrentState(GameState::Loading);
