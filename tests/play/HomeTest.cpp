@@ -173,6 +173,27 @@ TEST_F(ClassicHome, TheCarouselStartsEachModeAndRemembersIt) {
     }
 }
 
+TEST_F(ClassicHome, AMatchThatRaisesTheRankEndsInItsPopup) {
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 3}})");
+    Play("home");
+    PlayerData::Instance().xp = RankBarPort::Get().GetRankParameters(0).xpRequired - 1;
+    Play("match Timer City\nhome");
+    WaitFor("rankUp/popup/card/continue", 3);
+    EXPECT_EQ(RanksPort::Get().CachedRank(), 1);
+    EXPECT_EQ(RankBarPort::Get().XpReward(), 0);
+}
+
+TEST_F(ClassicHome, PlayMakesWayForAPopupWhichCannotCloseWhileItOpens) {
+    for (const std::string button : {"modes", "settings"}) {
+        Play("home\nwait 0.5\ntap " + button + "\nwait 0.25");
+        Try("tap close");
+        EXPECT_NE(Play("wait 0.6\nstate")["state"], "Home") << button;
+        EXPECT_FALSE(IsShown("play")) << button;
+        Play("tap close\nwait 0.6");
+        EXPECT_TRUE(IsShown("play")) << button;
+    }
+}
+
 /// Three ranks, of 60, 70 and 80 XP.
 struct ThreeRanks : RankBarPort {
     struct Rank : RanksPort {

@@ -12,8 +12,10 @@
 #include "home/modes/HomeModes.h"
 #include "home/play/HomePlay.h"
 #include "home/rank/HomeLevel.h"
+#include "home/settings/HomeSettings.h"
 #include "home/stage/HomeHole.h"
 #include "home/stage/HomeStage.h"
+#include "home/widgets/HomePseudo.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
 #include "platform_bridge/ads/NativeAdvController.h"
@@ -28,9 +30,9 @@ namespace {
 /// Kept free along the top for the currencies and the settings, and under Play for the start-bigger button
 /// and a margin.
 constexpr float TOP_BAR = 72;
-constexpr float BOTTOM_BAR = 112;
+constexpr float BOTTOM_BAR = 84;
 /// The classic home has its rank bar under the currencies.
-constexpr float RANK_ROW = 48;
+constexpr float RANK_ROW = 64;
 
 void AddServices(SceneObject& root) {
     root.AddChild<SceneLoadMarker>("SceneLoadMarker");
@@ -41,7 +43,7 @@ void AddServices(SceneObject& root) {
 
 void AddPromotionSquare(SceneObject& parent) {
     ui::Image& square =
-        theme::AddPanel(parent, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {10, 128}).Hidden();
+        theme::AddPanel(parent, "promotion").Sized(88).At(ui::BOTTOM_LEFT, {10, 100}).Hidden();
     theme::AddIcon(square, "picture", theme::Emoji("🎮"), 56).At(0, 3);
     parent.Add<NativeAdvController>(square);
 }
@@ -52,6 +54,20 @@ SceneObject& AddTitle(SceneObject& canvas, float top) {
     sky.SetAnchors({0, 0.5f}, {1, 1});
     sky.SetInsets({0, top, 0, 256});
     return sky.Object().AddChild<HomeTitle>("logo");
+}
+
+void AddSettings(SceneObject& canvas, HomeManager& home) {
+    using Style = HomeSettings::Style;
+    auto& settings = canvas.AddChild<HomeSettings>("options", home.IsClassic() ? Style::Classic : Style::V2);
+    settings.HomeUIRequested.Connect(&home, &HomeManager::DisplayHomeUI);
+    home.HomeUIDisplayed.Connect(&settings, &HomeSettings::DisplayWithAnimation);
+}
+
+void AddClassicWidgets(SceneObject& canvas, HomeManager::EditorReferences& references) {
+    references.pseudo =
+        references.play->Object().AddChild<HomePseudo>("pseudo").At(ui::BOTTOM, {0, 128}).Object();
+    references.modes = canvas.AddChild<HomeModes>("modePicker");
+    references.level = canvas.AddChild<HomeLevel>("rank");
 }
 
 void BuildHome(Scene& scene, HomeVariant variant) {
@@ -74,9 +90,9 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     home.references.play =
         aboveBanner.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
     if (home.IsClassic()) {
-        home.references.modes = canvas.AddChild<HomeModes>("modePicker");
-        home.references.level = canvas.AddChild<HomeLevel>("rank");
+        AddClassicWidgets(canvas, home.references);
     }
+    AddSettings(canvas, home);
     canvas.AddChild<HomeLoadingPanel>("loading");
 }
 

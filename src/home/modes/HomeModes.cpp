@@ -31,7 +31,7 @@ void HomeModes::Build() {
 
 void HomeModes::BuildButton() {
     SceneObject& aboveBanner = Object().AddChild<BannerContentFitter>("aboveBanner", true);
-    ui::Rect& berth = theme::AddRect(aboveBanner, "berth").Sized(88, 96).At(ui::BOTTOM_RIGHT, {-10, 124});
+    ui::Rect& berth = theme::AddRect(aboveBanner, "berth").Sized(88, 96).At(ui::BOTTOM_RIGHT, {-10, 96});
     auto& button = theme::AddTile(berth, "modes", theme::PURPLE).Sized(88, 96);
     button.OnTap(this, &HomeModes::CALLBACK_BUTTON_OpenGameModes);
     theme::AddIcon(button.Face(), "icon", theme::Emoji("🕹️"), 48).At(ui::TOP, {0, -10});

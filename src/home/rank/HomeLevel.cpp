@@ -27,7 +27,7 @@ bool IsOutOfUse() {
 } // namespace
 
 void HomeLevel::Build() {
-    _barTransfrom = theme::AddRect(*this, "bar").Sized(196, 64).At(ui::TOP_LEFT, {SHOWN_X, -68});
+    _barTransfrom = theme::AddRect(*this, "bar").Sized(196, 64).At(ui::TOP_LEFT, {SHOWN_X, -76});
     _xpBar = theme::AddProgressBar(*_barTransfrom, "xp").Sized(152, 30).At(ui::RIGHT);
     _xpBar->TextLabel().Fill({20, -4, 8, -4});
     _rankImage = theme::AddIcon(*_barTransfrom, "medal", {}, 64).At(ui::LEFT);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/paint/Sprite.h"
 #include "engine/scene/Component.h"
+#include "home/ports/RankBarPort.h"
 
 #include <string_view>
 #include <vector>
@@ -12,13 +12,7 @@ namespace game {
 /// Turns the player's XP into a rank, and pays every XP reward of the game. Lives for the whole run.
 class RankManager : public engine::Component {
 public:
-    struct RankParameters {
-        engine::Sprite icon;
-        engine::Color mainColor;
-        /// To complete this rank.
-        int xpRequired = 0;
-        int rankId = 0;
-    };
+    using RankParameters = game::RankParameters;
 
     static inline engine::Ref<RankManager> Instance;
 

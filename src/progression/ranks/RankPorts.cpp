@@ -33,11 +33,20 @@ class MatchRanks : public RanksPort {
     }
 };
 
+class RankBar : public RankBarPort {
+    int CachedXp() const override { return Ranks().CachedXp(); }
+    int XpReward() const override { return Ranks().XpReward(); }
+    void CashInXpReward() override { Ranks().CashInXpReward(); }
+    bool IsMaxRank(int rank) const override { return Ranks().IsMaxRank(rank); }
+    RankParameters GetRankParameters(int rank) const override { return Ranks().GetRankParameters(rank); }
+};
+
 } // namespace
 
 void ConnectRankPorts(engine::Owner owner) {
     RankReportPort::Connect<RankReport>();
     RanksPort::Connect<MatchRanks>();
+    RankBarPort::Connect<RankBar>();
     FoundationEvents::SkinUnlocked.Connect(owner, [] { Ranks().RedeemPurchasedAndUnlockedCharacters(); });
 }
 
