@@ -27,11 +27,6 @@ std::string RedeemedKey(int skinIndex) {
     return fmt::format("Kavrin.Optimization.CU.redeemed.{}", skinIndex);
 }
 
-bool IsCharacterUnlockingLive() {
-    return FeatureManager::Config().CharactersUnlocking &&
-           OptimizationHelper::HasPlayed(Configs().charactersUnlocking.FirstTimeAppearance);
-}
-
 } // namespace
 
 bool RankManager::IsSkinRedeemed(int index) {
@@ -102,7 +97,7 @@ void RankManager::AddXpReward(int reward, engine::Vec3 sourcePosition, std::stri
     _xpReward = engine::SaturatingAdd(_xpReward, reward);
     profile.xp = engine::SaturatingAdd(profile.xp, reward);
     profile.SaveData();
-    if (!IsCharacterUnlockingLive()) {
+    if (!OptimizationHelper::IsCharactersUnlockingEnabled()) {
         return;
     }
     CalculatePlayerRank();
@@ -163,7 +158,7 @@ void RankManager::MoveToStartOf(std::int64_t rank) {
 }
 
 void RankManager::RedeemPurchasedAndUnlockedCharacters() {
-    if (!IsCharacterUnlockingLive()) {
+    if (!OptimizationHelper::IsCharactersUnlockingEnabled()) {
         return;
     }
     // Owned characters gather after the default one, so that the road stays in step with the ranks granted.

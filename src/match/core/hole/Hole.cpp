@@ -63,6 +63,8 @@ void Hole::OnStart() {
 
 void Hole::SetLocalPlayer(bool local) {
     _isLocalPlayer = local;
+    // Seen from far off, a skin's ears or hat would hide the player's heading.
+    references.directionTriangleSprite->SetOnTop(local);
     if (local) {
         references.powerUpSet = references.powerUps->GetOrAdd<HolePowerUps>();
     }

@@ -23,6 +23,8 @@ constexpr float RING_RADIUS = 6.67f;
 constexpr float ARROW_GAP = 2;
 /// Sets the XP ring off from a rim of the main colour.
 constexpr float RING_PALENESS = 0.5f;
+/// Names have a dark outline.
+constexpr float NAME_PALENESS = 0.3f;
 
 /// A skin as far as it has been read.
 struct Draft {
@@ -134,6 +136,7 @@ SkinParameters ReadSkin(const Outline& source) {
     skin.skinTemplate = draft.design.ToTemplate(skin.id);
     skin.FillColorsFromMainColor();
     skin.xpCircleColor = Lerp(skin.mainColor, WHITE, RING_PALENESS);
+    skin.shadowColor = Lerp(skin.mainColor, WHITE, NAME_PALENESS);
     return skin;
 }
 

@@ -69,8 +69,7 @@ Skin& Make(const SkinDesign& design, SceneObject& parent) {
     Skin& skin = parent.AddChild<Skin>(design.model);
     AddBody(design, AddStage<SkinResizeTransform>(skin.Object(), "Body"));
     if (design.throat) {
-        AddModel(AddStage<SkinResizePipe>(skin.Object(), "Throat"), THROAT_MODEL, design.throat)
-            .material.surface = Surface::InOpening;
+        AddModel(AddStage<SkinResizePipe>(skin.Object(), "Throat"), THROAT_MODEL, design.throat);
     }
     if (design.particles) {
         AddParticles(*design.particles, skin.Object());
