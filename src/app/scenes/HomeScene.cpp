@@ -49,11 +49,13 @@ void AddPromotionSquare(SceneObject& parent) {
 }
 
 /// Between the top bar and the diorama, which stays in the middle however tall the screen is.
-SceneObject& AddTitle(SceneObject& canvas, float top) {
+void AddTitle(SceneObject& canvas, HomeManager& home) {
     ui::Rect& sky = theme::AddRect(canvas, "sky");
     sky.SetAnchors({0, 0.5f}, {1, 1});
-    sky.SetInsets({0, top, 0, 256});
-    return sky.Object().AddChild<HomeTitle>("logo");
+    sky.SetInsets({0, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR, 0, 256});
+    auto& title = sky.Object().AddChild<HomeTitle>("logo");
+    title.Object().SetLocalScale(home.IsClassic() ? 0.72f : 0.86f);
+    home.HomeUIDisplayed.Connect(&title, &HomeTitle::SetVisible);
 }
 
 void AddSettings(SceneObject& canvas, HomeManager& home) {
@@ -83,8 +85,7 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     home.references.hole = root.AddChild<HomeHole>("Hole");
 
     SceneObject& canvas = theme::AddCanvas(root, "home");
-    SceneObject& title = AddTitle(canvas, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR);
-    home.HomeUIDisplayed.Connect(title, [&title](bool shown) { title.SetActive(shown); });
+    AddTitle(canvas, home);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     AddPromotionSquare(aboveBanner);
     home.references.play =
