@@ -1,14 +1,12 @@
 #include "drive/Autoplayer.h"
 
+#include "drive/Wayfinding.h"
 #include "engine/core/Vectors.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "foundation/components/MathUtils.h"
 #include "match/core/BaseGameManager.h"
-#include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
-#include "match/core/steering/HoleController.h"
 
 namespace game::drive {
 
@@ -26,7 +24,6 @@ constexpr float JIGGLE_DEGREES_PER_SECOND = 420;
 constexpr float UNDERNEATH = 0.3f;
 constexpr float JIGGLE_RADIUS = 0.2f;
 constexpr float LONGEST_LEAD_SECONDS = 0.6f;
-constexpr int HEADINGS = 24;
 constexpr float ESCAPE_SECONDS = 0.8f;
 
 /// Away from the holes that are too near, and the longer the nearer they are.
@@ -39,30 +36,6 @@ Vec2 AlarmOf(const Hole& hole) {
         }
     }
     return alarm;
-}
-
-/// The share of `distance` that the hole can go before a wall stops it.
-float RoomAlong(const Hole& hole, Vec2 heading, float distance) {
-    const auto hits =
-        Physics::CastSphere(hole.CurrentPosition(), HoleController::WALL_RADIUS_PER_SIZE * hole.Size(),
-                            {heading.x, 0, heading.y}, distance, MatchLayers::InvisibleWall().Mask());
-    return hits.empty() ? 1 : hits.front().distance / distance;
-}
-
-/// The heading nearest to `wish` that does not end at a wall.
-Vec2 OpenHeading(const Hole& hole, Vec2 wish) {
-    Vec2 best = wish;
-    float bestScore = 0;
-    for (int i = 0; i < HEADINGS; ++i) {
-        const Vec2 heading = MathUtils::FloatToVector2(360.0f * static_cast<float>(i) / HEADINGS);
-        const float score =
-            (1 + glm::dot(heading, wish)) * RoomAlong(hole, heading, ESCAPE_SECONDS * TopSpeedOf(hole));
-        if (score > bestScore) {
-            best = heading;
-            bestScore = score;
-        }
-    }
-    return best;
 }
 
 /// The push of the stick that gets there soonest without overshooting.
@@ -97,22 +70,32 @@ Vec2 Autoplayer::Decide(const Hole& hole) {
     const Vec2 stick = _pursuit.quarry ? Pursue(hole) : Vec2(0);
     const Vec2 alarm = AlarmOf(hole);
     // At the edge of danger it swerves; further in it only runs.
-    return alarm == Vec2(0) ? stick : OpenHeading(hole, Normalized(stick + alarm));
+    return alarm == Vec2(0) ? stick
+                            : OpenHeading(hole, Normalized(stick + alarm), ESCAPE_SECONDS * TopSpeedOf(hole));
 }
 
 void Autoplayer::Reconsider(const Hole& hole) {
     if (IsPursuitOver(hole)) {
         _pursuit = {};
-    } else if (!_nextLook.HasPassed() || _pursuit.lingered > 0) {
+    } else if (!_nextLook.HasPassed() || _pursuit.lingered > 0 || _pursuit.detour) {
         return;
     }
     _nextLook = Deadline(LOOK_SECONDS, TimeBase::Scaled);
     if (const Quarry quarry = _forager.Choose(hole, _pursuit.quarry); quarry && quarry != _pursuit.quarry) {
-        const float distance = glm::distance(quarry.Place(), ToVector2(hole.CurrentPosition()));
-        _pursuit = {.quarry = quarry,
-                    .lastSeenAt = quarry.Place(),
-                    .patience = 2 * distance / TopSpeedOf(hole) + SPARE_CHASE_SECONDS};
+        StartPursuit(hole, quarry);
     }
+}
+
+void Autoplayer::StartPursuit(const Hole& hole, const Quarry& quarry) {
+    const Vec2 place = quarry.Place();
+    const std::optional<Vec2> detour = FindDetour(hole, place);
+    const Vec2 turn = detour.value_or(place);
+    const float distance =
+        glm::distance(ToVector2(hole.CurrentPosition()), turn) + glm::distance(turn, place);
+    _pursuit = {.quarry = quarry,
+                .detour = detour,
+                .lastSeenAt = place,
+                .patience = 2 * distance / TopSpeedOf(hole) + SPARE_CHASE_SECONDS};
 }
 
 bool Autoplayer::IsPursuitOver(const Hole& hole) {
@@ -130,6 +113,9 @@ Vec2 Autoplayer::Pursue(const Hole& hole) {
     const Vec2 place = _pursuit.quarry.Place();
     const Vec2 moved = place - std::exchange(_pursuit.lastSeenAt, place);
     const float distance = glm::distance(place, ToVector2(hole.CurrentPosition()));
+    if (_pursuit.detour) {
+        return FollowDetour(hole);
+    }
     if (_pursuit.quarry.prey || distance > UNDERNEATH * hole.Size()) {
         _pursuit.chased += Time::Delta();
         const float lead = std::min(distance / TopSpeedOf(hole), LONGEST_LEAD_SECONDS);
@@ -139,6 +125,15 @@ Vec2 Autoplayer::Pursue(const Hole& hole) {
     const float jiggle = _pursuit.lingered > WAIT_SECONDS ? JIGGLE_RADIUS * hole.Size() : 0;
     return StickTowards(
         hole, place + jiggle * MathUtils::FloatToVector2(JIGGLE_DEGREES_PER_SECOND * _pursuit.lingered));
+}
+
+Vec2 Autoplayer::FollowDetour(const Hole& hole) {
+    const Vec2 turn = *_pursuit.detour;
+    _pursuit.chased += Time::Delta();
+    if (glm::distance(turn, ToVector2(hole.CurrentPosition())) < UNDERNEATH * hole.Size()) {
+        _pursuit.detour.reset();
+    }
+    return StickTowards(hole, turn);
 }
 
 } // namespace game::drive

@@ -2,6 +2,8 @@
 
 #include "drive/Forager.h"
 
+#include <optional>
+
 namespace game::drive {
 
 /// A competent player, who sees the whole map and touches nothing but the joystick. It runs from bigger
@@ -17,6 +19,8 @@ private:
     /// What it is after, and how that is going.
     struct Pursuit {
         Quarry quarry;
+        /// A place to pass first, to get round a wall.
+        std::optional<engine::Vec2> detour;
         engine::Vec2 lastSeenAt{0};
         /// Seconds spent on the way, and then underneath.
         float chased = 0;
@@ -27,8 +31,10 @@ private:
 
     engine::Vec2 Decide(const Hole& hole);
     void Reconsider(const Hole& hole);
+    void StartPursuit(const Hole& hole, const Quarry& quarry);
     bool IsPursuitOver(const Hole& hole);
     engine::Vec2 Pursue(const Hole& hole);
+    engine::Vec2 FollowDetour(const Hole& hole);
 
     engine::Ref<Hole> _hole;
     Forager _forager;

@@ -1,11 +1,9 @@
 #include "drive/Forager.h"
 
+#include "drive/Wayfinding.h"
 #include "engine/core/Vectors.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
 #include "match/core/BaseGameManager.h"
-#include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
@@ -46,14 +44,6 @@ bool Fits(const FallingObjectBehaviour& food, const Hole& hole) {
 
 float SecondsTo(const Hole& hole, Vec2 place) {
     return glm::distance(ToVector2(hole.CurrentPosition()), place) / TopSpeedOf(hole);
-}
-
-bool IsBehindWall(const Hole& hole, Vec2 place) {
-    const Vec3 from = hole.CurrentPosition();
-    const Vec3 way = Vec3(place.x, from.y, place.y) - from;
-    return way != Vec3(0) &&
-           !Physics::CastRay(from, Normalized(way), glm::length(way), MatchLayers::InvisibleWall().Mask())
-                .empty();
 }
 
 bool IsGuarded(const Hole& hole, Vec2 place) {
@@ -139,7 +129,9 @@ float Forager::Prospects(const Hole& hole, const Option& option) const {
     if (!option.quarry.IsOpenTo(hole)) {
         return 0;
     }
-    float share = IsGuarded(hole, option.place) || IsBehindWall(hole, option.place) ? POOR_PROSPECTS : 1;
+    const bool isAwkward =
+        IsGuarded(hole, option.place) || IsWallBetween(ToVector2(hole.CurrentPosition()), option.place);
+    float share = isAwkward ? POOR_PROSPECTS : 1;
     if (const auto grudge = std::ranges::find(_grudges, option.quarry, &Grudge::quarry);
         grudge != _grudges.end() && !grudge->end.HasPassed()) {
         share *= std::pow(POOR_PROSPECTS, static_cast<float>(std::min(grudge->count + 1, 8)));
