@@ -5,6 +5,7 @@
 #include "foundation/components/MathUtils.h"
 #include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
+#include "match/core/maps/format/Contour.h"
 #include "match/core/steering/HoleController.h"
 
 namespace game::drive {
@@ -16,10 +17,6 @@ namespace {
 constexpr int HEADINGS = 24;
 constexpr float LONGEST_LEG = 250;
 constexpr float LEG_STEP = 10;
-
-Vec3 OnGround(Vec2 place) {
-    return {place.x, 0, place.y};
-}
 
 Vec2 Heading(int index) {
     return MathUtils::FloatToVector2(360.0f * static_cast<float>(index) / HEADINGS);
