@@ -16,6 +16,7 @@
 #include "home/stage/HomeHole.h"
 #include "home/stage/HomeStage.h"
 #include "home/widgets/HomePseudo.h"
+#include "match/flow/hud/UISkinNotification.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
 #include "platform_bridge/ads/NativeAdvController.h"
@@ -37,6 +38,7 @@ constexpr float RANK_ROW = 64;
 void AddServices(SceneObject& root) {
     root.AddChild<SceneLoadMarker>("SceneLoadMarker");
     root.AddChild<HomeEvent>("HomeEvent");
+    root.AddChild<UISkinNotification>("banners");
     auto& toggles = root.AddChild<ABFeatureManager>("ABFeatures");
     toggles.Object().Add<StartBigRVFeature>(AbstractFeature::State::Testing, "StartBigger");
 }

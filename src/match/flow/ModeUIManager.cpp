@@ -28,8 +28,8 @@ namespace {
 constexpr float MARGIN = 16;
 /// From here down, each second has its alert.
 constexpr int FINAL_SECONDS = 5;
-/// Below the widgets of the top corners.
-constexpr Vec2 ALERT_PLACE{0, -176};
+/// Below the widgets of the top corners and the markers under them.
+constexpr Vec2 ALERT_PLACE{0, -244};
 
 } // namespace
 

@@ -4,6 +4,15 @@ namespace game::theme {
 
 using namespace engine;
 
+Color Legible(Color color) {
+    constexpr float LEAST_BRIGHTNESS = 0.72f;
+    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    if (brightness >= LEAST_BRIGHTNESS) {
+        return color;
+    }
+    return Lerp(color, WHITE.WithAlpha(color.a), InverseLerp(brightness, 1, LEAST_BRIGHTNESS));
+}
+
 ui::Label& AddHeading(SceneObject& parent, std::string name, std::string text, float size) {
     TextStyle style = PlainStyle(size);
     style.bold = true;

@@ -24,6 +24,9 @@ constexpr engine::TextStyle OutlinedStyle(float size, Color ink = NAVY) {
             .minSize = std::min(size, MIN_FONT_SIZE)};
 }
 
+/// For letters in a dark outline that take their colour from a skin: paler, if it is too dark to be read.
+Color Legible(Color color);
+
 // Navy, for cards.
 ui::Label& AddHeading(engine::SceneObject& parent, std::string name, std::string text = {}, float size = 32);
 ui::Label& AddText(engine::SceneObject& parent, std::string name, std::string text = {}, float size = 22);

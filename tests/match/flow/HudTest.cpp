@@ -34,7 +34,7 @@ protected:
 
     Hole& AddNamedHole(const char* name, int id, Vec3 position = Vec3(0)) {
         Hole& hole = AddHole(id, 1, position);
-        hole.SetSkin(SkinParameters::Plain(Color::Hex(0xFF8000)));
+        hole.SetSkin(SkinParameters::Plain(Color::Hex(0xFFE000)));
         hole.SetPseudo(name);
         return hole;
     }
@@ -119,9 +119,9 @@ TEST_F(HudTest, EveryKillOfAStreakIsNamed) {
     for (const auto& [streak, text] :
          {std::pair(1, "Gulp! +5"), {2, "Double gulp! +5"}, {7, "Unstoppable! +5"}}) {
         hud->ShowKill(WHITE, streak, streak, 5);
-        EXPECT_EQ(TextOf("floatingText/kill"), text);
+        EXPECT_EQ(TextOf("higher/kill"), text);
         RunSeconds(1.6);
-        EXPECT_FALSE(IsShown("floatingText/kill"));
+        EXPECT_FALSE(IsShown("higher/kill"));
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(HudTest, TheKillBannerAddsUpABurst) {
     EXPECT_EQ(hud->gameHudRoot->FindChild("killBanner/banner/skulls")->ChildCount(), 3);
     EXPECT_EQ(TextOf("emphasized/pill/value"), "×3");
     EXPECT_FALSE(IsShown("plain/pill/value"));
-    EXPECT_FALSE(IsShown("floatingText/kill"));
+    EXPECT_FALSE(IsShown("higher/kill"));
 }
 
 TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
@@ -219,7 +219,7 @@ TEST_F(HudTest, TheDeathPanelNamesTheKillerUntilTheHoleIsBack) {
     hud->SetKiller(AddNamedHole("<b>{0}", 1, {30, 0, 0}));
     match->CurrentHole()->Die(true);
     RunSeconds(4.5);
-    EXPECT_EQ(TextOf("killer"), "Eaten by <color=#FF8000><lt>b>{0}</color>");
+    EXPECT_EQ(TextOf("killer"), "Eaten by <color=#FFE000><lt>b>{0}</color>");
     EXPECT_FALSE(IsShown("revive"));
     RunSeconds(0.6);
     EXPECT_FALSE(hud->IsDeathPanelShowing());

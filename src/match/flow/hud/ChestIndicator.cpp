@@ -14,7 +14,7 @@ namespace {
 
 /// Shares of the screen: the icon shows while the chest is outside them, and keeps within them.
 constexpr Vec2 LOWEST{0.08f, 0.1f};
-constexpr Vec2 HIGHEST{0.92f, 0.82f};
+constexpr Vec2 HIGHEST{0.92f, 0.79f};
 
 /// Seen from behind, a point is mirrored; this turns it back and pushes it out to an edge.
 Vec2 FromBehind(Vec2 viewport) {

@@ -8,6 +8,7 @@
 #include "match/core/BaseUIManager.h"
 #include "match/core/camera/CameraManager.h"
 #include "match/core/hole/Hole.h"
+#include "match/core/powerups/PowerUpManager.h"
 #include "platform_bridge/tickets/RvIndicationElement.h"
 #include "ui_toolkit/components/ColorUtils.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int REVIVAL_LEVELS = 2;
 
+bool HasPowerUp() {
+    return *PowerUpManager::CurrentPowerUp != PowerUpType::None;
+}
+
 void ToggleGrayscale(bool grey) {
     if (CameraManager::Instance) {
         CameraManager::Instance->ToggleGrayscale(grey);
@@ -30,7 +35,7 @@ void ToggleGrayscale(bool grey) {
 
 std::string EatenByText(const std::string& pseudo, Color color) {
     return Tr("TXT_GAME_EATEN_BY",
-              fmt::format("<color=#{}>{}</color>", ColorUtils::ColorToHex(color), EscapeMarkup(pseudo)));
+              fmt::format("<color=#{}>{}</color>", ColorUtils::ColorToHex(theme::Legible(color)), EscapeMarkup(pseudo)));
 }
 
 void UIDeath::Build() {
@@ -55,7 +60,7 @@ void UIDeath::Show() {
     SetVisible(true);
     ui::TweenAlpha(*_contentGroup, 1, 0.2f).From(0);
     _gameOverText->SetText(Tr(offersRevival ? "游戏结束!" : "复活"));
-    _revengeText->SetText(Tr("TXT_GAME_REVIVE_OFFER"));
+    _revengeText->SetText(Tr(HasPowerUp() ? "复活反击!" : "TXT_GAME_REVIVE_OFFER"));
     _reviveOffer->SetActive(offersRevival);
     _killerText->SetVisible(!offersRevival);
     if (offersRevival) {
@@ -75,8 +80,9 @@ void UIDeath::SetKillerName(const std::string& pseudo, Color color) {
 
 void UIDeath::CALLBACK_WatchRVToRevive() {
     BaseGameManager::Instance->CurrentHole()->WatchingRV();
+    const char* placement = HasPowerUp() ? AnalyticsController::RV_Revive_PowerUp : AnalyticsController::RV_Revive_Bigger;
     StartRoutine(_rvBtn->HandleRvClick(
-        this, [this](bool earned) { OnReviveAnswered(earned); }, AnalyticsController::RV_Revive_Bigger));
+        this, [this](bool earned) { OnReviveAnswered(earned); }, placement));
 }
 
 void UIDeath::OnReviveAnswered(bool earned) {
@@ -90,6 +96,12 @@ void UIDeath::OnReviveAnswered(bool earned) {
 }
 
 void UIDeath::SetPowerUp() {
+    const PowerUpType offer = *PowerUpManager::AvailablePoweUp;
+    if (offer == PowerUpType::Shrink || offer == PowerUpType::Magnet) {
+        PowerUpManager::Grant(offer);
+        return;
+    }
+    PowerUpManager::CurrentPowerUp = offer;
     Hole& player = *BaseGameManager::Instance->CurrentHole();
     player.SetLevel(player.Level() + REVIVAL_LEVELS);
 }

@@ -18,7 +18,7 @@ constexpr float ZOOM = 1.6f;
 constexpr Vec2 START{0, 20};
 constexpr float POINTS_RISE = 50;
 /// Numbers drift apart by these in turn, so that a mouthful of them can be read.
-constexpr std::array DRIFTS{0.0f, -34.0f, 34.0f, -17.0f, 51.0f, -51.0f, 17.0f};
+constexpr std::array DRIFTS{0.0f, -44.0f, 44.0f, -22.0f, 66.0f, -66.0f, 22.0f};
 constexpr int SERIAL_KILL_STREAK = 7;
 
 SceneObject& MakeFloatingLabel(SceneObject& pool) {
@@ -52,7 +52,7 @@ void Flash(ui::Label& label, std::string text, Color color, float fadeSeconds) {
     Tween::KillAll(label.Object());
     label.SetVisible(true);
     label.SetText(std::move(text));
-    label.SetColor(color);
+    label.SetColor(theme::Legible(color));
     ui::TweenAlpha(label, 0, fadeSeconds).Delay(1).OnComplete(&label, [&label] { label.SetVisible(false); });
 }
 
@@ -63,7 +63,9 @@ void UIFloatingText::Build() {
     Sized(320, 200).At(0, 56).Object().SetLocalScale(ZOOM);
     _textPool = theme::AddRect(*this, "points").Object().Add<ObjectPool>(MakeFloatingLabel);
     _levelUpText = theme::AddWorldText(*this, "levelUp", "", 30).Sized(300, 44).Hidden();
-    _killText = theme::AddWorldText(*this, "kill", "", 25).Sized(260, 40).Hidden();
+    // A kill often brings a level with it.
+    ui::Rect& higher = theme::AddRect(*this, "higher").Sized(0).At(0, 24);
+    _killText = theme::AddWorldText(higher, "kill", "", 25).Sized(260, 40).Hidden();
 }
 
 void UIFloatingText::ShowCurrency(const std::string& amount, CurrencyType type) {

@@ -18,6 +18,8 @@ namespace {
 /// The part of the screen that markers keep to.
 constexpr Vec2 LOWEST{0.05f, 0.1f};
 constexpr Vec2 HIGHEST{0.95f, 0.95f};
+/// They also keep this far from the top, which the clock and the ranking fill.
+constexpr float TOP_ROOM = 204;
 /// Anything further behind the camera than this would be projected onto the wrong side.
 constexpr float REACH_BEHIND_CAMERA = 15;
 constexpr float SIZE = 40;
@@ -71,7 +73,7 @@ void UIIndicator::ShowIcon(Sprite icon, Color color) {
 }
 
 void UIIndicator::SetColor(Color color) {
-    _nameText->SetColor(color);
+    _nameText->SetColor(theme::Legible(color));
     _arrowImage->SetSprite(theme::Glyph(Figure::ArrowUp, color));
 }
 
@@ -121,7 +123,8 @@ void UIIndicator::UpdateToPosition(Vec3 position) {
 }
 
 void UIIndicator::PointAt(Vec2 viewport) {
-    const Vec2 anchor = glm::clamp(viewport, LOWEST, HIGHEST);
+    const float ceiling = 1 - TOP_ROOM / Object().Parent()->Get<ui::Rect>()->Height();
+    const Vec2 anchor = glm::clamp(viewport, LOWEST, {HIGHEST.x, std::min(HIGHEST.y, ceiling)});
     GetRect().SetAnchors(anchor, anchor);
     const float angle = MathUtils::Vector2ToAngle((viewport - ui::CENTER) * Vec2(Screen::Size()));
     _pointer->Object().SetLocalRotation(FromEuler({0, 0, angle}));

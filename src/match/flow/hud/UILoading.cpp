@@ -17,7 +17,7 @@ namespace {
 
 /// The length that the modes' titles stand for.
 constexpr int USUAL_SECONDS = 120;
-constexpr Vec2 PICTURE_SIZE{440, 330};
+constexpr Vec2 PICTURE_SIZE{440, 376};
 
 /// Faint slanted bands that repeat across.
 Texture MakeStripes() {
@@ -98,10 +98,10 @@ void UILoading::SetTips(const std::string& tips) {
 }
 
 void UILoading::SetLoadingImage(Sprite sprite) {
-    // Cropped to the window rather than stretched.
+    // Cropped to the window rather than stretched; it is the sky that goes.
     const Vec2 native = sprite ? sprite.NativeSize() : PICTURE_SIZE;
     const Vec2 size = native * std::max(PICTURE_SIZE.x / native.x, PICTURE_SIZE.y / native.y);
-    _loadingBackgroundImage->Sized(size.x, size.y).SetSprite(std::move(sprite));
+    _loadingBackgroundImage->Sized(size.x, size.y).At(ui::CENTER, {0, (size.y - PICTURE_SIZE.y) / 2}).SetSprite(std::move(sprite));
 }
 
 } // namespace game

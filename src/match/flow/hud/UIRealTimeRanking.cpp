@@ -28,7 +28,7 @@ void UIRealTimeRankingElement::Build() {
 }
 
 void UIRealTimeRankingElement::SetColor(Color textColor, Color bgColor) {
-    _scoreText->SetColor(textColor);
+    _scoreText->SetColor(theme::Legible(textColor));
     _backgroundImage->SetColor(bgColor);
 }
 

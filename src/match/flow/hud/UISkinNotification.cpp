@@ -57,12 +57,12 @@ void UISkinNotification::Fill(const NotificationContentUnlock& content) {
     const SkinParameters& skin = content.skinParameters;
     SetContent(skin.skinIcon, Tr("TXT_NOTIFICATION_SKIN"),
                AchievementsPort::Get().SkinCondition(skin.skinIndex));
-    _title->SetColor(skin.mainColor);
+    _title->SetColor(theme::Legible(skin.mainColor));
 }
 
 void UISkinNotification::Fill(const NotificationContentBuy& content) {
     SetContent(content.skinParameters.skinIcon, Tr("TXT_NOTIFICATION_SKIN"), "");
-    _title->SetColor(content.skinParameters.mainColor);
+    _title->SetColor(theme::Legible(content.skinParameters.mainColor));
 }
 
 void UISkinNotification::Fill(const NotificationContentAnimal& content) {
