@@ -28,8 +28,8 @@ namespace {
 constexpr float MARGIN = 16;
 /// From here down, each second has its alert.
 constexpr int FINAL_SECONDS = 5;
-/// Below the widgets of the top corners and the markers under them.
-constexpr Vec2 ALERT_PLACE{0, -244};
+/// Under the hole, since numbers and banners rise above it.
+constexpr Vec2 ALERT_PLACE{0, -220};
 
 } // namespace
 
@@ -60,9 +60,9 @@ void ModeUIManager::Build() {
 void ModeUIManager::AddClock() {
     _timer = _counters->AddChild<UITimer>("timer").At(ui::LEFT);
     ShowDuringPlay(*_timer);
-    _remainingTimeAlert = gameHudRoot->AddChild<UIRemainingTime>("timeAlert").At(ui::TOP, ALERT_PLACE);
+    _remainingTimeAlert = gameHudRoot->AddChild<UIRemainingTime>("timeAlert").At(ui::CENTER, ALERT_PLACE);
     _finalRemainingTimeAlert =
-        gameHudRoot->AddChild<UITimer>("finalAlert", UITimer::Look::FinalAlert).At(ui::TOP, ALERT_PLACE);
+        gameHudRoot->AddChild<UITimer>("finalAlert", UITimer::Look::FinalAlert).At(ui::CENTER, ALERT_PLACE);
     HideAlerts();
 }
 

@@ -16,7 +16,8 @@ constexpr std::array KINDS{BuffType::Speed, BuffType::Magnet, BuffType::Size, Bu
 void UIBuffsPanel::Build() {
     Object().Add<ui::Stack>(ui::HORIZONTAL, 12);
     for (const BuffType type : KINDS) {
-        auto& button = theme::AddRoundButton(*this, "booster", BuffsListConfig::Get(type)->Icon(), theme::PURPLE);
+        auto& button =
+            theme::AddRoundButton(*this, "booster", BuffsListConfig::Get(type)->Icon(), theme::PURPLE);
         _buttons.emplace_back(button.OnTap(this, [this, type] { _core->ApplyBuff(type); }).Hidden());
     }
 }

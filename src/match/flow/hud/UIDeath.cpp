@@ -35,7 +35,8 @@ void ToggleGrayscale(bool grey) {
 
 std::string EatenByText(const std::string& pseudo, Color color) {
     return Tr("TXT_GAME_EATEN_BY",
-              fmt::format("<color=#{}>{}</color>", ColorUtils::ColorToHex(theme::Legible(color)), EscapeMarkup(pseudo)));
+              fmt::format("<color=#{}>{}</color>", ColorUtils::ColorToHex(theme::Legible(color)),
+                          EscapeMarkup(pseudo)));
 }
 
 void UIDeath::Build() {
@@ -80,7 +81,8 @@ void UIDeath::SetKillerName(const std::string& pseudo, Color color) {
 
 void UIDeath::CALLBACK_WatchRVToRevive() {
     BaseGameManager::Instance->CurrentHole()->WatchingRV();
-    const char* placement = HasPowerUp() ? AnalyticsController::RV_Revive_PowerUp : AnalyticsController::RV_Revive_Bigger;
+    const char* placement =
+        HasPowerUp() ? AnalyticsController::RV_Revive_PowerUp : AnalyticsController::RV_Revive_Bigger;
     StartRoutine(_rvBtn->HandleRvClick(
         this, [this](bool earned) { OnReviveAnswered(earned); }, placement));
 }

@@ -98,10 +98,10 @@ void UILoading::SetTips(const std::string& tips) {
 }
 
 void UILoading::SetLoadingImage(Sprite sprite) {
-    // Cropped to the window rather than stretched; it is the sky that goes.
+    // Cropped to the window rather than stretched.
     const Vec2 native = sprite ? sprite.NativeSize() : PICTURE_SIZE;
     const Vec2 size = native * std::max(PICTURE_SIZE.x / native.x, PICTURE_SIZE.y / native.y);
-    _loadingBackgroundImage->Sized(size.x, size.y).At(ui::CENTER, {0, (size.y - PICTURE_SIZE.y) / 2}).SetSprite(std::move(sprite));
+    _loadingBackgroundImage->Sized(size.x, size.y).SetSprite(std::move(sprite));
 }
 
 } // namespace game
