@@ -1,6 +1,7 @@
 #include "match/flow/ModeGameManager.h"
 
 #include "engine/core/Collections.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -116,7 +117,8 @@ Hole& ModeGameManager::SpawnPlayer(const SceneObject& point, int rank) {
     Hole& hole = MakeHole("Player Local", point, PLAYER_ID);
     hole.Object().Add<HoleJoystickController>();
     hole.SetLocalPlayer(true);
-    hole.SetPseudo(PlayerData::Instance().pseudo);
+    const std::string& pseudo = PlayerData::Instance().pseudo;
+    hole.SetPseudo(pseudo == PlayerData::DEFAULT_PSEUDO ? Tr(pseudo) : pseudo);
     hole.SetSkin(Lineup::PlayerSkin());
     PowerUpManager::Equip(hole);
     const bool startsBig = App::Instance->enableBigStart;

@@ -89,6 +89,19 @@ void UIIndicator::UpdatePosition() {
     }
 }
 
+void UIIndicator::ClaimRoomForName(std::vector<ui::Area>& taken) {
+    if (!Object().IsActiveSelf()) {
+        return;
+    }
+    const ui::Area room = _nameText->GetRect().ScreenArea();
+    const bool isFree =
+        std::ranges::none_of(taken, [&](const ui::Area& other) { return other.Overlaps(room); });
+    _nameText->SetAlpha(isFree ? 1 : 0);
+    if (isFree) {
+        taken.push_back(room);
+    }
+}
+
 void UIIndicator::UpdateHoleTarget() {
     UpdateToPosition(_target->Object().Position());
     const bool isWeak = _target->HoleMode() == HoleModeEnum::WeakOpponentMode;

@@ -20,6 +20,8 @@ public:
     void SetPowerupTarget(engine::SceneObject& powerup);
 
     void UpdatePosition();
+    /// Shows its name unless that would overlap one in `taken`, to which it is then added.
+    void ClaimRoomForName(std::vector<ui::Area>& taken);
 
 private:
     void Build() override;

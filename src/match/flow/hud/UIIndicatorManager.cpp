@@ -20,8 +20,10 @@ void UIIndicatorManager::Build() {
 
 void UIIndicatorManager::OnLateUpdate() {
     if (Camera::Main()) {
+        _nameAreas.clear();
         for (const auto& indicator : _indicators) {
             indicator->UpdatePosition();
+            indicator->ClaimRoomForName(_nameAreas);
         }
     }
 }

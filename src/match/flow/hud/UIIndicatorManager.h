@@ -35,6 +35,8 @@ private:
 
     engine::Ref<DangerIndicator> _dangerIndicator;
     std::vector<engine::Ref<UIIndicator>> _indicators;
+    /// Kept between frames for its capacity.
+    std::vector<ui::Area> _nameAreas;
 };
 
 } // namespace game
