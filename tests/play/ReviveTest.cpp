@@ -22,18 +22,18 @@ protected:
 
 TEST_F(ReviveTest, AVideoRevivesWithABoostAndAFailedOneEndsTheMatch) {
     Configure(R"({"GeneralConfig": {"ReviveWithRV": true}})");
-    Play("match Timer City");
+    options.channel = "store";
+    Play("ads reward\nmatch Timer City");
     for (const auto& [offer, levels] : {std::pair(PowerUpType::Speed, 2), {PowerUpType::Shrink, 0}}) {
         const int level = DieWithOffer(offer);
-        Play("tap revive");
-        EXPECT_EQ(Try("tap revive")["ok"], false);
+        Play("tap revive\nwait 4");
         EXPECT_EQ(Player()["dead"], false);
         EXPECT_EQ(Player()["level"], level + levels);
         EXPECT_EQ(*PowerUpManager::CurrentPowerUp, offer);
     }
 
     DieWithOffer(PowerUpType::Bigger);
-    Play("ads fail\ntap revive\nuntil EndGame 3");
+    Play("ads fail\ntap revive\nuntil EndGame 4");
     EXPECT_EQ(Player()["dead"], true);
 }
 

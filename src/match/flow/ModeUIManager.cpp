@@ -28,8 +28,8 @@ namespace {
 constexpr float MARGIN = 16;
 /// From here down, each second has its alert.
 constexpr int FINAL_SECONDS = 5;
-/// Under the hole, since numbers and banners rise above it.
-constexpr Vec2 ALERT_PLACE{0, -220};
+/// Clear of the numbers above the hole and the kill banner under it.
+constexpr Vec2 ALERT_PLACE{0, -330};
 
 } // namespace
 

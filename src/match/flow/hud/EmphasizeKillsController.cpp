@@ -40,7 +40,8 @@ EmphasizeKillsController::EmphasizeKillsController(UICounter& newKillCount, UICo
     : _newKillCount(newKillCount), _oldKillCount(oldKillCount) {}
 
 void EmphasizeKillsController::Build() {
-    Sized(500, 180).At(0, 200);
+    // Under the hole: the level that a kill often brings is announced above it.
+    Sized(500, 180).At(0, -185);
     _skullsCanvas = theme::AddGroup(*this, "banner", 0);
     const Shape shade{.radius = FULLY_ROUND, .color = theme::GLASS, .softness = 60};
     theme::AddImage(*_skullsCanvas, "shade", shade).Fill({30, 16});
