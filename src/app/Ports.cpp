@@ -6,8 +6,11 @@
 #include "host/ports/PhrasePort.h"
 #include "match/core/MatchReport.h"
 #include "match/flow/hud/HudPorts.h"
+#include "match/core/ports/MapEvents.h"
 #include "platform_bridge/SDKManager.h"
 #include "progression/characters/CharactersAdapter.h"
+#include "progression/powerups/PowerupsSpawner.h"
+#include "progression/powerups/UpgradablePowerupsController.h"
 #include "progression/ranks/RankPorts.h"
 #include "ui_toolkit/theme/Buttons.h"
 
@@ -25,6 +28,8 @@ void ConnectPorts(engine::Owner owner) {
     PhrasePort::Connect<Phrases>();
     CharactersPort::Connect<CharactersAdapter>();
     ConnectRankPorts(owner);
+    PowerUpsPort::Connect<UpgradedStats>();
+    MapEvents::Built.Connect(owner, PowerupsSpawner::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "engine/render/ModelPicture.h"
+#include "engine/render/model/Models.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/config/Configs.h"
 #include "foundation/features/OptimizationHelper.h"
@@ -10,6 +11,8 @@
 #include "host/sdk/AnalyticsSessionManager.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
 #include "host/sdk/Toruvan.h"
+
+#include <map>
 
 namespace game {
 namespace {
@@ -22,6 +25,8 @@ constexpr int FIRST_NOTIFICATION_ID = 200;
 /// In the order of PowerUpType, from Bigger on.
 constexpr std::array POWER_UP_MODELS{"powerup_bigger", "powerup_shrink", "powerup_magnet", "powerup_speed",
                                      "powerup_moretime"};
+
+engine::Static<std::map<PowerUpType, engine::Sprite>> powerUpIcons;
 
 /// One flag for all pending shows: a later delayed show revives those that a hide had cancelled.
 engine::Static<bool> cancelSquarePromoShow;
@@ -84,7 +89,13 @@ std::string ServiceLocator::GetPowerupModel(PowerUpType type) {
 
 engine::Sprite ServiceLocator::GetPowerupIcon(PowerUpType type) {
     const std::string model = GetPowerupModel(type);
-    return model.empty() ? engine::Sprite() : engine::Sprite::FromTexture(engine::ModelPicture::Of(model));
+    engine::Sprite& icon = (*powerUpIcons)[type];
+    if (!icon && !model.empty()) {
+        // Almost from the front, as they are seen in a match.
+        const engine::ModelPicture picture{.items = {{engine::Models::Get(model)}}, .yaw = 166, .pitch = 14};
+        icon = engine::Sprite::FromTexture(picture.ToTexture());
+    }
+    return icon;
 }
 
 void ServiceLocator::ShowSquarePromo(float delay, bool wasDelayed) {

@@ -27,11 +27,6 @@ public:
     virtual void OnGameStart() {}
     virtual void ShowCountdown(int /*count*/) {}
     virtual void HideCountdown() {}
-    /// Takes the countdown's place while boosters are on sale.
-    virtual void OpenStartPopup(const SkinList& /*rivals*/) {}
-    virtual bool IsStartPopupReady() const { return true; }
-    /// Also starts the boosters that were bought.
-    virtual void CloseStartPopup() {}
     /// The holes have begun to move: the mode's clock, counters, ranking and mission progress appear.
     virtual void ShowPlayWidgets() {}
 

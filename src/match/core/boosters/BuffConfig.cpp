@@ -7,10 +7,10 @@ namespace game {
 namespace {
 
 constexpr std::array<BuffConfig, 4> BUFFS{
-    {{BuffType::Speed, PowerUpType::Speed, "速度", "快速移动"},
-     {BuffType::Magnet, PowerUpType::Magnet, "磁铁", "吸引附近物体"},
-     {BuffType::Size, PowerUpType::Bigger, "变大", "增加你的大小"},
-     {BuffType::Shrink, PowerUpType::Shrink, "缩放", "缩放你周围物体"}}};
+    {{BuffType::Speed, PowerUpType::Speed},
+     {BuffType::Magnet, PowerUpType::Magnet},
+     {BuffType::Size, PowerUpType::Bigger},
+     {BuffType::Shrink, PowerUpType::Shrink}}};
 
 } // namespace
 

@@ -10,10 +10,8 @@ namespace game {
 /// One kind of booster: a power-up that is bought before a match and used when the player likes.
 struct BuffConfig {
     BuffType type = BuffType::None;
+    /// It goes by this one's name and description too.
     PowerUpType powerUp = PowerUpType::None;
-    // Phrase keys.
-    const char* name = "";
-    const char* description = "";
 
     /// The price, which is set remotely.
     Currency_Data Currency() const;

@@ -7,6 +7,7 @@
 #include "match/core/maps/MapBuilder.h"
 #include "match/core/maps/MapMeshes.h"
 #include "match/core/maps/format/MapPlanner.h"
+#include "match/core/ports/MapEvents.h"
 
 #include <fmt/format.h>
 
@@ -118,7 +119,7 @@ void RegisterScenes() {
     for (const auto& map : All()) {
         SceneManager::Register(
             {.name = map->gameScene,
-             .build = [id = map->id](Scene& scene) { BuildMap(scene.Root(), LayoutOf(id)); },
+             .build = [id = map->id](Scene& scene) { MapEvents::Built.Fire(BuildMap(scene.Root(), LayoutOf(id))); },
              .prepare = [id = map->id] { LayoutOf(id); }});
     }
 }

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float ICON_SPACING = 1.3f;
+constexpr float ICON_SPACING = 1.5f;
 constexpr float ICON_SPEED = 5;
 
 } // namespace

@@ -18,10 +18,10 @@ namespace {
 
 /// Seen over the hole's far rim, below its name.
 constexpr float ICON_HEIGHT = 1.4f;
-constexpr float ICON_SIZE = 1.15f;
+constexpr float ICON_SIZE = 1.3f;
 constexpr float POP_SECONDS = 0.55f;
 constexpr float TWIRL_SECONDS = 2;
-constexpr float RING_WIDTH = 0.13f;
+constexpr float RING_WIDTH = 0.17f;
 
 } // namespace
 

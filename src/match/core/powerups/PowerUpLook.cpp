@@ -4,6 +4,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/paint/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/services/ServiceLocator.h"
 #include "match/core/hole/HoleParts.h"
 
@@ -13,13 +14,19 @@ using namespace engine;
 
 namespace {
 
+struct Look {
+    const char* name;
+    const char* description;
+    Color color;
+};
+
 /// In the order of PowerUpType.
-constexpr std::array COLORS{WHITE,
-                            Color::Hex(0x5BE83A),
-                            Color::Hex(0xC06BFF),
-                            Color::Hex(0xFF4D5E),
-                            Color::Hex(0xFFD21F),
-                            Color::Hex(0x35C4FF)};
+constexpr std::array<Look, 6> LOOKS{{{"", "", WHITE},
+{"变大", "增加你的大小", Color::Hex(0x5BE83A)},
+{"缩放", "缩放你周围物体", Color::Hex(0xC06BFF)},
+{"磁铁", "吸引附近物体", Color::Hex(0xFF4D5E)},
+{"速度", "快速移动", Color::Hex(0xFFD21F)},
+{"更多时间", "增加游戏时长", Color::Hex(0x35C4FF)}}};
 constexpr int WAVE_COUNT = 3;
 
 class Wave final : public Component {
@@ -42,10 +49,22 @@ private:
     float _phase;
 };
 
+const Look& LookOf(PowerUpType type) {
+    return GetClamped(LOOKS, static_cast<int>(type));
+}
+
 } // namespace
 
+std::string NameOf(PowerUpType type) {
+    return Tr(LookOf(type).name);
+}
+
+std::string DescriptionOf(PowerUpType type) {
+    return Tr(LookOf(type).description);
+}
+
 Color ColorOf(PowerUpType type) {
-    return GetClamped(COLORS, static_cast<int>(type));
+    return LookOf(type).color;
 }
 
 Quat TowardsCamera() {
@@ -68,7 +87,7 @@ SpriteRenderer& AddRing(SceneObject& parent, float radius, float thickness, Colo
 
 void AddWaves(SceneObject& parent, float from, float to, float seconds, Color color) {
     for (int i = 0; i < WAVE_COUNT; ++i) {
-        AddRing(parent, from, 2.4f, color)
+        AddRing(parent, from, 3, color)
             .Object()
             .Add<Wave>(from, to, seconds, static_cast<float>(i) / WAVE_COUNT);
     }

@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "foundation/services/PowerUpType.h"
 
+#include <string>
+
 namespace engine {
 class SceneObject;
 class SpriteRenderer;
@@ -12,6 +14,9 @@ class SpriteRenderer;
 /// What makes a kind of power-up known at a glance, as a pickup, in a bubble and at work.
 namespace game::PowerUpLook {
 
+// Both are translated, and empty for None.
+std::string NameOf(PowerUpType type);
+std::string DescriptionOf(PowerUpType type);
 engine::Color ColorOf(PowerUpType type);
 /// Leans a model back so that it faces the match camera.
 engine::Quat TowardsCamera();

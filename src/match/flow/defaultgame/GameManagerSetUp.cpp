@@ -12,12 +12,15 @@
 #include "foundation/services/ServiceLocator.h"
 #include "match/core/bots/HoleAIController.h"
 #include "match/core/bots/TimerBots.h"
+#include "match/core/boosters/BuffsController.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/maps/Map.h"
 #include "match/core/ports/RanksPort.h"
 #include "match/flow/rules/Lineup.h"
 #include "match/flow/rules/MatchClock.h"
 #include "match/flow/scenario/LeaderboardScenarioManager.h"
+#include "match/flow/start_popup/UIGameStartBuffs.h"
+#include "match/flow/start_popup/UIGameStartPopup.h"
 
 namespace game::defaultgame {
 
@@ -165,11 +168,16 @@ void GameManager::KeepEnemiesBelow(int level) {
 }
 
 Routine GameManager::OpenRebornStartPopup(SkinList skins) {
-    View().OpenStartPopup(skins);
-    co_await Until([] { return View().IsStartPopupReady(); });
+    auto& popup = theme::AddCanvas(Object(), "start_popup", theme::SCREEN_ORDER).Object().AddChild<UIGameStartPopup>("popup");
+    popup.Show();
+    popup.Initialize(skins);
+    while (!popup.IsReady()) {
+        co_await Seconds(0.1f);
+    }
     GameStart();
     co_await Seconds(0.5f);
-    View().CloseStartPopup();
+    popup.Hide();
+    Object().Add<BuffsController>().Initialize(popup.Buffs().BuyedBufs());
     View().EnableIndicators();
 }
 
