@@ -31,7 +31,8 @@ protected:
     }
 
     void PressBubble(float seconds) {
-        const Vec3 at = Camera::Main()->WorldToScreen(World::Find<GameBuffItem>()->Object().Child(0).Position());
+        const Vec3 at =
+            Camera::Main()->WorldToScreen(World::Find<GameBuffItem>()->Object().Child(0).Position());
         Play(fmt::format("press {:.0f} {:.0f}\nwait {}\nrelease\nwait 0.1", at.x, 960 - at.y, seconds));
     }
 };

@@ -18,7 +18,8 @@ protected:
         Preferences::SetInt("Kavrin.Optimization.UP.LevelOf" + type, level);
     }
 
-    UpgradablePowerupsConfig& config = engine::World::Create("loader").Add<ABTestLoader>().upgradablePowerupsConfig;
+    UpgradablePowerupsConfig& config =
+        engine::World::Create("loader").Add<ABTestLoader>().upgradablePowerupsConfig;
 };
 
 TEST_F(Upgrades, ClimbTheirTablesAndStopAtTheTop) {

@@ -92,7 +92,7 @@ engine::Sprite ServiceLocator::GetPowerupIcon(PowerUpType type) {
     engine::Sprite& icon = (*powerUpIcons)[type];
     if (!icon && !model.empty()) {
         // Almost from the front, as they are seen in a match.
-        const engine::ModelPicture picture{.items = {{engine::Models::Get(model)}}, .yaw = 166, .pitch = 14};
+        const engine::ModelPicture picture{.items = {{engine::Models::Find(model)}}, .yaw = 166, .pitch = 14};
         icon = engine::Sprite::FromTexture(picture.ToTexture());
     }
     return icon;

@@ -29,7 +29,7 @@ constexpr float SIZE_MULTIPLIER = 0.5f;
 constexpr Vec3 BODY_SIZE{0.3f, 0.2f, 0.3f};
 constexpr float PAD_RADIUS = 0.75f;
 constexpr float HOVER_HEIGHT = 1;
-constexpr float MODEL_SIZE = 1.3f;
+constexpr float MODEL_SIZE = 1.15f;
 
 bool IsEnhanced() {
     return Configs().upgradablePowerupsConfig.EnhanceVisibility;
@@ -81,8 +81,10 @@ void InGamePickablePowerup::AddGroundEffect() {
     const Color color = PowerUpLook::ColorOf(_powerUpType);
     _groundEffect = _look->CreateChild("Ground");
     SpriteRenderer& pad = PowerUpLook::AddRing(*_groundEffect, PAD_RADIUS, 0, color);
-    pad.sprite = Shape{.radius = FULLY_ROUND, .color = color.WithAlpha(0.6f), .outline = 7, .outlineColor = WHITE};
-    PowerUpLook::AddWaves(*_groundEffect, PAD_RADIUS, IsEnhanced() ? 2 : 1.3f, 1.8f, Lerp(color, WHITE, 0.4f));
+    pad.sprite =
+        Shape{.radius = FULLY_ROUND, .color = color.WithAlpha(0.6f), .outline = 7, .outlineColor = WHITE};
+    PowerUpLook::AddWaves(*_groundEffect, PAD_RADIUS, IsEnhanced() ? 2 : 1.3f, 1.8f,
+                          Lerp(color, WHITE, 0.4f));
     const ParticleEffect twinkles{.rate = IsEnhanced() ? 16.0f : 8.0f,
                                   .local = true,
                                   .radius = {0.45f, 0.7f},
@@ -98,7 +100,8 @@ void InGamePickablePowerup::AddGroundEffect() {
 
 void InGamePickablePowerup::OnStart() {
     Object().Get<FallingObject>()->Behaviour()->Eaten.Connect(this, &InGamePickablePowerup::OnPackEaten);
-    BaseGameManager::Instance->CurrentHole()->SizeChanged.Connect(this, &InGamePickablePowerup::OnSizeChanged);
+    BaseGameManager::Instance->CurrentHole()->SizeChanged.Connect(this,
+                                                                  &InGamePickablePowerup::OnSizeChanged);
 }
 
 void InGamePickablePowerup::OnUpdate() {

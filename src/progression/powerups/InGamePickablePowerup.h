@@ -7,7 +7,8 @@ namespace game {
 
 class Hole;
 
-/// A power-up that lies on the map for the player to swallow. It grows with the player's hole, to stay in sight.
+/// A power-up that lies on the map for the player to swallow. It grows with the player's hole, to stay in
+/// sight.
 class InGamePickablePowerup final : public engine::Component, public IFallingStateListener {
 public:
     /// Those that a pickup may give in the running match.

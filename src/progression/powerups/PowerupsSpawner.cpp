@@ -46,7 +46,9 @@ Routine PowerupsSpawner::Spawn() {
         co_return;
     }
     const UpgradablePowerupsConfig& config = Configs().upgradablePowerupsConfig;
-    Place(config.EnhanceVisibility ? std::clamp(config.EnhanceVisibilityPowerupsCont, 1, Object().ChildCount()) : 1);
+    Place(config.EnhanceVisibility
+              ? std::clamp(config.EnhanceVisibilityPowerupsCont, 1, Object().ChildCount())
+              : 1);
     if (config.EnhanceVisibility && defaultgame::UIManager::Instance) {
         co_await UpdateIndicator();
     }
@@ -63,7 +65,8 @@ void PowerupsSpawner::Place(int count) {
 }
 
 Routine PowerupsSpawner::UpdateIndicator() {
-    const Ref<UIIndicator> indicator = defaultgame::UIManager::Instance->IndicatorsComponent().AddPowerupIndicator(*NearestPickup());
+    const Ref<UIIndicator> indicator =
+        defaultgame::UIManager::Instance->IndicatorsComponent().AddPowerupIndicator(*NearestPickup());
     // It hides by itself once its target has been swallowed.
     while (indicator && NearestPickup()) {
         indicator->SetPowerupTarget(*NearestPickup());
@@ -72,7 +75,8 @@ Routine PowerupsSpawner::UpdateIndicator() {
 }
 
 SceneObject* PowerupsSpawner::NearestPickup() {
-    std::erase_if(_list, [](const auto& pickup) { return !pickup || !pickup->IsRunning() || pickup->IsEaten(); });
+    std::erase_if(_list,
+                  [](const auto& pickup) { return !pickup || !pickup->IsRunning() || pickup->IsEaten(); });
     const auto nearest = std::ranges::min_element(_list, {}, [](const auto& pickup) {
         return LengthSquared(pickup->Object().Position() - Player()->Object().Position());
     });

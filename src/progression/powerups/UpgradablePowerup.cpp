@@ -15,7 +15,8 @@ constexpr std::string_view POWERUP_PREFIX_KEY = "Kavrin.Optimization.UP.LevelOf"
 
 } // namespace
 
-UpgradablePowerup::UpgradablePowerup(std::vector<int> stats, std::vector<int> costs, PowerUpType type, bool isActive)
+UpgradablePowerup::UpgradablePowerup(std::vector<int> stats, std::vector<int> costs, PowerUpType type,
+                                     bool isActive)
     : _stats(std::move(stats)), _upgradeCosts(std::move(costs)), _type(type), _isActive(isActive),
       _currentLevel(GetLevel()) {}
 
@@ -35,7 +36,8 @@ void UpgradablePowerup::Upgrade() {
     VibrationUtils::Vibrate(VibrationType::Medium);
     const std::string name(POWER_UP_TYPES.NameOf(_type));
     OptimizationCustomEventTrackerWrapper::TrackUpgradeEvent(name, _currentLevel);
-    DailyMissionsPort::Get().MissionEventTriggered(DailyMissionKey::UpgradeAnyPowerup, 1, {{"powerup", name}});
+    DailyMissionsPort::Get().MissionEventTriggered(DailyMissionKey::UpgradeAnyPowerup, 1,
+                                                   {{"powerup", name}});
 }
 
 } // namespace game

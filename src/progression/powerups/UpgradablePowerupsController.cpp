@@ -29,11 +29,12 @@ struct Tables {
 };
 
 /// In the order of the flags that make them active.
-constexpr std::array<Tables, 5> TABLES{{{PowerUpType::Magnet, &Config::MagnetStats, &Config::MagnetUpgradeCost},
-                                        {PowerUpType::Shrink, &Config::ShrinkStats, &Config::ShrinkUpgradeCost},
-                                        {PowerUpType::Bigger, &Config::BiggerStats, &Config::BiggerUpgradeCost},
-                                        {PowerUpType::Speed, &Config::SpeedStats, &Config::SpeedUpgradeCost},
-                                        {PowerUpType::MoreTime, &Config::MoreTimeStats, &Config::MoreTimeUpgradeCost}}};
+constexpr std::array<Tables, 5> TABLES{
+    {{PowerUpType::Magnet, &Config::MagnetStats, &Config::MagnetUpgradeCost},
+     {PowerUpType::Shrink, &Config::ShrinkStats, &Config::ShrinkUpgradeCost},
+     {PowerUpType::Bigger, &Config::BiggerStats, &Config::BiggerUpgradeCost},
+     {PowerUpType::Speed, &Config::SpeedStats, &Config::SpeedUpgradeCost},
+     {PowerUpType::MoreTime, &Config::MoreTimeStats, &Config::MoreTimeUpgradeCost}}};
 
 Static<std::vector<UpgradablePowerup>> records;
 
@@ -42,7 +43,8 @@ bool HasAllFlags() {
 }
 
 bool IsFlagged(std::size_t index) {
-    return (HasAllFlags() ? Configs().upgradablePowerupsConfig.EnabledPowerups[index] : Config().EnabledPowerups[index]) == 1;
+    return (HasAllFlags() ? Configs().upgradablePowerupsConfig.EnabledPowerups[index]
+                          : Config().EnabledPowerups[index]) == 1;
 }
 
 UpgradablePowerup MakeRecord(const Tables& tables, bool isActive) {
@@ -58,7 +60,8 @@ UpgradablePowerup MakeRecord(const Tables& tables, bool isActive) {
 std::vector<UpgradablePowerup>& Records() {
     if (records->empty()) {
         if (!HasAllFlags()) {
-            Log::Warning("UpgradablePowerupsConfig: EnabledPowerups needs five flags; using the default ones");
+            Log::Warning(
+                "UpgradablePowerupsConfig: EnabledPowerups needs five flags; using the default ones");
         }
         for (std::size_t i = 0; i < TABLES.size(); ++i) {
             records->push_back(MakeRecord(TABLES[i], IsFlagged(i)));
@@ -76,7 +79,8 @@ UpgradablePowerup* UpgradablePowerupsController::GetPowerUp(PowerUpType type) {
 
 bool UpgradablePowerupsController::CanUpgrade() {
     return std::ranges::any_of(Records(), [](const UpgradablePowerup& record) {
-        return record.IsActive() && record.CanBeUpgraded() && record.GetNextUpgradeCost() <= CurrencyV2Controller::Coins();
+        return record.IsActive() && record.CanBeUpgraded() &&
+               record.GetNextUpgradeCost() <= CurrencyV2Controller::Coins();
     });
 }
 
@@ -133,7 +137,8 @@ void UpgradablePowerupsController::PowerupCollected(PowerUpType type, const std:
     Preferences::SetInt(MISSING_LEVELS_KEY, Configs().upgradablePowerupsConfig.Interval);
     VibrationUtils::Vibrate(VibrationType::Medium);
     SoundManager::PlaySound("PointCollect");
-    OptimizationCustomEventTrackerWrapper::TrackNewItem(std::string(POWER_UP_TYPES.NameOf(type)), source, "powerup");
+    OptimizationCustomEventTrackerWrapper::TrackNewItem(std::string(POWER_UP_TYPES.NameOf(type)), source,
+                                                        "powerup");
 }
 
 } // namespace game

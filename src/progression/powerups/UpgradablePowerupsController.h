@@ -17,8 +17,8 @@ public:
     /// The cheapest next level, active or not, leaving out MoreTime; -1 when there is none.
     static int GetMinimumRequiredCoins();
 
-    /// Those that chance may hand out. The flags are read in the order of PowerUpType here, but with Magnet and
-    /// Bigger changing places for UpgradablePowerup::IsActive; configurations in use rely on both.
+    /// Those that chance may hand out. The flags are read in the order of PowerUpType here, but with Magnet
+    /// and Bigger changing places for UpgradablePowerup::IsActive; configurations in use rely on both.
     static std::vector<PowerUpType> EnabledPowerups();
     /// One of those, or None.
     static PowerUpType GetRandomPoweurUp();

@@ -6,11 +6,10 @@
 namespace game {
 namespace {
 
-constexpr std::array<BuffConfig, 4> BUFFS{
-    {{BuffType::Speed, PowerUpType::Speed},
-     {BuffType::Magnet, PowerUpType::Magnet},
-     {BuffType::Size, PowerUpType::Bigger},
-     {BuffType::Shrink, PowerUpType::Shrink}}};
+constexpr std::array<BuffConfig, 4> BUFFS{{{BuffType::Speed, PowerUpType::Speed},
+                                           {BuffType::Magnet, PowerUpType::Magnet},
+                                           {BuffType::Size, PowerUpType::Bigger},
+                                           {BuffType::Shrink, PowerUpType::Shrink}}};
 
 } // namespace
 

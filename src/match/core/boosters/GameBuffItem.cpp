@@ -25,9 +25,7 @@ constexpr std::string_view EAT_SOUND_KEY = "Points_4";
 constexpr EnumNames<BuffType> BUFF_TYPES("None Speed Magnet Size Shrink");
 
 constexpr float DEFAULT_Y = 2;
-/// On the camera's side, so that the bubbles are seen below the hole, near the thumb.
-constexpr float DEFAULT_Z = -3;
-constexpr float DIAMETER = 0.86f;
+constexpr float DIAMETER = 0.8f;
 constexpr float AMPLITUDE_FORCE = 0.3f;
 constexpr float BOB_STEP = 0.05f;
 constexpr std::array SLOTS{0.0f, -1.0f, 1.0f};
@@ -46,6 +44,12 @@ constexpr float LERP_SMOTH_DISTANCE = 0.2f;
 constexpr float EATEN_DISTANCE = 0.01f;
 
 constexpr int ORDER = 20;
+
+/// On the camera's side, so that the bubbles are seen below the hole, near the thumb. That takes more room as
+/// the hole grows, because the camera then looks down less steeply.
+float RestingZ(const Hole& hole) {
+    return Lerp(-3.1f, -5.8f, InverseLerp(Hole::HOLE_MIN_SIZE_NORMAL_MODE, 22, hole.Size()));
+}
 
 template <class Kind>
 Kind& InFront(Kind& paint, int order) {
@@ -69,7 +73,7 @@ GameBuffItem::GameBuffItem(const BuffConfig& config, Hole& target, int index)
 void GameBuffItem::Build() {
     Physics::SetLayersMet(TapLayer(), 0);
     _item = Object().CreateChild("Body");
-    _item->SetLocalPosition(FORWARD * DEFAULT_Z);
+    _item->SetLocalPosition(FORWARD * RestingZ(*_target));
     _item->SetLayer(TapLayer());
     _item->Add<Collider>(ColliderShape::Sphere(0.5f), false);
     _icon = InFront(_item->Add<SpriteRenderer>(_config.Icon(), Vec2(DIAMETER * 0.8f)), 1);
@@ -160,6 +164,8 @@ void GameBuffItem::MoveBody(float distance) {
     if (_onEat) {
         _itemDistance = Lerp(_itemDistance, 0.0f, LERP_SMOTH_DISTANCE);
         place = Lerp(place, RIGHT * distance, LERP_SMOTH);
+    } else {
+        place.z = Lerp(place.z, RestingZ(*_target), LERP_SMOTH);
     }
     _item->SetLocalPosition(place);
 }

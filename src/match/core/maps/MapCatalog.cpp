@@ -119,7 +119,8 @@ void RegisterScenes() {
     for (const auto& map : All()) {
         SceneManager::Register(
             {.name = map->gameScene,
-             .build = [id = map->id](Scene& scene) { MapEvents::Built.Fire(BuildMap(scene.Root(), LayoutOf(id))); },
+             .build = [id = map->id](
+                          Scene& scene) { MapEvents::Built.Fire(BuildMap(scene.Root(), LayoutOf(id))); },
              .prepare = [id = map->id] { LayoutOf(id); }});
     }
 }

@@ -22,11 +22,11 @@ struct Look {
 
 /// In the order of PowerUpType.
 constexpr std::array<Look, 6> LOOKS{{{"", "", WHITE},
-{"变大", "增加你的大小", Color::Hex(0x5BE83A)},
-{"缩放", "缩放你周围物体", Color::Hex(0xC06BFF)},
-{"磁铁", "吸引附近物体", Color::Hex(0xFF4D5E)},
-{"速度", "快速移动", Color::Hex(0xFFD21F)},
-{"更多时间", "增加游戏时长", Color::Hex(0x35C4FF)}}};
+                                     {"变大", "增加你的大小", Color::Hex(0x5BE83A)},
+                                     {"缩放", "缩放你周围物体", Color::Hex(0xC06BFF)},
+                                     {"磁铁", "吸引附近物体", Color::Hex(0xFF4D5E)},
+                                     {"速度", "快速移动", Color::Hex(0xFFD21F)},
+                                     {"更多时间", "增加游戏时长", Color::Hex(0x35C4FF)}}};
 constexpr int WAVE_COUNT = 3;
 
 class Wave final : public Component {

@@ -10,9 +10,9 @@
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/services/ServiceLocator.h"
+#include "match/core/boosters/BuffsController.h"
 #include "match/core/bots/HoleAIController.h"
 #include "match/core/bots/TimerBots.h"
-#include "match/core/boosters/BuffsController.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/maps/Map.h"
 #include "match/core/ports/RanksPort.h"
@@ -168,7 +168,9 @@ void GameManager::KeepEnemiesBelow(int level) {
 }
 
 Routine GameManager::OpenRebornStartPopup(SkinList skins) {
-    auto& popup = theme::AddCanvas(Object(), "start_popup", theme::SCREEN_ORDER).Object().AddChild<UIGameStartPopup>("popup");
+    auto& popup = theme::AddCanvas(Object(), "start_popup", theme::SCREEN_ORDER)
+                      .Object()
+                      .AddChild<UIGameStartPopup>("popup");
     popup.Show();
     popup.Initialize(skins);
     while (!popup.IsReady()) {

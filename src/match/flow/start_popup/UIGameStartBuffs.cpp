@@ -18,7 +18,8 @@ namespace {
 constexpr Color TOO_DEAR{1, 0, 0, 1};
 
 BuffType DrawThirdOffer() {
-    const bool startsBigAnyway = App::Instance->enableBigStart || PowerUpManager::AvailablePoweUp == PowerUpType::Bigger;
+    const bool startsBigAnyway =
+        App::Instance->enableBigStart || PowerUpManager::AvailablePoweUp == PowerUpType::Bigger;
     return !startsBigAnyway && Random::Value() > 0.5f ? BuffType::Size : BuffType::Shrink;
 }
 
@@ -27,16 +28,23 @@ BuffType DrawThirdOffer() {
 void UIBuffItem::Build() {
     _patch = theme::AddPatch(*this, "patch");
     const Color color = PowerUpLook::ColorOf(_config.powerUp);
-    theme::AddIcon(*this, "glow", Sprite::Circle(Lerp(color, WHITE, 0.6f)), 84).At(ui::TOP, {0, -8});
-    theme::AddIcon(*this, "icon", _config.Icon(), 88).At(ui::TOP, {0, -6});
-    theme::AddHeading(*this, "name", PowerUpLook::NameOf(_config.powerUp), 22).Sized(136, 28).At(ui::TOP, {0, -96});
+    theme::AddIcon(*this, "glow",
+                   Shape{.radius = FULLY_ROUND, .color = WHITE, .bottomColor = Lerp(color, WHITE, 0.6f)}, 84)
+        .At(ui::TOP, {0, -8});
+    theme::AddIcon(*this, "icon", _config.Icon(), 76).At(ui::TOP, {0, -12});
+    theme::AddHeading(*this, "name", PowerUpLook::NameOf(_config.powerUp), 22)
+        .Sized(136, 28)
+        .At(ui::TOP, {0, -96});
     theme::AddCaption(*this, "description", PowerUpLook::DescriptionOf(_config.powerUp), 15)
         .Wrapped()
         .Sized(136, 42)
         .At(ui::TOP, {0, -124});
-    _buyButton = theme::AddButton(*this, "buy", _config.Currency().ToString(), theme::BLUE).Sized(132, 52).Font(24);
+    _buyButton =
+        theme::AddButton(*this, "buy", _config.Currency().ToString(), theme::BLUE).Sized(132, 52).Font(24);
     _buyButton->Silent().At(ui::BOTTOM, {0, 8}).OnTap(this, &UIBuffItem::Buy);
-    _buyMark = theme::AddIcon(*this, "bought", theme::Raised(theme::GREEN, FULLY_ROUND, 4), 52).At(ui::BOTTOM, {0, 8}).Hidden();
+    _buyMark = theme::AddIcon(*this, "bought", theme::Raised(theme::GREEN, FULLY_ROUND, 4), 52)
+                   .At(ui::BOTTOM, {0, 8})
+                   .Hidden();
     theme::AddIcon(*_buyMark, "tick", Sprite::Icon(Figure::Check), 30).At(0, 2);
     UpdatePrice();
 }
@@ -50,7 +58,8 @@ void UIBuffItem::UpdatePrice() {
     const bool affordable = IsEnoughMoney();
     // Red needs a pale face to be read.
     _buyButton->SetTone(affordable ? theme::BLUE : theme::PAPER);
-    _buyButton->TextLabel().SetStyle(affordable ? theme::OutlinedStyle(24, theme::BLUE.ink) : theme::PlainStyle(24, TOO_DEAR));
+    _buyButton->TextLabel().SetStyle(affordable ? theme::OutlinedStyle(24, theme::BLUE.ink)
+                                                : theme::PlainStyle(24, TOO_DEAR));
 }
 
 void UIBuffItem::Buy() {

@@ -43,7 +43,9 @@ protected:
         match->Start();
     }
 
-    bool IsRunning(const std::string& name) const { return player.references.powerUps->FindChild(name)->IsActive(); }
+    bool IsRunning(const std::string& name) const {
+        return player.references.powerUps->FindChild(name)->IsActive();
+    }
 
     /// A hole of diameter 10.
     Hole& player = AddHole(0, 5);
