@@ -56,6 +56,11 @@ Tween Popup::Open() {
     return _transition;
 }
 
+void Popup::OpenGuarded() {
+    Open().OnComplete(this, [this] { _group->SetInteractable(true); });
+    _group->SetInteractable(false);
+}
+
 Tween Popup::Close() {
     _transition.Kill();
     _group->SetInteractable(false);

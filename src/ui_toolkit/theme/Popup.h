@@ -42,6 +42,8 @@ public:
 
     /// Switches it on, fades it in and pops the card.
     engine::Tween Open();
+    /// Open, but deaf for a moment: a double tap on the screen before must not answer this one too.
+    void OpenGuarded();
     /// Takes no more taps, fades out and switches itself off.
     engine::Tween Close();
 

@@ -53,6 +53,8 @@ public:
     virtual void ResetTemporaryData() {}
     virtual void SetPersistentData(AchievementKeys /*key*/, int /*value*/) {}
     virtual void IncrementPersistentData(AchievementKeys /*key*/, int /*amount*/) {}
+    /// This match's counter if there is one, else the persistent one.
+    virtual int GetData(AchievementKeys /*key*/) const { return 0; }
     /// The player has swallowed one more of that landmark.
     virtual void SetUniqueObjMission(UniqueObject /*tag*/) {}
     /// What unlocks that skin, as the player reads it.

@@ -17,6 +17,7 @@ void UIManager::Build() {
     AddMissionProgress();
     AddRanking(gameHudRoot->AddChild<UIRealTimeRankingTimer>("ranking"));
     _death = gameHudRoot->AddChild<UIDeath>("death").Fill().Hidden();
+    AddEndScreens();
 }
 
 void UIManager::OnCreate() {
