@@ -7,6 +7,7 @@
 #include "match/core/maps/Map.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/objects/Swallowable.h"
+#include "match/core/ports/RanksPort.h"
 #include "match/core/steering/HoleController.h"
 #include "match/flow/MatchView.h"
 #include "play/PlayTest.h"
@@ -37,19 +38,29 @@ public:
     }
 };
 
-/// A mode's rules inside the whole game, but on an empty yard, among bots that stand still, and without the
-/// mode's own screens.
+struct RecordingRanks : game::RanksPort {
+    std::vector<int> rewards;
+    std::string lastSource;
+
+    void AddXpReward(int reward, const std::string& source, float) override {
+        rewards.push_back(reward);
+        lastSource = source;
+    }
+};
+
+/// A mode's rules inside the whole game, but on an empty yard, among bots that stand still, and, unless
+/// they are asked for, without the mode's own screens.
 class StagedMatchTest : public PlayTest {
 protected:
     static constexpr int SPAWN_POINTS = 10;
 
     /// Returns as play begins.
-    template <class Manager>
+    template <class Manager, class Screens = RecordingView>
     void Stage(const std::string& mapScene = "Yard") {
         Play("until Home");
         Define("Staged", [](engine::Scene& scene) {
             scene.Root().AddChild<game::CameraManager>("Camera");
-            scene.Root().AddChild<RecordingView>("View");
+            scene.Root().AddChild<Screens>("View");
             scene.Root().AddChild<Manager>("Manager");
         });
         Define(mapScene, BuildYard);
@@ -67,10 +78,13 @@ protected:
     static game::Hole& Player() { return *Match().CurrentHole(); }
     static game::Hole& HoleNumber(int id) { return *Match().HoleWithId(id); }
 
+    /// Without a body, so that it stays until the test says otherwise.
+    static game::FallingObject& AddFood(game::FallingObjectData data) {
+        return engine::World::Create("Food").Add<game::FallingObject>(std::move(data));
+    }
     /// Reports a new object as swallowed by that hole.
     static void Feed(int holeId, game::FallingObjectData data) {
-        auto& food = engine::World::Create("Food").Add<game::FallingObject>(std::move(data));
-        Match().ProcessCapture(*food.Behaviour(), holeId);
+        Match().ProcessCapture(*AddFood(std::move(data)).Behaviour(), holeId);
     }
 
 private:

@@ -6,7 +6,6 @@
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/MapMissionsPort.h"
-#include "match/core/ports/RanksPort.h"
 #include "match/core/powerups/PowerUpManager.h"
 #include "match/flow/defaultgame/GameManager.h"
 
@@ -14,12 +13,6 @@ namespace {
 
 using namespace game;
 using Numbers = std::vector<int>;
-
-struct RecordingRanks : RanksPort {
-    Numbers rewards;
-
-    void AddXpReward(int reward, const std::string&, float) override { rewards.push_back(reward); }
-};
 
 struct PendingMissions : MapMissionsPort {
     std::vector<std::function<void()>> screens;

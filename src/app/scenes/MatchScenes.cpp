@@ -2,8 +2,12 @@
 
 #include "engine/scene/World.h"
 #include "match/core/camera/CameraManager.h"
+#include "match/flow/battleroyalegame/GameManager.h"
+#include "match/flow/battleroyalegame/UIManager.h"
 #include "match/flow/defaultgame/GameManager.h"
 #include "match/flow/defaultgame/UIManager.h"
+#include "match/flow/speedrungame/GameManager.h"
+#include "match/flow/speedrungame/UIManager.h"
 
 namespace game {
 namespace {
@@ -21,6 +25,14 @@ void BuildMatchScene(engine::Scene& scene) {
 
 void BuildTimerScene(engine::Scene& scene) {
     BuildMatchScene<defaultgame::GameManager, defaultgame::UIManager>(scene);
+}
+
+void BuildSpeedRunScene(engine::Scene& scene) {
+    BuildMatchScene<speedrungame::GameManager, speedrungame::UIManager>(scene);
+}
+
+void BuildBattleRoyaleScene(engine::Scene& scene) {
+    BuildMatchScene<battleroyalegame::GameManager, battleroyalegame::UIManager>(scene);
 }
 
 } // namespace game

@@ -12,6 +12,8 @@ void RegisterScenes(const Options& options) {
     SceneManager::Register({"Home", BuildClassicHomeScene});
     SceneManager::Register({"HomeV2", BuildHomeV2Scene});
     SceneManager::Register({"GameTimer", BuildTimerScene});
+    SceneManager::Register({"GameSpeedRun", BuildSpeedRunScene});
+    SceneManager::Register({"GameBattleRoyale", BuildBattleRoyaleScene});
     MapCatalog::RegisterScenes();
 }
 

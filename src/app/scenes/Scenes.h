@@ -17,5 +17,7 @@ void BuildClassicHomeScene(engine::Scene& scene);
 void BuildHomeV2Scene(engine::Scene& scene);
 /// The timed match, and the event mode.
 void BuildTimerScene(engine::Scene& scene);
+void BuildSpeedRunScene(engine::Scene& scene);
+void BuildBattleRoyaleScene(engine::Scene& scene);
 
 } // namespace game

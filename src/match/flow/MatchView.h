@@ -56,6 +56,11 @@ public:
     // Scores
 
     virtual void SetKillCount(int /*kills*/) {}
+    /// The holes still in play.
+    virtual void SetPlayerCount(int /*count*/) {}
+    /// How much of the map has been eaten, 0..1; and the record for that, in percent.
+    virtual void SetProgression(float /*share*/) {}
+    virtual void SetBest(float /*percent*/) {}
     /// Best first.
     virtual void UpdateRanking(const BaseGameManager::Holes& /*holes*/) {}
     /// Rises from the player's hole.
@@ -70,6 +75,7 @@ public:
     virtual void SetKiller(const Hole& /*killer*/) {}
     /// The final ranking, before the reward is paid.
     virtual void SetLeaderboard(const BaseGameManager::Holes& /*holes*/) {}
+    virtual void SetFinalShare(float /*share*/, engine::Color /*skinColor*/) {}
     /// Shows the game-over screen, which leads on to the way home. `position` counts from 0.
     virtual void OnGameEnd(bool /*eaten*/, int /*position*/) {
         After(1, [this] { CALLBACK_BUTTON_ReloadGame(); });

@@ -200,6 +200,24 @@ void ModeGameManager::GiveXp(Hole& hole, int xp) const {
     hole.AddXp(xp, GetClamped(table, hole.Level()), GetClamped(table, hole.Level() + 1));
 }
 
+void ModeGameManager::ScoreCapture(Hole& hole, int points) const {
+    GiveXp(hole, points);
+    hole.AddPoints(points);
+    if (hole.IsLocalPlayer()) {
+        View().ShowText("+" + std::to_string(points));
+    }
+}
+
+void ModeGameManager::CountKill(const Hole& killer, const Hole& victim, int points) {
+    if (killer.IsLocalPlayer()) {
+        View().SetKillCount(++_killCount);
+        View().ShowKill(victim.CurrentSkinParameters()->mainColor, _killCount, _killStreak.AddKill(), points);
+    } else if (victim.IsLocalPlayer()) {
+        ++_deathCount;
+        View().SetKiller(killer);
+    }
+}
+
 void ModeGameManager::RewardPlayerCapture(FallingObject& fo) {
     ++objectsEaten;
     if (fo.CoinsValue() > 0) {

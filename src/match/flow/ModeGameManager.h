@@ -3,6 +3,7 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/HoleSizingConfigProvider.h"
 #include "match/flow/MatchView.h"
+#include "match/flow/rules/KillStreak.h"
 
 namespace game {
 
@@ -67,6 +68,10 @@ protected:
     // Play
 
     void GiveXp(Hole& hole, int xp) const;
+    /// As much XP as points, with a rising number for the player.
+    void ScoreCapture(Hole& hole, int points) const;
+    /// Counts and shows a kill that the player made or suffered.
+    void CountKill(const Hole& killer, const Hole& victim, int points);
     /// Coins and gems, the daily missions, the landmark and animal achievements and the vibration.
     void RewardPlayerCapture(FallingObject& fo);
     /// Refreshes the live ranking five times a second until the end.
@@ -93,6 +98,8 @@ private:
     static Hole& MakeHole(std::string name, const engine::SceneObject& point, int playerId);
     engine::Routine KeepRanking(std::function<void()> updateRanking);
     void CollectCurrency(FallingObject& fo, CurrencyType type, int value);
+
+    KillStreak _killStreak;
 };
 
 } // namespace game

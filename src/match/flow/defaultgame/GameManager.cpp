@@ -12,6 +12,7 @@
 #include "match/core/ports/AchievementsPort.h"
 #include "match/core/ports/DailyMissionsPort.h"
 #include "match/flow/rules/Captures.h"
+#include "match/flow/rules/Kills.h"
 #include "match/flow/rules/MatchClock.h"
 
 namespace game::defaultgame {
@@ -22,9 +23,7 @@ namespace {
 
 /// The last entry serves every later place.
 constexpr std::array STAR_REWARD_TABLE{20, 10, 5, 2, 2, 1};
-constexpr int POINTS_PER_VICTIM_LEVEL = 5;
-constexpr int EMPHASIZED_KILL_POINTS = 10;
-/// As long as the kill banner takes to deliver them.
+/// As long as the kill banner takes to deliver its points.
 constexpr float EMPHASIZED_KILL_DELAY = 2;
 constexpr int SERIAL_KILLER_KILLS = 7;
 
@@ -77,11 +76,6 @@ BaseGameManager::Holes GameManager::RankedHoles() const {
     return ranked;
 }
 
-void GameManager::Score(Hole& hole, int points) {
-    GiveXp(hole, points);
-    hole.AddPoints(points);
-}
-
 void GameManager::ProcessCapture(FallingObjectBehaviour& fob, int holeId) {
     Hole* hole = HoleWithId(holeId);
     if (!hole || _hasGameEnded) {
@@ -89,7 +83,7 @@ void GameManager::ProcessCapture(FallingObjectBehaviour& fob, int holeId) {
     }
     FallingObject& fo = fob.FallingObject();
     if (fo.Points() > 0) {
-        Score(*hole, Captures::ValueOf(fo));
+        ScoreCapture(*hole, Captures::ValueOf(fo));
         ApplyPointsBalancingDecorator();
     }
     if (hole->IsLocalPlayer()) {
@@ -115,9 +109,6 @@ void GameManager::ApplyPointsBalancingDecorator() {
 }
 
 void GameManager::CountPlayerCapture(FallingObject& fo) {
-    if (fo.Points() > 0) {
-        View().ShowText(fmt::format("+{}", Captures::ValueOf(fo)));
-    }
     Captures::ReportToTimedModes(fo, _currentHole->Points());
     const float percentEach = 100.0f / static_cast<float>(FullFallingObjectsAmount);
     AchievementsPort::Get().SetTemporaryData(
@@ -132,32 +123,29 @@ void GameManager::ProcessKill(int killerHoleId, int victimHoleId) {
     if (!killer || !victim || _hasGameEnded) {
         return;
     }
-    const int points = PayForKill(*killer, *victim);
+    const int points = Kills::PointsFor(*victim);
+    PayForKill(*killer, points);
     victim->Die(true);
+    CountKill(*killer, *victim, points);
     if (killer->IsLocalPlayer()) {
-        CountPlayerKill(*victim, points);
-    } else if (victim->IsLocalPlayer()) {
-        ++_deathCount;
-        View().SetKiller(*killer);
+        SoundManager::PlaySound("Kill");
+        ReportPlayerKill();
     }
 }
 
-int GameManager::PayForKill(Hole& killer, const Hole& victim) {
+void GameManager::PayForKill(Hole& killer, int points) {
+    const auto pay = [this, &killer, points] {
+        GiveXp(killer, points);
+        killer.AddPoints(points);
+    };
     if (OptimizationHelper::IsEmphasizeKillsEnabled()) {
-        killer.After(EMPHASIZED_KILL_DELAY,
-                     Guarded(this, [this, &killer] { Score(killer, EMPHASIZED_KILL_POINTS); }),
-                     TimeBase::Unscaled);
-        return EMPHASIZED_KILL_POINTS;
+        killer.After(EMPHASIZED_KILL_DELAY, Guarded(this, pay), TimeBase::Unscaled);
+    } else {
+        pay();
     }
-    const int points = victim.Level() * POINTS_PER_VICTIM_LEVEL;
-    Score(killer, points);
-    return points;
 }
 
-void GameManager::CountPlayerKill(const Hole& victim, int points) {
-    SoundManager::PlaySound("Kill");
-    View().SetKillCount(++_killCount);
-    View().ShowKill(victim.CurrentSkinParameters()->mainColor, _killCount, _killStreak.AddKill(), points);
+void GameManager::ReportPlayerKill() const {
     AchievementsPort& achievements = AchievementsPort::Get();
     if (_killCount >= SERIAL_KILLER_KILLS) {
         achievements.SetTemporaryData(AchievementKeys::SerialKiller, 1);

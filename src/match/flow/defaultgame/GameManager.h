@@ -2,7 +2,6 @@
 
 #include "match/flow/ModeGameManager.h"
 #include "match/flow/defaultgame/EventGame.h"
-#include "match/flow/rules/KillStreak.h"
 #include "match/flow/scenario/LeaderboardScenario.h"
 
 namespace game {
@@ -51,19 +50,17 @@ private:
     void KeepEnemiesBelow(int level);
     engine::Routine OpenRebornStartPopup(SkinList skins);
 
-    void Score(Hole& hole, int points);
     void ApplyPointsBalancingDecorator();
     void CountPlayerCapture(FallingObject& fo);
-    /// Gives the points, which may still be on their way.
-    int PayForKill(Hole& killer, const Hole& victim);
-    void CountPlayerKill(const Hole& victim, int points);
+    /// While the kill banner is live, the points arrive with it.
+    void PayForKill(Hole& killer, int points);
+    void ReportPlayerKill() const;
     Holes RankedHoles() const;
     static void ReportFinish(int position);
 
     engine::Ref<MatchClock> _clock;
     std::optional<LeaderboardScenario> _leaderboardScenario;
     EventGame _event;
-    KillStreak _killStreak;
     bool _isOnboarding = false;
 };
 

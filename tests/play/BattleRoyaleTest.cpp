@@ -1,0 +1,83 @@
+#include "play/StagedMatchTest.h"
+
+#include "match/flow/battleroyalegame/GameManager.h"
+#include "match/flow/battleroyalegame/UIManager.h"
+
+namespace {
+
+using namespace game;
+using battleroyalegame::GameManager;
+using Endings = std::vector<std::pair<bool, int>>;
+
+class BattleRoyaleTest : public StagedMatchTest {
+protected:
+    /// Lets the killer swallow the bots with the highest ids until that many holes are left.
+    static void ThinOut(int killer, int holesLeft) {
+        for (int id = SPAWN_POINTS - 1; id >= holesLeft; --id) {
+            Match().ProcessKill(killer, id);
+        }
+    }
+};
+
+TEST_F(BattleRoyaleTest, TheRankingGoesByLevelThenPointsAndDropsTheSwallowed) {
+    Stage<GameManager>();
+    Feed(0, {.points = 3});
+    Feed(2, {.points = 1});
+    Feed(3, {.points = 2});
+    HoleNumber(2).SetLevel(4);
+    Play("wait 0.3");
+    EXPECT_EQ(View().ranking.front(), &HoleNumber(2));
+    EXPECT_EQ(Player().Position(), 2);
+
+    Match().ProcessKill(3, 2);
+    Match().ProcessKill(3, 2);
+    Play("wait 6");
+    EXPECT_EQ(HoleNumber(3).Points(), 22);
+    EXPECT_TRUE(HoleNumber(2).IsDead());
+    EXPECT_EQ(View().ranking.size(), SPAWN_POINTS - 1u);
+}
+
+TEST_F(BattleRoyaleTest, TheLastHoleWinsAndEveryKillCounts) {
+    Configure(R"({"EmphasizeKillsConfig": {"IsEnabled": true}})");
+    Stage<GameManager>();
+    const auto& ranks = RanksPort::Connect<RecordingRanks>();
+    ThinOut(0, 3);
+    Play("wait 5.5");
+    ThinOut(0, 1);
+    EXPECT_EQ(View().streaks, (std::vector{1, 2, 3, 4, 5, 6, 7, 1, 2}));
+    EXPECT_EQ(Match().KillCount(), 9);
+    EXPECT_EQ(Player().Points(), 90);
+    EXPECT_EQ(View().endings, (Endings{{false, 0}}));
+    EXPECT_EQ(ranks.rewards, std::vector{30});
+    EXPECT_EQ(ranks.lastSource, "end_game_Yard");
+}
+
+TEST_F(BattleRoyaleTest, FullGrownHolesShareTheVictoryOnce) {
+    Stage<GameManager>();
+    const auto& ranks = RanksPort::Connect<RecordingRanks>();
+    HoleNumber(1).OverrideMaxLevel(Hole::HOLE_LEVEL_MAX);
+    HoleNumber(1).SetLevel(Hole::HOLE_LEVEL_MAX);
+    Player().SetLevel(Hole::HOLE_LEVEL_MAX);
+    ThinOut(1, 2);
+    Match().ProcessKill(1, 0);
+    EXPECT_EQ(View().endings, (Endings{{false, 0}}));
+    EXPECT_EQ(ranks.rewards, std::vector{30});
+    EXPECT_EQ(ranks.lastSource, "end_game");
+}
+
+TEST_F(BattleRoyaleTest, ADefeatIsPlacedByTheHolesLeftAndNamesTheKiller) {
+    Stage<GameManager, battleroyalegame::UIManager>();
+    HoleNumber(1).SetPseudo("Gobbler");
+    ThinOut(1, 4);
+    Play("wait 0.5");
+    EXPECT_EQ(TextOf("players/pill/value"), "Alive: 4");
+    Match().ProcessKill(1, 0);
+    Play("wait 2.5");
+    EXPECT_EQ(TextOf("place"), "4th place");
+    EXPECT_NE(TextOf("killer").value_or("").find("Gobbler"), std::string::npos);
+    EXPECT_EQ(TextOf("reward"), "+10<sprite name=Star>");
+    Play("tap decline\nuntil Home");
+    EXPECT_EQ(Pref("c"), 10);
+}
+
+} // namespace
