@@ -8,7 +8,9 @@
 #include "match/core/ports/MapEvents.h"
 #include "match/flow/hud/HudPorts.h"
 #include "platform_bridge/SDKManager.h"
+#include "progression/achievements/AchievementsAdapter.h"
 #include "progression/characters/CharactersAdapter.h"
+#include "progression/missions/MissionsAdapter.h"
 #include "progression/powerups/PowerupsSpawner.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
 #include "progression/ranks/RankPorts.h"
@@ -28,6 +30,8 @@ void ConnectPorts(engine::Owner owner) {
     PhrasePort::Connect<Phrases>();
     CharactersPort::Connect<CharactersAdapter>();
     ConnectRankPorts(owner);
+    AchievementsPort::Connect<AchievementsAdapter>();
+    MapMissionsPort::Connect<MissionsAdapter>();
     PowerUpsPort::Connect<UpgradedStats>();
     MapEvents::Built.Connect(owner, PowerupsSpawner::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);

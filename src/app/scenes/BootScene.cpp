@@ -32,6 +32,7 @@
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
+#include "progression/achievements/AchievementManager.h"
 #include "progression/characters/CharactersController.h"
 #include "progression/ranks/RankManager.h"
 #include "progression/star_road/CrownsController.h"
@@ -88,6 +89,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     root.AddChild<CurrencyV2Panel>("GemsPanel", CurrencyType::Gems).Object().KeepAcrossScenes();
     root.AddChild<CurrencyV2Panel>("TicketsPanel", CurrencyType::Tickets).Object().KeepAcrossScenes();
     root.AddChild<WindowsManager>("WindowsManager");
+    root.AddChild<AchievementManager>("AchievementManager");
     auto& ranks = root.AddChild<RankManager>("RankManager");
     auto& crowns = root.AddChild<CrownsController>("CrownsController");
     root.AddChild<LoadingEvent>("LoadingEvent");

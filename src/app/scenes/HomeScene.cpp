@@ -20,6 +20,7 @@
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
 #include "platform_bridge/ads/NativeAdvController.h"
+#include "progression/achievements/AchievementCatalog.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -36,6 +37,7 @@ constexpr float BOTTOM_BAR = 84;
 constexpr float RANK_ROW = 64;
 
 void AddServices(SceneObject& root) {
+    AddAchievements(root);
     root.AddChild<SceneLoadMarker>("SceneLoadMarker");
     root.AddChild<HomeEvent>("HomeEvent");
     root.AddChild<UISkinNotification>("banners");

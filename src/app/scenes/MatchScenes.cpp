@@ -8,14 +8,18 @@
 #include "match/flow/defaultgame/UIManager.h"
 #include "match/flow/speedrungame/GameManager.h"
 #include "match/flow/speedrungame/UIManager.h"
+#include "progression/achievements/AchievementCatalog.h"
+#include "progression/missions/MissionsAdapter.h"
 
 namespace game {
 namespace {
 
 /// The map comes later, as a scene of its own.
 template <class GameManager, class UIManager>
-void BuildMatchScene(engine::Scene& scene) {
+void BuildMatchScene(engine::Scene& scene, MissionCounters counters) {
     engine::SceneObject& root = scene.Root();
+    AddAchievements(root);
+    AddMissions(root, counters);
     root.AddChild<CameraManager>("Camera");
     root.AddChild<UIManager>("UIManager");
     root.AddChild<GameManager>("GameManager");
@@ -24,15 +28,15 @@ void BuildMatchScene(engine::Scene& scene) {
 } // namespace
 
 void BuildTimerScene(engine::Scene& scene) {
-    BuildMatchScene<defaultgame::GameManager, defaultgame::UIManager>(scene);
+    BuildMatchScene<defaultgame::GameManager, defaultgame::UIManager>(scene, MissionCounters::All);
 }
 
 void BuildSpeedRunScene(engine::Scene& scene) {
-    BuildMatchScene<speedrungame::GameManager, speedrungame::UIManager>(scene);
+    BuildMatchScene<speedrungame::GameManager, speedrungame::UIManager>(scene, MissionCounters::All);
 }
 
 void BuildBattleRoyaleScene(engine::Scene& scene) {
-    BuildMatchScene<battleroyalegame::GameManager, battleroyalegame::UIManager>(scene);
+    BuildMatchScene<battleroyalegame::GameManager, battleroyalegame::UIManager>(scene, MissionCounters::Basic);
 }
 
 } // namespace game

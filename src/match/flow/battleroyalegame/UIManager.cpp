@@ -17,6 +17,7 @@ void UIManager::Build() {
         Counters().AddChild<UICounter>("players", theme::Emoji("🕳️"), "TXT_GAME_PLAYERS_LEFT");
     ShowDuringPlay(_playerCounter->At(ui::LEFT, {6, 0}));
     AddKillCounter();
+    AddMissionProgress();
     AddRanking(gameHudRoot->AddChild<UIRealTimeRankingBattleRoyale>("ranking"));
     AddEventScore();
     _gameOver = Screens().AddChild<UIGameOverBattleRoyale>("gameOver");

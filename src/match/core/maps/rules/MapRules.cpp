@@ -63,6 +63,7 @@ bool IsAlwaysThere(const Thing& thing) {
 
 void CountKind(MapCensus& census, const Kind& kind) {
     ++census.models[kind.model];
+    ++census.types[kind.data.objectType];
     if (kind.data.uniqueObjectTag != UniqueObject::None) {
         ++census.landmarks[std::string(UNIQUE_OBJECTS.NameOf(kind.data.uniqueObjectTag))];
     }

@@ -18,6 +18,7 @@ struct MapCensus {
     int scenery = 0;
     std::map<int, int> sizes;
     std::map<std::string, int> models;
+    std::map<FallingObjectType, int> types;
     /// Mission groups, landmarks and tags.
     std::map<std::string, int> groups;
     std::map<std::string, int> landmarks;
