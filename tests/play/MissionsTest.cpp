@@ -1,6 +1,6 @@
-#include "foundation/wallet/CurrencyV2Controller.h"
 #include "foundation/modes/MapParameters.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/wallet/CurrencyV2Controller.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/BaseUIManager.h"
 #include "match/core/ports/MapMissionsPort.h"
@@ -44,7 +44,8 @@ protected:
         const Json rect = (*std::ranges::find_if(widgets, [&](const Json& widget) {
             return widget["path"].get<std::string>().ends_with("missions/card/buttons/" + button);
         }))["rect"];
-        const std::string tap = fmt::format("press {} {}\nrelease\n", rect[0].get<int>() + 20, rect[1].get<int>() + 20);
+        const std::string tap =
+            fmt::format("press {} {}\nrelease\n", rect[0].get<int>() + 20, rect[1].get<int>() + 20);
         Play(tap + tap + "wait 0.1");
     }
 };

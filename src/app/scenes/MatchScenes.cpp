@@ -36,7 +36,8 @@ void BuildSpeedRunScene(engine::Scene& scene) {
 }
 
 void BuildBattleRoyaleScene(engine::Scene& scene) {
-    BuildMatchScene<battleroyalegame::GameManager, battleroyalegame::UIManager>(scene, MissionCounters::Basic);
+    BuildMatchScene<battleroyalegame::GameManager, battleroyalegame::UIManager>(scene,
+                                                                                MissionCounters::Basic);
 }
 
 } // namespace game

@@ -53,7 +53,8 @@ protected:
     void Initialize(std::string_view typeName);
     /// Once in the life of a save.
     virtual void OnValidation() {}
-    /// Asked again at each later check: some homes refuse skins, and the player may yet get one that does not.
+    /// Asked again at each later check: some homes refuse skins, and the player may yet get one that does
+    /// not.
     virtual void UnlockSkin() {}
     /// `text` with the objective in place of "{X}", its thousands set apart by a space.
     std::string WithSpacedObjective(std::string text) const;

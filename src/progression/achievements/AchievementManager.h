@@ -17,7 +17,8 @@ inline constexpr engine::EnumNames<AchievementKeys> ACHIEVEMENT_KEYS(
     "Example DaysPlayed Score Rank Games SkinUsed EatPeople EatCar EatBuilding EatCop EatAnything Kills "
     "SerialKiller MaxSize Zoo FirstPlace EatZombie EatPumpkin EatTombStone EatGhost Animals UsePowerUp "
     "GetXAchievement GetPoints EatCityCars EatCityCops EatScifiRobots EatScifiTanks EatWinterSnowmen "
-    "EatWinterMarkets EatPirateSkeletons EatPirateShips EatMarsRockets EatMarsAstronauts EatMapPercent IsLeader");
+    "EatWinterMarkets EatPirateSkeletons EatPirateShips EatMarsRockets EatMarsAstronauts EatMapPercent "
+    "IsLeader");
 
 /// Counts what the player does, for achievements and missions. Each scene has its own. A key has up to three
 /// counters: a temporary one for this match, a persistent one, and a global one, which is the sum of all the

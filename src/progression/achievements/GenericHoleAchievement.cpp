@@ -23,7 +23,8 @@ int GenericHoleAchievement::GetRealCurrentState() const {
 }
 
 std::string GenericHoleAchievement::GetDescription() const {
-    return WithSpacedObjective(CurrentStateKey == AchievementKeys::Games ? Tr("Play {X} games") : Tr(description));
+    return WithSpacedObjective(CurrentStateKey == AchievementKeys::Games ? Tr("Play {X} games")
+                                                                         : Tr(description));
 }
 
 void GenericHoleAchievement::UnlockSkin() {

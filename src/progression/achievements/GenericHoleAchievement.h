@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Unlocks a skin. It reads this match's counter, or else the persistent one; its description is a phrase key.
+/// Unlocks a skin. It reads this match's counter, or else the persistent one; its description is a phrase
+/// key.
 class GenericHoleAchievement final : public Achievement {
 public:
     // For a skin that the daily rewards, or the listed achievements, give instead while they are on.

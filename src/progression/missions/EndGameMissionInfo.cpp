@@ -89,7 +89,9 @@ void EndGameMissionInfo::ShowRewards(int factor) {
     std::string text;
     _rewards.clear();
     for (const Mission& mission : _missions) {
-        text += _rewards.emplace_back(mission.reward.quantity * factor, mission.reward.currencyType).ToString() + " ";
+        text +=
+            _rewards.emplace_back(mission.reward.quantity * factor, mission.reward.currencyType).ToString() +
+            " ";
     }
     _amountWon->SetText(std::move(text));
 }

@@ -18,8 +18,8 @@ private:
     Mission _mission;
 };
 
-/// Lists the completed missions on the way home, and pays for them once. Currency is paid on continuing, and a
-/// video doubles it; XP is only paid for a video. It brings its own canvas.
+/// Lists the completed missions on the way home, and pays for them once. Currency is paid on continuing, and
+/// a video doubles it; XP is only paid for a video. It brings its own canvas.
 class EndGameMissionInfo final : public engine::Component {
 public:
     static inline engine::Ref<EndGameMissionInfo> Instance;

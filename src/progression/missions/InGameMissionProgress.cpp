@@ -53,10 +53,10 @@ void InGameMissionProgress::OnStart() {
         _viewers.emplace_back(viewer);
     }
     AchievementManager& hub = *AchievementManager::Instance;
-    hub.OnKeyUpdated =
-        Guarded(this, [this](AchievementKeys key, int value) { Advance(&Mission::achievementKey, key, value); });
-    hub.OnUniqueObjEaten =
-        Guarded(this, [this](UniqueObject tag, int count) { Advance(&Mission::uniqueObjectTag, tag, count); });
+    hub.OnKeyUpdated = Guarded(
+        this, [this](AchievementKeys key, int value) { Advance(&Mission::achievementKey, key, value); });
+    hub.OnUniqueObjEaten = Guarded(
+        this, [this](UniqueObject tag, int count) { Advance(&Mission::uniqueObjectTag, tag, count); });
 }
 
 template <class Source>

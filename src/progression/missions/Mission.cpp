@@ -64,8 +64,8 @@ bool MissionEconomy::IsReborn() {
 
 bool MissionEconomy::PaysCurrency() {
     const auto games = static_cast<float>(AnalyticsStorageHelper::GetGameCount());
-    return IsReborn() ||
-           (OptimizationHelper::IsWorldShopEnabled() && games >= Configs().worldsShopConfig.FirstGemsAppearance);
+    return IsReborn() || (OptimizationHelper::IsWorldShopEnabled() &&
+                          games >= Configs().worldsShopConfig.FirstGemsAppearance);
 }
 
 } // namespace game

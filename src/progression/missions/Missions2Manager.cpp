@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 bool IsBasic(const Mission& mission) {
-    return mission.uniqueObjectTag != UniqueObject::None || mission.achievementKey == AchievementKeys::GetPoints ||
+    return mission.uniqueObjectTag != UniqueObject::None ||
+           mission.achievementKey == AchievementKeys::GetPoints ||
            mission.achievementKey == AchievementKeys::EatCop;
 }
 

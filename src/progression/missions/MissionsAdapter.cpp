@@ -18,7 +18,8 @@ bool MissionsAdapter::HasCurrentMissions() const {
 }
 
 MissionLandmark MissionsAdapter::GetSpecificLandmark() const {
-    const Mission* mission = HasCurrentMissions() ? Missions2Manager::Instance->GetSpecificMission() : nullptr;
+    const Mission* mission =
+        HasCurrentMissions() ? Missions2Manager::Instance->GetSpecificMission() : nullptr;
     return mission ? MissionLandmark{mission->uniqueObjectTag, mission->uniqueObjectName} : MissionLandmark{};
 }
 
