@@ -19,7 +19,7 @@ constexpr float FADE_SECONDS = 0.8f;
 constexpr float DRAG = 5;
 constexpr Vec2 HALF_SIZE{7, 4.5f};
 constexpr std::array COLORS{theme::GOLD.light, theme::GREEN.light,  theme::BLUE.light,
-                            theme::RED.light,  theme::PURPLE.light, WHITE};
+                            theme::RED.light,  theme::PURPLE.light};
 
 } // namespace
 

@@ -46,7 +46,7 @@ void ContinueGroup::Show(float delay) {
     const bool beside = _offer == Offer::Beside;
     const bool doubles = reward > (beside ? 0 : 1) && !Configs().generalConfig.DisableRank;
     const bool replaces = doubles && !beside;
-    _double->SetText(beside ? RewardText(reward) : Tr("TXT_RESULT_DOUBLE", RewardText(reward)));
+    _double->SetText(Tr("TXT_RESULT_DOUBLE", reward));
     _double->SetVisible(doubles);
     _decline->SetVisible(replaces);
     _continue->SetVisible(!replaces);

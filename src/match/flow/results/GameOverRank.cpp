@@ -27,8 +27,8 @@ Sprite RankRowSprite(bool isPlayer) {
         return Sprite::Rounded(14, theme::WELL);
     }
     return Shape{.radius = 14,
-                 .color = theme::HIGHLIGHT,
-                 .bottomColor = theme::GOLD.light,
+                 .color = Lerp(theme::HIGHLIGHT, WHITE, 0.6f),
+                 .bottomColor = theme::HIGHLIGHT,
                  .outline = 3,
                  .outlineColor = theme::GOLD.base,
                  .shadow = theme::SOFT_SHADOW};
@@ -73,7 +73,7 @@ ui::Label& GameOverRank::AddHoleText(SceneObject& row, std::string name, std::st
     if (_look == Look::Plain) {
         return theme::AddText(row, std::move(name), std::move(text)).Tall(32);
     }
-    const Color color = _hole->CurrentSkinParameters()->mainColor;
+    const Color color = theme::Legible(_hole->CurrentSkinParameters()->mainColor);
     return theme::AddWorldText(row, std::move(name), std::move(text), 22).Tinted(color).Tall(32);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Saturate.h"
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
-#include "foundation/profile/PlayerData.h"
 #include "match/flow/results/Confetti.h"
 #include "match/flow/results/GameOverScreen.h"
 #include "match/flow/results/LeaderboardPlayerSlot.h"
@@ -51,7 +50,7 @@ void LeaderBoard::Build() {
 void LeaderBoard::Create(Standings standings) {
     _standings = std::move(standings);
     FitUnderHeader();
-    _playerSlot->Init(PlayerData::Instance().pseudo, _standings.pastRank, _standings.pastScore);
+    _playerSlot->Init(_standings.playerName, _standings.pastRank, _standings.pastScore);
     ScrollTo(0);
     SetVisible(true);
     Tween::Scale(*_container, 1, 0.3f).From(0.8f).Eased(Ease::OutBack);

@@ -15,6 +15,7 @@ class LeaderBoard final : public ui::Placeable<LeaderBoard> {
 public:
     /// Who is listed. A place counts rows upward from where the player starts, which is 0.
     struct Standings {
+        std::string playerName;
         int pastRank = 1;
         int pastScore = 0;
         int botsBelow = 0;

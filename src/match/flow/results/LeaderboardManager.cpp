@@ -5,13 +5,14 @@
 #include "engine/motion/Tween.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/features/OptimizationHelper.h"
-#include "foundation/localization/StringDatabase.h"
 #include "foundation/names/RandomizePseudo.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/ports/RanksPort.h"
 #include "match/flow/results/LeaderBoard.h"
+#include "match/flow/rules/Lineup.h"
+#include "match/core/hole/Hole.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ int RankOf(int points) {
 
 /// No more than the pool holds: the list uses them again.
 std::vector<std::string> DrawNames(int wanted) {
-    const PseudoPool pool("nicknames", StringDatabase::NicknamePool());
+    const PseudoPool pool("nicknames", Lineup::GetBotsNames());
     return RandomizePseudo::GetRandomPseudos(&pool, std::min(wanted, CountOf(pool.Strings())), false);
 }
 
@@ -71,7 +72,7 @@ void LeaderboardManager::ShowLeaderBoard() {
     _newRank = RankOf(_newScore);
 
     const int above = std::min(_newRank - 1, NEIGHBOURS) + _pastRank - _newRank;
-    _leaderBoard->Create({.pastRank = _pastRank,
+    _leaderBoard->Create({.playerName = BaseGameManager::Instance->CurrentHole()->Pseudo(), .pastRank = _pastRank,
                           .pastScore = _pastScore,
                           .botsBelow = NEIGHBOURS,
                           .botsAbove = above,

@@ -51,7 +51,7 @@ void RevengePanel::Build() {
     Hidden();
     _popup = theme::AddPopup(*this, "popup", Tr("TXT_REVENGE_TITLE"), theme::PURPLE);
     AddGrowth(_popup->Card());
-    _revengeText = theme::AddParagraph(_popup->Card(), "message", "", 24);
+    _revengeText = theme::AddParagraph(_popup->Card(), "message", "", 20);
     AddVideoButton(_popup->Card(), "revenge", Tr("TXT_REVENGE_BUTTON")).Wide(344).OnTap(this, [this] {
         _popup->Group().SetInteractable(false);
         Accepted.Fire();

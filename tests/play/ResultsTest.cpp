@@ -1,0 +1,227 @@
+#include "engine/ui/Inspection.h"
+#include "foundation/profile/PlayerData.h"
+#include "match/core/ports/AchievementsPort.h"
+#include "match/core/ports/RanksPort.h"
+#include "match/flow/defaultgame/GameManager.h"
+#include "match/flow/defaultgame/UIManager.h"
+#include "match/flow/results/LeaderboardManager.h"
+#include "match/flow/results/RevengePanel.h"
+#include "play/StagedMatchTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using namespace game;
+
+constexpr const char* NO_LEADERBOARD = R"({"GeneralConfig": {"IsGlobalLeaderboardEnabled": false}})";
+constexpr const char* WITH_REVENGE = R"({"StartBiggerGameOver": {"AfterFS": false}})";
+
+struct Counters : AchievementsPort {
+    int people = 0;
+
+    int GetData(AchievementKeys key) const override { return key == AchievementKeys::EatPeople ? people : 0; }
+};
+
+int Earned() {
+    return PlayerData::Instance().xp + RanksPort::Get().TotalCrowns();
+}
+
+class ResultsTest : public StagedMatchTest {
+protected:
+    ResultsTest() {
+        Configure(R"({"GeneralConfig": {"IsMissions2Enabled": false, "EndOfLevelStatsFirstTimeAppearance": 0}})");
+    }
+
+    /// Returns when the game-over screen takes taps. `position` counts from 0.
+    void Finish(int position, int peopleEaten = 0) {
+        Stage<defaultgame::GameManager, defaultgame::UIManager>();
+        AchievementsPort::Connect<Counters>().people = peopleEaten;
+        for (int id = 1; id <= position; ++id) {
+            HoleNumber(id).SetPoints(10);
+        }
+        Match().GameEnd(false, 0);
+        Play("wait 3");
+    }
+
+    /// The second tap lands on whatever is there by then.
+    void TapTwice(std::string_view name) {
+        WaitFor(name);
+        const engine::Vec2 point = *engine::ui::FindWidget(name)->tapPoint;
+        const std::string tap = fmt::format("press {0} {1}\nrelease\n", point.x, 960 - point.y);
+        Play(tap + tap);
+    }
+
+    /// "#rank score" of the leaderboard's rows that can be seen, from the top.
+    std::vector<std::string> Board() {
+        std::map<float, std::string> rows;
+        const Json screen = Play("ui");
+        for (const Json& widget : screen["widgets"]) {
+            const std::string path = widget["path"];
+            if (path.find("leaderboard") != path.npos && (path.ends_with("/rank") || path.ends_with("/score"))) {
+                std::string& row = rows[widget["rect"][1]];
+                row += (row.empty() ? "" : " ") + widget["text"].get<std::string>();
+            }
+        }
+        const auto texts = std::views::values(rows);
+        return {texts.begin(), texts.end()};
+    }
+};
+
+TEST_F(ResultsTest, ThePlayerPassesThousandsAndEndsBetweenTheRightNeighbours) {
+    Finish(0);
+    Play("wait 8");
+    ASSERT_TRUE(IsShown("board/container")) << "the game-over screen moves on by itself";
+    Play("wait 4");
+
+    const int rank = LeaderboardManager::GetRankWithScore(20 * 100);
+    std::vector<std::string> expected;
+    for (int offset = -3; offset <= 3; ++offset) {
+        expected.push_back(fmt::format("#{} {}", rank + offset, offset < 0 ? 21 : 20));
+    }
+    const auto board = Board();
+    EXPECT_TRUE(std::ranges::search(board, expected)) << testing::PrintToString(board);
+    EXPECT_LT(board.size(), 15u);
+    EXPECT_EQ(Pref("LastRankCelebrated"), nullptr);
+}
+
+TEST_F(ResultsTest, NobodyIsListedAboveTheBestInTheWorld) {
+    Configure(R"({"StarRoadConfig": {"IsEnabled": false}})");
+    Play("until Home");
+    PlayerData::Instance().xp = 9990;
+    PlayerData::Instance().pseudo = "<b>Me";
+    Finish(0);
+    Play("tap decline\nwait 4");
+    const auto board = Board();
+    ASSERT_GE(board.size(), 3u);
+    EXPECT_EQ((std::vector(board.begin(), board.begin() + 3)),
+              (std::vector<std::string>{"#1 10010", "#2 10010", "#3 10010"}));
+    EXPECT_EQ(Pref("LastRankCelebrated"), 1);
+    EXPECT_FALSE(engine::ui::FindWidget("player/row/name")->object->Get<ui::Label>()->Style().markup);
+}
+
+TEST_F(ResultsTest, NoDoublingIsOfferedForARewardOfOneOrWithoutRanks) {
+    Finish(6);
+    EXPECT_FALSE(IsShown("double"));
+    Play("tap continue\nhome");
+    Quit();
+
+    Configure(R"({"GeneralConfig": {"DisableRank": true}})");
+    Finish(0, 30);
+    EXPECT_FALSE(IsShown("playerStars"));
+    for (const char* screen : {"gameOver2/background", "board/container", "milestone/popup/card"}) {
+        EXPECT_TRUE(IsShown(screen)) << screen;
+        EXPECT_FALSE(IsShown("double")) << screen;
+        Play("tap continue\nwait 0.6");
+    }
+}
+
+TEST_F(ResultsTest, AGoalIsCelebratedOnceEvenAfterAWeakerMatch) {
+    Configure(NO_LEADERBOARD);
+    for (const auto& [people, celebrated] : {std::pair(95, true), {30, false}, {95, false}, {140, true}}) {
+        Finish(0, people);
+        EXPECT_EQ(TextOf("details/amount"), std::to_string(people));
+        Play("tap decline");
+        EXPECT_EQ(IsShown("milestone/popup/card"), celebrated) << people;
+        Play("home");
+    }
+    EXPECT_EQ(Pref("stat0"), 4);
+    EXPECT_EQ(Earned(), 4 * 20 + 2 * 100);
+}
+
+TEST_F(ResultsTest, RevengeIsOfferedAfterADeathOrABadPlace) {
+    Configure(R"({"StartBiggerGameOver": {"DeathMessage": "dead {0} {1} {", "DeathMinPercent": 7,
+        "DeathMaxPercent": 7, "BadGameMessage": "{0}", "BadGameMinPercent": 12, "BadGameMaxPercent": 11}})");
+    Play("until Home");
+    EXPECT_EQ(RevengePanel::MessageFor(true, 0), "dead 7 {1} {");
+    EXPECT_EQ(RevengePanel::MessageFor(false, 1), std::nullopt);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 30; ++i) {
+        drawn.insert(RevengePanel::MessageFor(false, 2).value_or("none"));
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"11", "12"}));
+
+    Finish(6);
+    Play("tap continue\nwait 0.6\ntap continue");
+    EXPECT_FALSE(IsShown("revenge")) << "AfterFS is set";
+    Play("until Home");
+}
+
+struct Video {
+    const char* channel;
+    const char* ads;
+    bool pays;
+};
+
+class ResultOffersTest : public ResultsTest, public testing::WithParamInterface<Video> {
+protected:
+    ResultOffersTest() { options.channel = GetParam().channel; }
+
+    void Watch(std::string_view button) {
+        Play(GetParam().ads);
+        TapTwice(button);
+        Play("wait 4");
+    }
+};
+
+TEST_P(ResultOffersTest, TheRewardAndTheMilestoneAreEachDoubledOnce) {
+    Finish(1, 30);
+    Watch("gameOver2/continueGroup/buttons/double");
+    const int match = GetParam().pays ? 20 : 10;
+    EXPECT_EQ(Earned(), match);
+
+    Watch("card/buttons/double");
+    if (!GetParam().pays) {
+        EXPECT_EQ(Earned(), match);
+        TapTwice("card/buttons/continue");
+    }
+    Play("until Home");
+    EXPECT_EQ(Earned(), match + (GetParam().pays ? 200 : 100));
+}
+
+TEST_P(ResultOffersTest, TheLeaderboardDoublesOnce) {
+    Finish(0);
+    TapTwice("decline");
+    Watch("board/continueGroup/buttons/double");
+    Play("until Home");
+    EXPECT_EQ(Earned(), GetParam().pays ? 40 : 20);
+}
+
+TEST_P(ResultOffersTest, RevengeReplaysAndIsBiggerOnlyWhenEarned) {
+    Configure(NO_LEADERBOARD);
+    Configure(WITH_REVENGE);
+    Finish(2);
+    TapTwice("decline");
+    Watch("revenge");
+    Play("until Gameplay");
+    EXPECT_EQ(Player().Level(), GetParam().pays ? 2 : 1);
+    EXPECT_EQ(TakeEvents("analytics", "Revenge_Used").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ResultOffersTest,
+                         testing::Values(Video{"common", "ads reward", true}, Video{"store", "ads reward", true},
+                                         Video{"store", "ads fail", false}),
+                         [](const auto& test) { return test.param.channel + std::string(test.param.pays ? "" : "Fails"); });
+
+TEST_F(PlayTest, TheRewardOnTheGameOverScreenIsTheOneSaved) {
+    Configure(WITH_REVENGE);
+    for (const auto& [games, everything] : {std::pair(0, false), {10, false}, {10, true}}) {
+        if (everything) {
+            ConfigureFrom("everything.json");
+        }
+        Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 3}})");
+        Play(fmt::format("games {}\nmatch Timer City", games));
+        const int before = Earned();
+        Play("finish\nwait 3");
+        EXPECT_EQ(TextOf("playerStars"), std::to_string(Earned() - before)) << games;
+        EXPECT_EQ(IsShown("details/amount"), games > 0);
+        Play("home");
+        const int earned = Earned();
+        Quit();
+        Play("until Home");
+        EXPECT_EQ(Earned(), earned);
+        Quit();
+    }
+}
+
+} // namespace
