@@ -30,7 +30,8 @@ int Earned() {
 class ResultsTest : public StagedMatchTest {
 protected:
     ResultsTest() {
-        Configure(R"({"GeneralConfig": {"IsMissions2Enabled": false, "EndOfLevelStatsFirstTimeAppearance": 0}})");
+        Configure(
+            R"({"GeneralConfig": {"IsMissions2Enabled": false, "EndOfLevelStatsFirstTimeAppearance": 0}})");
     }
 
     /// Returns when the game-over screen takes taps. `position` counts from 0.
@@ -58,7 +59,8 @@ protected:
         const Json screen = Play("ui");
         for (const Json& widget : screen["widgets"]) {
             const std::string path = widget["path"];
-            if (path.find("leaderboard") != path.npos && (path.ends_with("/rank") || path.ends_with("/score"))) {
+            if (path.find("leaderboard") != path.npos &&
+                (path.ends_with("/rank") || path.ends_with("/score"))) {
                 std::string& row = rows[widget["rect"][1]];
                 row += (row.empty() ? "" : " ") + widget["text"].get<std::string>();
             }
@@ -107,7 +109,7 @@ TEST_F(ResultsTest, NoDoublingIsOfferedForARewardOfOneOrWithoutRanks) {
     Quit();
 
     Configure(R"({"GeneralConfig": {"DisableRank": true}})");
-    Finish(0, 30);
+    Finish(0, 45);
     EXPECT_FALSE(IsShown("playerStars"));
     for (const char* screen : {"gameOver2/background", "board/container", "milestone/popup/card"}) {
         EXPECT_TRUE(IsShown(screen)) << screen;
@@ -118,7 +120,7 @@ TEST_F(ResultsTest, NoDoublingIsOfferedForARewardOfOneOrWithoutRanks) {
 
 TEST_F(ResultsTest, AGoalIsCelebratedOnceEvenAfterAWeakerMatch) {
     Configure(NO_LEADERBOARD);
-    for (const auto& [people, celebrated] : {std::pair(95, true), {30, false}, {95, false}, {140, true}}) {
+    for (const auto& [people, celebrated] : {std::pair(125, true), {45, false}, {125, false}, {160, true}}) {
         Finish(0, people);
         EXPECT_EQ(TextOf("details/amount"), std::to_string(people));
         Play("tap decline");
@@ -165,7 +167,7 @@ protected:
 };
 
 TEST_P(ResultOffersTest, TheRewardAndTheMilestoneAreEachDoubledOnce) {
-    Finish(1, 30);
+    Finish(1, 45);
     Watch("gameOver2/continueGroup/buttons/double");
     const int match = GetParam().pays ? 20 : 10;
     EXPECT_EQ(Earned(), match);
@@ -199,9 +201,12 @@ TEST_P(ResultOffersTest, RevengeReplaysAndIsBiggerOnlyWhenEarned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ResultOffersTest,
-                         testing::Values(Video{"common", "ads reward", true}, Video{"store", "ads reward", true},
+                         testing::Values(Video{"common", "ads reward", true},
+                                         Video{"store", "ads reward", true},
                                          Video{"store", "ads fail", false}),
-                         [](const auto& test) { return test.param.channel + std::string(test.param.pays ? "" : "Fails"); });
+                         [](const auto& test) {
+                             return test.param.channel + std::string(test.param.pays ? "" : "Fails");
+                         });
 
 TEST_F(PlayTest, TheRewardOnTheGameOverScreenIsTheOneSaved) {
     Configure(WITH_REVENGE);

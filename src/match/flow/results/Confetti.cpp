@@ -18,8 +18,8 @@ constexpr float FADE_SECONDS = 0.8f;
 /// How fast the air takes the shot's speed away, a second.
 constexpr float DRAG = 5;
 constexpr Vec2 HALF_SIZE{7, 4.5f};
-constexpr std::array COLORS{theme::GOLD.light, theme::GREEN.light,  theme::BLUE.light,
-                            theme::RED.light,  theme::PURPLE.light};
+constexpr std::array COLORS{theme::GOLD.light, theme::GREEN.light, theme::BLUE.light, theme::RED.light,
+                            theme::PURPLE.light};
 
 } // namespace
 

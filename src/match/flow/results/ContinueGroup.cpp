@@ -33,8 +33,10 @@ void ContinueGroup::Build() {
     _group = Object().Add<ui::CanvasGroup>(0.0f);
     _group->SetInteractable(false);
     auto& row = theme::AddRow(*this, "buttons").At(ui::TOP);
-    const float width = _offer == Offer::Beside ? 232 : 344;
-    _double = AddVideoButton(row, "double", "").Wide(width).OnTap(this, [this] { Choose(Doubled); });
+    const bool beside = _offer == Offer::Beside;
+    const float width = beside ? 232 : 344;
+    _double = AddVideoButton(row, "double", "").Wide(width).Font(beside ? 24 : 30);
+    _double->OnTap(this, [this] { Choose(Doubled); });
     _continue = theme::AddButton(row, "continue", Tr("TXT_RESULT_CONTINUE")).Wide(width);
     _continue->OnTap(this, [this] { Choose(Continued); });
     _decline = theme::AddTextButton(*this, "decline", Tr("TXT_RESULT_DECLINE"), WHITE).At(ui::BOTTOM);

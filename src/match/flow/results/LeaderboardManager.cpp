@@ -9,10 +9,10 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "match/core/BaseGameManager.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/ports/RanksPort.h"
 #include "match/flow/results/LeaderBoard.h"
 #include "match/flow/rules/Lineup.h"
-#include "match/core/hole/Hole.h"
 
 namespace game {
 
@@ -72,7 +72,8 @@ void LeaderboardManager::ShowLeaderBoard() {
     _newRank = RankOf(_newScore);
 
     const int above = std::min(_newRank - 1, NEIGHBOURS) + _pastRank - _newRank;
-    _leaderBoard->Create({.playerName = BaseGameManager::Instance->CurrentHole()->Pseudo(), .pastRank = _pastRank,
+    _leaderBoard->Create({.playerName = BaseGameManager::Instance->CurrentHole()->Pseudo(),
+                          .pastRank = _pastRank,
                           .pastScore = _pastScore,
                           .botsBelow = NEIGHBOURS,
                           .botsAbove = above,

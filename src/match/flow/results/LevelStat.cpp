@@ -22,12 +22,12 @@ struct StatRow {
 };
 
 constexpr StatRow STATS[] = {
-    {"TXT_STAT_PEOPLE", "🏃", AchievementKeys::EatPeople, {25, 50, 90, 140, 200}},
-    {"TXT_STAT_VEHICLES", "🚗", AchievementKeys::EatCar, {10, 25, 45, 70, 100}},
-    {"TXT_STAT_BUILDINGS", "🏢", AchievementKeys::EatBuilding, {3, 10, 20, 35, 55}},
-    {"TXT_STAT_RIVALS", "⚔️", AchievementKeys::Kills, {2, 4, 6, 9, 12}},
-    {"TXT_STAT_ANIMALS", "🐶", AchievementKeys::Animals, {3, 6, 10, 16, 24}},
-    {"TXT_STAT_POLICE", "👮", AchievementKeys::EatCop, {2, 4, 6, 9, 12}},
+    {"TXT_STAT_PEOPLE", "🏃", AchievementKeys::EatPeople, {40, 80, 120, 160, 220}},
+    {"TXT_STAT_VEHICLES", "🚗", AchievementKeys::EatCar, {25, 55, 90, 130, 180}},
+    {"TXT_STAT_BUILDINGS", "🏠", AchievementKeys::EatBuilding, {15, 45, 85, 130, 190}},
+    {"TXT_STAT_RIVALS", "⚔️", AchievementKeys::Kills, {3, 8, 15, 25, 40}},
+    {"TXT_STAT_ANIMALS", "🐶", AchievementKeys::Animals, {10, 25, 60, 110, 170}},
+    {"TXT_STAT_POLICE", "👮", AchievementKeys::EatCop, {3, 6, 9, 12, 15}},
 };
 
 Curve BetterThanCurve(const StatRow& row) {
