@@ -48,7 +48,7 @@ constexpr Ladder LADDERS[] = {
     {Key::FirstPlace, "TXT_ACH_WINS", "🏆", {3, 15, 50}, 30},
     {Key::Kills, "TXT_ACH_RIVALS", "⚔️", {15, 75, 300}, 33},
     {Key::GetPoints, "TXT_ACH_POINTS", "⭐", {5000, 30000, 150000}},
-    {Key::EatAnything, "TXT_ACH_THINGS", "🍽️", {2000, 12000, 50000}, 13},
+    {Key::EatAnything, "TXT_ACH_THINGS", "📦", {2000, 12000, 50000}, 13},
     {Key::EatPeople, "TXT_ACH_PEOPLE", "🏃", {150, 750, 3000}},
     {Key::EatCar, "TXT_ACH_VEHICLES", "🚗", {100, 500, 2000}},
     {Key::EatBuilding, "TXT_ACH_BUILDINGS", "🏢", {100, 500, 2000}},
