@@ -34,6 +34,8 @@ protected:
     bool IsShown(std::string_view name) { return TextOf(name).has_value(); }
     /// Lets time pass until the widget can be tapped.
     void WaitFor(std::string_view name, double seconds = 30);
+    /// Two quick taps where the widget is, whatever is there by the second.
+    void DoubleTap(std::string_view name);
 
     game::Options options;
 

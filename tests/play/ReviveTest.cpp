@@ -26,15 +26,28 @@ TEST_F(ReviveTest, AVideoRevivesWithABoostAndAFailedOneEndsTheMatch) {
     Play("ads reward\nmatch Timer City");
     for (const auto& [offer, levels] : {std::pair(PowerUpType::Speed, 2), {PowerUpType::Shrink, 0}}) {
         const int level = DieWithOffer(offer);
-        Play("tap revive\nwait 4");
+        DoubleTap("revive");
+        Play("wait 4");
         EXPECT_EQ(Player()["dead"], false);
         EXPECT_EQ(Player()["level"], level + levels);
         EXPECT_EQ(*PowerUpManager::CurrentPowerUp, offer);
     }
 
     DieWithOffer(PowerUpType::Bigger);
-    Play("ads fail\ntap revive\nuntil EndGame 4");
+    Play("ads fail");
+    DoubleTap("revive");
+    Play("until EndGame 4");
     EXPECT_EQ(Player()["dead"], true);
+}
+
+TEST_F(ReviveTest, ADoubleTapBoostsOnceWhereVideosAreGrantedAtOnce) {
+    Configure(R"({"GeneralConfig": {"ReviveWithRV": true}})");
+    Play("match Timer City");
+    const int level = DieWithOffer(PowerUpType::Bigger);
+    DoubleTap("revive");
+    Play("wait 1");
+    EXPECT_EQ(Player()["dead"], false);
+    EXPECT_EQ(Player()["level"], level + 2);
 }
 
 } // namespace

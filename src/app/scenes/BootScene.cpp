@@ -29,6 +29,7 @@
 #include "match/core/powerups/PowerUpManager.h"
 #include "match/core/skins/SkinCatalog.h"
 #include "match/core/skins/SkinManager.h"
+#include "match/flow/multiplayer/ImprovedFakeMultiplayerController.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
@@ -75,6 +76,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     root.AddChild<CountryCodeProvider>("CountryCodeProvider", options.geolocationAddress)
         .Object()
         .KeepAcrossScenes();
+    root.AddChild<ImprovedFakeMultiplayerController>("ImprovedFakeMultiplayerController");
     root.AddChild<SoundManager>("SoundManager");
     root.AddChild<LocalNotificationManager>("LocalNotificationManager");
     root.AddChild<LocalNotificationManagerV2>("LocalNotificationManagerV2");

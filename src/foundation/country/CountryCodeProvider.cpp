@@ -24,7 +24,7 @@ void CountryCodeProvider::Get(engine::Owner owner, Answer answer) {
     const CountryCodeProvider* provider = Instance();
     if (!provider || provider->_address.empty()) {
         engine::CallAfter(
-            owner, 0, [answer] { answer(std::string(DEFAULT_CODE)); }, engine::TimeBase::Unscaled);
+            owner, 0, [answer] { answer(std::string(DEFAULT_CODE), true); }, engine::TimeBase::Unscaled);
         return;
     }
     const std::string url = provider->_address;
@@ -33,7 +33,7 @@ void CountryCodeProvider::Get(engine::Owner owner, Answer answer) {
             engine::Log::Error("Request error [{}, {}]", url, response.error);
         }
         const std::string code = response.Succeeded() ? ParseReply(response.body).countryCode : "";
-        answer(code.empty() ? std::string(DEFAULT_CODE) : code);
+        answer(code.empty() ? std::string(DEFAULT_CODE) : code, code.empty());
     });
 }
 

@@ -17,7 +17,7 @@ struct WebCountryData {
 /// Asks an IP-geolocation service which country the player is in.
 class CountryCodeProvider final : public engine::SingletonMB<CountryCodeProvider> {
 public:
-    using Answer = std::function<void(const std::string& code)>;
+    using Answer = std::function<void(const std::string& code, bool isFallback)>;
 
     static constexpr std::string_view DEFAULT_CODE = "US";
 
@@ -25,7 +25,7 @@ public:
     /// sent.
     explicit CountryCodeProvider(std::string address = {}) : _address(std::move(address)) {}
 
-    /// Answers once, later, unless `owner` is gone by then; with DEFAULT_CODE whenever the country cannot be
+    /// Answers once, later, unless `owner` is gone by then; with the fallback, DEFAULT_CODE, whenever the country cannot be
     /// learnt, also when there is no provider.
     static void Get(engine::Owner owner, Answer answer);
 

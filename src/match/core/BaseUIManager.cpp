@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/features/OptimizationHelper.h"
+#include "foundation/services/ServiceLocator.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/MapMissionsPort.h"
@@ -87,6 +88,9 @@ void BaseUIManager::ShowExtraTime(ExtraTimeAnswer addTimeAction, int count) {
 }
 
 void BaseUIManager::WatchFSToHide() {
+    if (ServiceLocator::NoHalfTimePurchased()) {
+        return HideHalfTime(true);
+    }
     SDKManager::ShowVideo("half_time", this, [this](bool) { HideHalfTime(true); });
 }
 

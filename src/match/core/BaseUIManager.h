@@ -36,7 +36,7 @@ public:
 
     /// `count` is the number of this offer, from 1. `addTimeAction` gets 0 when it is not taken.
     void ShowExtraTime(ExtraTimeAnswer addTimeAction, int count);
-    /// Ends the break after a video, whatever comes of it.
+    /// Ends the break after a video, whatever comes of it; at once for a player who has bought breaks off.
     void WatchFSToHide();
     /// With `fireEvent`, the match goes on.
     void HideHalfTime(bool fireEvent);

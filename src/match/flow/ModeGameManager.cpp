@@ -1,7 +1,6 @@
 #include "match/flow/ModeGameManager.h"
 
 #include "engine/core/Collections.h"
-#include "foundation/localization/LocalizationManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -117,8 +116,7 @@ Hole& ModeGameManager::SpawnPlayer(const SceneObject& point, int rank) {
     Hole& hole = MakeHole("Player Local", point, PLAYER_ID);
     hole.Object().Add<HoleJoystickController>();
     hole.SetLocalPlayer(true);
-    const std::string& pseudo = PlayerData::Instance().pseudo;
-    hole.SetPseudo(pseudo == PlayerData::DEFAULT_PSEUDO ? Tr(pseudo) : pseudo);
+    hole.SetPseudo(Lineup::PlayerName(), Lineup::PlayerFlag());
     hole.SetSkin(Lineup::PlayerSkin());
     PowerUpManager::Equip(hole);
     const bool startsBig = App::Instance->enableBigStart;
@@ -138,7 +136,7 @@ Hole& ModeGameManager::SpawnBot(const BotDef& bot, const SpawnPoints& points) {
     hole.SetSkin(*bot.skin);
     hole.SetLevel(bot.level);
     hole.SetHoleLayerIndex(bot.index % MatchLayers::PLAYER_SET);
-    hole.SetPseudo(bot.pseudo);
+    hole.SetPseudo(bot.pseudo, bot.hasFlag ? Lineup::DrawBotFlag() : Sprite());
     hole.SetRank(bot.rank);
     AddHole(hole);
     View().AddIndicator(*_currentHole, hole);

@@ -33,6 +33,8 @@ protected:
         std::string pseudo;
         int level = 1;
         int rank = 0;
+        /// Among made-up online rivals.
+        bool hasFlag = true;
     };
 
     static constexpr int PLAYER_ID = 0;

@@ -4,6 +4,9 @@
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
 #include "match/core/ports/MapMissionsPort.h"
+#include "match/flow/breaks/ExtraTimeUI.h"
+#include "match/flow/breaks/HalfTimeSpinScreen.h"
+#include "match/flow/breaks/HalfTimeUI.h"
 #include "match/flow/hud/ChestIndicator.h"
 #include "match/flow/hud/EmphasizeKillsController.h"
 #include "match/flow/hud/UIBlackScreen.h"
@@ -17,6 +20,9 @@
 #include "match/flow/hud/UISkinNotification.h"
 #include "match/flow/hud/UITimer.h"
 #include "match/flow/hud/UITutorial.h"
+#include "match/flow/multiplayer/ImprovedFakeMultiplayerController.h"
+#include "match/flow/multiplayer/ImprovedUiLoadingView.h"
+#include "match/flow/multiplayer/ImprovedUiRealtimeRankingView.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -64,6 +70,14 @@ void ModeUIManager::AddClock() {
     _finalRemainingTimeAlert =
         gameHudRoot->AddChild<UITimer>("finalAlert", UITimer::Look::FinalAlert).At(ui::CENTER, ALERT_PLACE);
     HideAlerts();
+    _halfTime = _screens->AddChild<HalfTimeUI>("halfTime");
+    HalfTime = _halfTime->Hidden().Object();
+    _extraTime = _screens->AddChild<ExtraTimeUI>("extraTime");
+}
+
+void ModeUIManager::AddPrizeReel() {
+    _prizeReel = _screens->AddChild<HalfTimeSpinScreen>("halfTimeSpin");
+    HalfTimeSpin = _prizeReel->Hidden().Object();
 }
 
 void ModeUIManager::AddMissionProgress() {
@@ -79,9 +93,14 @@ void ModeUIManager::AddKillCounter() {
     gameHudRoot->AddChild<EmphasizeKillsController>("killBanner", emphasized, *_killCounter);
 }
 
-void ModeUIManager::AddRanking(UIRealTimeRanking& ranking) {
-    _ranking = ranking.At(ui::TOP_RIGHT, {0, -MARGIN - 4});
-    ShowDuringPlay(ranking);
+void ModeUIManager::AddRanking(UIRealTimeRanking& ranking, bool useHoleLevel) {
+    constexpr Vec2 PLACE{0, -MARGIN - 4};
+    SceneObject& slot = theme::AddRect(*gameHudRoot, "rankings");
+    ShowDuringPlay(slot);
+    ranking.Object().SetParent(&slot, Keep::LocalPose);
+    _ranking = ranking.At(ui::TOP_RIGHT, PLACE);
+    _rankingImproved = slot.AddChild<ImprovedUiRealtimeRankingTimer>("rankingImproved", useHoleLevel)
+                           .At(ui::TOP_RIGHT, PLACE);
 }
 
 void ModeUIManager::ShowDuringPlay(SceneObject& widget) {
@@ -99,6 +118,9 @@ UIIndicatorManager& ModeUIManager::IndicatorsComponent() const {
 
 void ModeUIManager::OnGameInit(const std::string& tip, int totalPlayerCount) {
     const GameModeParameters& mode = GameModeManager::Instance->CurrentMode();
+    if (ShowsMatchmaking() && ImprovedFakeMultiplayerController::IsEnabled()) {
+        _loading = _cover->AddChild<ImprovedUiLoadingView>("matchmaking").Fill();
+    }
     UILoading& loading = LoadingComponent();
     loading.SetTips(tip);
     loading.SetLoadingImage(MapManager::Instance->CurrentMap().loadingSprite);
@@ -207,6 +229,26 @@ void ModeUIManager::HideAlerts() {
     }
 }
 
+void ModeUIManager::ShowHalfTime(int timeLeft) {
+    if (!_halfTime) {
+        return MatchView::ShowHalfTime(timeLeft);
+    }
+    const bool spins = _prizeReel && _prizeReel->IsChosen();
+    HalfTimeBreak& screen = spins ? static_cast<HalfTimeBreak&>(*_prizeReel) : *_halfTime;
+    screen.ShowTimeLeft(timeLeft);
+    if (timeLeft == 0) {
+        Joystick->SetActive(false);
+        screen.ActivateBackgroundClick();
+    }
+}
+
+void ModeUIManager::OpenExtraTime(ExtraTimeAnswer answer, int count) {
+    if (!_extraTime) {
+        return MatchView::OpenExtraTime(std::move(answer), count);
+    }
+    _extraTime->Show(std::move(answer), count);
+}
+
 void ModeUIManager::SetKillCount(int kills) {
     if (_killCounter) {
         _killCounter->SetCount(kills);
@@ -214,9 +256,13 @@ void ModeUIManager::SetKillCount(int kills) {
 }
 
 void ModeUIManager::UpdateRanking(const BaseGameManager::Holes& holes) {
-    if (_ranking) {
-        _ranking->UpdateRanking(holes);
+    if (!_ranking) {
+        return;
     }
+    const bool isImproved = ImprovedFakeMultiplayerController::IsEnabled();
+    _ranking->SetVisible(!isImproved);
+    _rankingImproved->SetVisible(isImproved);
+    isImproved ? _rankingImproved->UpdateRanking(holes) : _ranking->UpdateRanking(holes);
 }
 
 void ModeUIManager::ShowText(const std::string& text) {

@@ -10,6 +10,10 @@ class Rect;
 
 namespace game {
 
+class ExtraTimeUI;
+class HalfTimeSpinScreen;
+class HalfTimeUI;
+class ImprovedUiRealtimeRankingView;
 class UIBlackScreen;
 class UICountdown;
 class UICounter;
@@ -51,6 +55,7 @@ public:
     void AddTime(int from, int to) override;
     void AlertRemainingTime(int second) override;
     void HideAlerts() override;
+    void ShowHalfTime(int timeLeft) override;
 
     void SetKillCount(int kills) override;
     void UpdateRanking(const BaseGameManager::Holes& holes) override;
@@ -65,18 +70,23 @@ public:
 protected:
     void Build() override;
     void ShowBlackScreen(Action then) override;
+    void OpenExtraTime(ExtraTimeAnswer answer, int count) override;
     virtual bool ShowsTutorial() const { return true; }
+    /// Whether, among made-up online rivals, the loading panel pretends to look for them.
+    virtual bool ShowsMatchmaking() const { return false; }
     /// Without a screen of its own, a mode goes home by itself.
     virtual void ShowGameOver(bool eaten, int position) { MatchView::OnGameEnd(eaten, position); }
 
     // These three stack up at the top left, in the order of the calls.
-    /// With its alerts.
+    /// With its alerts, its half-time break and its offer of extra time.
     void AddClock();
     /// With the banner that celebrates kills.
     void AddKillCounter();
     void AddMissionProgress();
-    /// Puts it at the top right.
-    void AddRanking(UIRealTimeRanking& ranking);
+    /// Puts it at the top right. Among made-up online rivals, one with flags takes its place.
+    void AddRanking(UIRealTimeRanking& ranking, bool useHoleLevel = false);
+    /// For a mode with a clock: some of its breaks have a prize.
+    void AddPrizeReel();
     /// Keeps the widget hidden until ShowPlayWidgets.
     void ShowDuringPlay(engine::SceneObject& widget);
 
@@ -106,6 +116,10 @@ private:
     engine::Ref<engine::ui::Rect> _missionProgress;
     engine::Ref<UICounter> _killCounter;
     engine::Ref<UIRealTimeRanking> _ranking;
+    engine::Ref<ImprovedUiRealtimeRankingView> _rankingImproved;
+    engine::Ref<HalfTimeUI> _halfTime;
+    engine::Ref<HalfTimeSpinScreen> _prizeReel;
+    engine::Ref<ExtraTimeUI> _extraTime;
 };
 
 } // namespace game

@@ -15,7 +15,7 @@ protected:
         engine::SceneObject& provider = engine::World::Create("Provider");
         provider.Add<CountryCodeProvider>(service);
         std::vector<std::string> answers;
-        CountryCodeProvider::Get(this, [&](const std::string& code) { answers.push_back(code); });
+        CountryCodeProvider::Get(this, [&](const std::string& code, bool) { answers.push_back(code); });
         EXPECT_TRUE(answers.empty()) << "the answer comes later";
         while (answers.empty()) {
             RunFrames();

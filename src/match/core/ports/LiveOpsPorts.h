@@ -16,8 +16,22 @@ public:
 
 class ChestroomPort : public engine::Port<ChestroomPort> {
 public:
+    /// Whether keys can be won.
+    virtual bool IsLive() const { return false; }
     virtual int KeysCount() const { return 0; }
+    virtual void CollectKey(bool /*showSideDisplay*/, int /*count*/) {}
+    /// Those that still lie on the map.
+    virtual void DestroyAllKeys() {}
     virtual void ShowChestroomPanel(std::function<void()> closed) { closed(); }
+};
+
+class StickersPort : public engine::Port<StickersPort> {
+public:
+    /// Whether packs can be won.
+    virtual bool IsLive() const { return false; }
+    /// Announces a pack won in a match.
+    virtual void ShowPackOverlay() {}
+    virtual void AddStickerPack(const std::string& /*source*/) {}
 };
 
 class WordHuntPort : public engine::Port<WordHuntPort> {

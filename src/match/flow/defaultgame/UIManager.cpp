@@ -13,6 +13,7 @@ using namespace engine;
 void UIManager::Build() {
     ModeUIManager::Build();
     AddClock();
+    AddPrizeReel();
     AddKillCounter();
     AddMissionProgress();
     AddRanking(gameHudRoot->AddChild<UIRealTimeRankingTimer>("ranking"));

@@ -37,6 +37,7 @@ private:
     void Build() override;
     void OnCreate() override;
     bool ShowsTutorial() const override;
+    bool ShowsMatchmaking() const override { return true; }
 
     // In UIManagerResults.cpp.
     void AddEndScreens();

@@ -5,6 +5,7 @@
 #include "match/flow/hud/UIDeath.h"
 #include "match/flow/hud/UIIndicatorManager.h"
 #include "match/flow/hud/UISkinNotification.h"
+#include "match/flow/multiplayer/ImprovedFakeMultiplayerController.h"
 
 namespace game {
 
@@ -36,6 +37,10 @@ void MatchScreens::RemoveDangerIndicator(Hole& hunter) {
 
 void MatchScreens::ShowAnimalNotification(const std::string& animalName, float progress) {
     UISkinNotification::Announce(NotificationContentAnimal{animalName, progress});
+}
+
+bool MatchScreens::IsImprovedMultiplayerEnabled() const {
+    return ImprovedFakeMultiplayerController::IsEnabled();
 }
 
 bool MatchScreens::ShowsKillsOnHoles() const {

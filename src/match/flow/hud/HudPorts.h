@@ -12,6 +12,7 @@ class MatchScreens final : public MatchFlowPort {
     void AddDangerIndicator(Hole& hunter) override;
     void RemoveDangerIndicator(Hole& hunter) override;
     void ShowAnimalNotification(const std::string& animalName, float progress) override;
+    bool IsImprovedMultiplayerEnabled() const override;
     bool ShowsKillsOnHoles() const override;
 };
 

@@ -2,14 +2,21 @@
 
 #include "engine/core/Collections.h"
 #include "foundation/features/OptimizationHelper.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/StringDatabase.h"
+#include "foundation/profile/PlayerData.h"
 #include "foundation/services/App.h"
 #include "match/core/ports/CharactersPort.h"
 #include "match/core/ports/RanksPort.h"
 #include "match/core/skins/SkinManager.h"
+#include "match/flow/multiplayer/ImprovedFakeMultiplayerController.h"
 
 namespace game::Lineup {
 namespace {
+
+const ImprovedFakeMultiplayerController* FakeMultiplayer() {
+    return ImprovedFakeMultiplayerController::IsEnabled() ? ImprovedFakeMultiplayerController::Instance() : nullptr;
+}
 
 const SkinParameters* SelectedCharacter() {
     return OptimizationHelper::IsStarRoadEnabled() ? CharactersPort::Get().GetCurrentSelectedCharacter()
@@ -49,7 +56,20 @@ SkinList GetBotsPlainSkins() {
 }
 
 std::vector<std::string> GetBotsNames() {
-    return StringDatabase::NicknamePool();
+    return FakeMultiplayer() ? FakeMultiplayer()->Nicknames().Strings() : StringDatabase::NicknamePool();
+}
+
+std::string PlayerName() {
+    const std::string& pseudo = PlayerData::Instance().pseudo;
+    return pseudo == PlayerData::DEFAULT_PSEUDO ? Tr(pseudo) : pseudo;
+}
+
+engine::Sprite PlayerFlag() {
+    return FakeMultiplayer() ? FakeMultiplayer()->PlayerFlag() : engine::Sprite();
+}
+
+engine::Sprite DrawBotFlag() {
+    return FakeMultiplayer() ? FakeMultiplayer()->GetRandomFlag() : engine::Sprite();
 }
 
 int DrawBotRank(int playerRank) {

@@ -12,6 +12,11 @@ SkinList GetBotsSkins();
 /// The same from the catalogue of skins, whether or not the star road is live.
 SkinList GetBotsPlainSkins();
 std::vector<std::string> GetBotsNames();
+/// As it is shown: the unnamed player's is translated.
+std::string PlayerName();
+// Both are empty unless the rivals pose as online players.
+engine::Sprite PlayerFlag();
+engine::Sprite DrawBotFlag();
 /// Any rank by XP; only from the lower half for a player who has none yet.
 int DrawBotRank(int playerRank);
 
