@@ -84,12 +84,13 @@ TEST_F(BreaksTest, ASecondOfferIsShorterAndLapsesByItself) {
 }
 
 TEST_F(BreaksTest, TheBreakGivesThePowerUpThatItNames) {
-    Play("match Timer City");
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 12}})");
+    Play("games 6\nmatch Timer City");
     PowerUpManager::AvailablePoweUp = PowerUpType::MoreTime;
     WaitFor("getBigger");
     EXPECT_EQ(TextOf("getBigger"), "MORE TIME!");
-    Play("tap getBigger\nwait 1");
-    EXPECT_GT(State()["clock"], 2);
+    Play("tap getBigger\nwait 5");
+    EXPECT_GT(State()["clock"], 3);
 }
 
 TEST_F(BreaksTest, ABreakWithNothingToSayStillHasAWayOn) {
@@ -105,7 +106,8 @@ TEST_F(BreaksTest, ABreakWithNothingToSayStillHasAWayOn) {
 
 TEST_F(BreaksTest, TheReelPaysWhatItStopsOnBeforeAnythingCanBeTapped) {
     // Of those with any weight, only the gems can be won here.
-    StartWithReel({"coins_15", "key", "gems_7", "sticker_1", "coins_x", "vip", "coins_50"}, {0, 99, 1, 99, 99});
+    StartWithReel({"coins_15", "key", "gems_7", "sticker_1", "coins_x", "vip", "coins_50"},
+                  {0, 99, 1, 99, 99});
     Play("until HalfTimeSpin");
     const int coins = CurrencyV2Controller::Coins();
     const int gems = CurrencyV2Controller::Gems();

@@ -42,7 +42,8 @@ TEST_F(FakeMultiplayerTest, TheLobbyFillsAndTheRivalsHaveFlagsAndNicknames) {
     std::vector<std::string> counts;
     for (int step = 0; step < 200 && !IsShown("timer/pill"); ++step) {
         Play("wait 0.05");
-        if (const auto count = TextOf("matchmaking/footer/bar/label"); count && !engine::Contains(counts, *count)) {
+        if (const auto count = TextOf("matchmaking/footer/bar/label");
+            count && !engine::Contains(counts, *count)) {
             counts.push_back(*count);
         }
     }

@@ -25,8 +25,8 @@ public:
     /// sent.
     explicit CountryCodeProvider(std::string address = {}) : _address(std::move(address)) {}
 
-    /// Answers once, later, unless `owner` is gone by then; with the fallback, DEFAULT_CODE, whenever the country cannot be
-    /// learnt, also when there is no provider.
+    /// Answers once, later, unless `owner` is gone by then; with the fallback, DEFAULT_CODE, whenever the
+    /// country cannot be learnt, also when there is no provider.
     static void Get(engine::Owner owner, Answer answer);
 
 private:

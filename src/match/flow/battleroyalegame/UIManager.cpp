@@ -1,5 +1,6 @@
 #include "match/flow/battleroyalegame/UIManager.h"
 
+#include "foundation/features/OptimizationHelper.h"
 #include "match/flow/battleroyalegame/UIEventScore.h"
 #include "match/flow/battleroyalegame/UIGameOverBattleRoyale.h"
 #include "match/flow/hud/UICounter.h"
@@ -18,7 +19,7 @@ void UIManager::Build() {
     ShowDuringPlay(_playerCounter->At(ui::LEFT, {6, 0}));
     AddKillCounter();
     AddMissionProgress();
-    AddRanking(gameHudRoot->AddChild<UIRealTimeRankingBattleRoyale>("ranking"));
+    AddRanking(gameHudRoot->AddChild<UIRealTimeRankingBattleRoyale>("ranking"), true);
     AddEventScore();
     _gameOver = Screens().AddChild<UIGameOverBattleRoyale>("gameOver");
 }
@@ -32,6 +33,10 @@ void UIManager::AddEventScore() {
 void UIManager::OnCreate() {
     ModeUIManager::OnCreate();
     Instance = this;
+}
+
+bool UIManager::ShowsMatchmaking() const {
+    return OptimizationHelper::IsMissions2Enabled();
 }
 
 void UIManager::SetPlayerCount(int count) {

@@ -17,6 +17,7 @@ public:
 private:
     void Build() override;
     void OnCreate() override;
+    bool ShowsMatchmaking() const override;
     void AddEventScore();
     void ShowGameOver(bool eaten, int position) override;
     void HideEndScreens() override;

@@ -9,6 +9,7 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/ports/RanksPort.h"
+#include "match/flow/breaks/NativeAdRoom.h"
 #include "match/flow/results/ContinueGroup.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -46,7 +47,7 @@ void ExtraTimeUI::Build() {
     Fill().Hidden();
     _rvBtn = Object().Add<RvButtonDecorator>();
     _popup = theme::AddPopup(*this, "popup", Tr("TXT_EXTRA_TIME_TITLE"), theme::PURPLE);
-    _popup->Card().Padded({24, 56, 24, 16}).At(0, 100);
+    PlaceAboveNativeAd(_popup->Card().Padded({24, 56, 24, 16}), 380);
     BuildCountdown();
     theme::AddText(_popup->Card(), "pitch", Tr("TXT_EXTRA_TIME_PITCH")).Sized(416, 32);
     BuildButtons();
@@ -58,7 +59,8 @@ void ExtraTimeUI::Build() {
 
 void ExtraTimeUI::BuildCountdown() {
     auto& dial = theme::AddImage(_popup->Card(), "countdown", Sprite::Ring(16, theme::WELL)).Sized(200);
-    auto& ring = theme::AddImage(dial, "ring", Sprite::Ring(16, theme::PURPLE.base)).Filled({.method = FillMethod::Radial, .reversed = true});
+    auto& ring = theme::AddImage(dial, "ring", Sprite::Ring(16, theme::PURPLE.base))
+                     .Filled({.method = FillMethod::Radial, .reversed = true});
     theme::AddIcon(dial, "clock", theme::Emoji("⏰"), 92).At(0, 22);
     auto& seconds = theme::AddHeading(dial, "seconds", "", 40).At(0, -50);
     const auto show = [&ring, &seconds](float time) {

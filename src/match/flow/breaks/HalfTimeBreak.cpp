@@ -44,10 +44,8 @@ void HalfTimeBreak::Build() {
 void HalfTimeBreak::BuildChrono() {
     _chrono = theme::AddRect(*this, "chrono").Sized(160, 128).At(0, 220);
     theme::AddPatch(*_chrono, "knob", theme::BLUE.dark, 5).Sized(26, 16).At(ui::TOP);
-    const Shape dial{.radius = FULLY_ROUND,
-                     .outline = 7,
-                     .outlineColor = theme::BLUE.base,
-                     .shadow = theme::SOFT_SHADOW};
+    const Shape dial{
+        .radius = FULLY_ROUND, .outline = 7, .outlineColor = theme::BLUE.base, .shadow = theme::SOFT_SHADOW};
     auto& face = theme::AddImage(*_chrono, "dial", dial).Sized(80).At(ui::TOP, {0, -10});
     _timerText = theme::AddHeading(face, "seconds", "", 46).At(ui::CENTER);
     theme::AddWorldText(*_chrono, "caption", Tr("TXT_HALF_TIME"), 24).Sized(160, 32).At(ui::BOTTOM);
@@ -58,7 +56,10 @@ void HalfTimeBreak::Animate() {
     _animator->Bind("chrono", [this](float scale) { _chrono->Object().SetLocalScale(scale); });
     _animator->AddState("Counting", {.seconds = 0.2f, .tracks = {{"chrono", {{0, 0}, {0.2f, 1}}}}});
     _animator->AddState("Ended", {.seconds = 0.15f, .tracks = {{"chrono", {{0, 1}, {0.15f, 0}}}}});
-    _animator->AddState("Wordless", {.seconds = 1, .loop = true, .tracks = {{"chrono", {{0, 0}}}, {"playSign", {{0, 1}, {0.5f, 1.15f}, {1, 1}}}}});
+    _animator->AddState("Wordless",
+                        {.seconds = 1,
+                         .loop = true,
+                         .tracks = {{"chrono", {{0, 0}}}, {"playSign", {{0, 1}, {0.5f, 1.15f}, {1, 1}}}}});
     _animator->AddTransition({.from = "Counting", .to = "Ended", .parameter = "forceEnd"});
     _animator->AddTransition(
         {.from = "Ended", .to = "Wordless", .parameter = "chronotrigger", .atEnd = true});
@@ -170,7 +171,7 @@ void HalfTimeBreak::Callback_Button_GetBigger() {
 void HalfTimeBreak::SetPowerUp() {
     const PowerUpType offer = *PowerUpManager::AvailablePoweUp;
     if (offer == PowerUpType::Speed || offer == PowerUpType::MoreTime) {
-        // These two swallow nothing by themselves, so they come with a level.
+        // These two swallow nothing by themselves, and may still be locked, so they come with a level.
         Hole& player = *BaseGameManager::Instance->CurrentHole();
         player.SetLevel(player.Level() + 1);
     }

@@ -7,6 +7,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "match/flow/breaks/HalfTimeSpinPrize.h"
+#include "match/flow/breaks/NativeAdRoom.h"
 #include "match/flow/results/Confetti.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -125,7 +126,8 @@ void HalfTimeSpinScreen::AddOffer(SceneObject& page) {
     ui::Button& background = AddBackgroundClick(page);
     background.SetVisible(false);
     background.After(CONTINUE_DELAY, [&background] { background.SetVisible(true); });
-    auto& column = theme::AddColumn(page, "column", 8).Wide(464).At(0, 12);
+    auto& column = theme::AddColumn(page, "column", 8).Wide(464);
+    PlaceAboveNativeAd(column, 468);
     if (Configs().halfTimeConfig.RVToGetBigger) {
         PopIn(*theme::AddReward(column, "offer", OfferPicture(), 168).Object().Parent(), OFFER_DELAY);
         PopIn(AddGetBigger(column), OFFER_DELAY);

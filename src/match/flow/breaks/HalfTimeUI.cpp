@@ -4,6 +4,7 @@
 #include "foundation/features/FeatureManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/services/ServiceLocator.h"
+#include "match/flow/breaks/NativeAdRoom.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -12,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-/// Everything stands this far above the middle, clear of the native ad.
-constexpr float LIFT = 116;
 constexpr float CONTINUE_DELAY = 1.5f;
 
 } // namespace
@@ -31,7 +30,8 @@ void HalfTimeUI::Open(SceneObject& page) {
 
 void HalfTimeUI::OpenFirstLayout(SceneObject& page) {
     AddBackgroundClick(page);
-    auto& column = theme::AddColumn(page, "column").Wide(464).At(0, LIFT);
+    auto& column = theme::AddColumn(page, "column").Wide(464);
+    PlaceAboveNativeAd(column, 364);
     theme::AddTitle(column, "title", Tr("TXT_HALF_TIME")).Sized(464, 72);
     if (Configs().halfTimeConfig.RVToGetBigger) {
         theme::AddReward(column, "offer", OfferPicture(), 232);
@@ -46,7 +46,8 @@ void HalfTimeUI::OpenFirstLayout(SceneObject& page) {
 void HalfTimeUI::OpenSecondLayout(SceneObject& page) {
     auto& popup = theme::AddPopup(page, "popup", Tr("TXT_HALF_TIME"));
     popup.Dim().SetVisible(false);
-    auto& card = popup.Card().Padded({24, 48, 24, 16}).At(0, LIFT - 16);
+    auto& card = popup.Card().Padded({24, 48, 24, 16});
+    PlaceAboveNativeAd(card, 380);
     theme::AddReward(card, "offer", OfferPicture(), 208);
     theme::AddText(card, "pitch", Tr("TXT_HALF_TIME_PITCH")).Sized(416, 32);
     PopIn(AddGetBigger(card));

@@ -146,7 +146,8 @@ void GameManager::SpawnEnemies() {
     const std::vector<std::string> names = StringDatabase::NicknamePool();
     for (int i = 0; i < std::min(BOT_COUNT, CountOf(points) - 1); ++i) {
         const int rank = Lineup::DrawBotRank(RanksPort::Get().CachedRank());
-        Hole& bot = SpawnBot({i, GetLooped(skins, i), GetRandom(names), ONBOARDING_BOT_LEVEL, rank, false}, points);
+        Hole& bot =
+            SpawnBot({i, GetLooped(skins, i), GetRandom(names), ONBOARDING_BOT_LEVEL, rank, false}, points);
         bot.OverrideMaxLevel(ONBOARDING_BOT_LEVEL);
         InitializeBotController(bot, rank);
         bot.Object().Get<HoleController>()->StartMoving();

@@ -8,7 +8,8 @@
 namespace game {
 
 /// Dresses the bots up as players from around the world: holds the switch, the flags and the nicknames.
-class ImprovedFakeMultiplayerController final : public engine::SingletonMB<ImprovedFakeMultiplayerController> {
+class ImprovedFakeMultiplayerController final
+    : public engine::SingletonMB<ImprovedFakeMultiplayerController> {
 public:
     static constexpr std::string_view PlayerCountryCodeKey = "PlayerCountryCode";
 

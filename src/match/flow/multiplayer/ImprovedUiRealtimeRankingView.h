@@ -5,7 +5,8 @@
 namespace game {
 
 /// A row with the place, the flag, the name and the score each in a column of its own.
-class ImprovedUiRealtimeRankingElementView final : public ui::Placeable<ImprovedUiRealtimeRankingElementView> {
+class ImprovedUiRealtimeRankingElementView final
+    : public ui::Placeable<ImprovedUiRealtimeRankingElementView> {
 public:
     void SetValue(const UIRealTimeRanking::GameRank& rank);
 

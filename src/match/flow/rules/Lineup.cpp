@@ -15,7 +15,8 @@ namespace game::Lineup {
 namespace {
 
 const ImprovedFakeMultiplayerController* FakeMultiplayer() {
-    return ImprovedFakeMultiplayerController::IsEnabled() ? ImprovedFakeMultiplayerController::Instance() : nullptr;
+    return ImprovedFakeMultiplayerController::IsEnabled() ? ImprovedFakeMultiplayerController::Instance()
+                                                          : nullptr;
 }
 
 const SkinParameters* SelectedCharacter() {
