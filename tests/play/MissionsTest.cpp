@@ -32,21 +32,10 @@ protected:
         Play("match Timer City\nwait 0.1");
         const Mission mission = Missions().back();
         Advance(mission, mission.achievementThreshold);
-        Play("until EndGame");
+        Play("finish");
         BaseUIManager::BaseInstance->CALLBACK_BUTTON_ReloadGame();
         WaitFor("missions/card/buttons/double");
         return mission;
-    }
-
-    /// Whatever lies under the second tap.
-    void DoubleTap(const std::string& button) {
-        const Json widgets = Play("ui")["widgets"];
-        const Json rect = (*std::ranges::find_if(widgets, [&](const Json& widget) {
-            return widget["path"].get<std::string>().ends_with("missions/card/buttons/" + button);
-        }))["rect"];
-        const std::string tap =
-            fmt::format("press {} {}\nrelease\n", rect[0].get<int>() + 20, rect[1].get<int>() + 20);
-        Play(tap + tap + "wait 0.1");
     }
 };
 
@@ -71,7 +60,7 @@ TEST_P(MissionPayoutTest, ACompletedMissionPaysOnceEvenOnADoubleTap) {
     const Mission mission = CompleteOne();
     const int gems = CurrencyV2Controller::Gems();
 
-    DoubleTap(payout.button);
+    DoubleTap(fmt::format("missions/card/buttons/{}", payout.button));
     Play("home");
     EXPECT_EQ(CurrencyV2Controller::Gems() - gems, payout.times * mission.reward.quantity);
     const std::vector<Json> reported = TakeEvents("analytics", "mission_completed");
@@ -88,7 +77,8 @@ TEST_F(MissionsTest, BeforeGemsAVideoEarnsTheXp) {
     const Mission mission = CompleteOne();
     const int xp = PlayerData::Instance().xp;
     const int gems = CurrencyV2Controller::Gems();
-    DoubleTap("double");
+    DoubleTap("missions/card/buttons/double");
+    Play("wait 0.1");
     EXPECT_EQ(PlayerData::Instance().xp - xp, mission.awardedXp);
     EXPECT_EQ(CurrencyV2Controller::Gems(), gems);
 }

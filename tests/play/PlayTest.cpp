@@ -84,6 +84,7 @@ void PlayTest::WaitFor(std::string_view name, double seconds) {
 }
 
 void PlayTest::DoubleTap(std::string_view name) {
+    WaitFor(name);
     const engine::Vec4 rect = engine::ui::FindWidget(name).value().rect;
     const std::string tap = fmt::format("press {} {}\nrelease\n", rect.x + rect.z / 2, rect.y + rect.w / 2);
     Play(tap + tap);

@@ -34,7 +34,7 @@ protected:
     bool IsShown(std::string_view name) { return TextOf(name).has_value(); }
     /// Lets time pass until the widget can be tapped.
     void WaitFor(std::string_view name, double seconds = 30);
-    /// Two quick taps where the widget is, whatever is there by the second.
+    /// Waits for the widget and taps twice; the second tap lands on whatever is there by then.
     void DoubleTap(std::string_view name);
 
     game::Options options;

@@ -45,14 +45,6 @@ protected:
         Play("wait 3");
     }
 
-    /// The second tap lands on whatever is there by then.
-    void TapTwice(std::string_view name) {
-        WaitFor(name);
-        const engine::Vec2 point = *engine::ui::FindWidget(name)->tapPoint;
-        const std::string tap = fmt::format("press {0} {1}\nrelease\n", point.x, 960 - point.y);
-        Play(tap + tap);
-    }
-
     /// "#rank score" of the leaderboard's rows that can be seen, from the top.
     std::vector<std::string> Board() {
         std::map<float, std::string> rows;
@@ -161,7 +153,7 @@ protected:
 
     void Watch(std::string_view button) {
         Play(GetParam().ads);
-        TapTwice(button);
+        DoubleTap(button);
         Play("wait 4");
     }
 };
@@ -175,7 +167,7 @@ TEST_P(ResultOffersTest, TheRewardAndTheMilestoneAreEachDoubledOnce) {
     Watch("card/buttons/double");
     if (!GetParam().pays) {
         EXPECT_EQ(Earned(), match);
-        TapTwice("card/buttons/continue");
+        DoubleTap("card/buttons/continue");
     }
     Play("until Home");
     EXPECT_EQ(Earned(), match + (GetParam().pays ? 200 : 100));
@@ -183,7 +175,7 @@ TEST_P(ResultOffersTest, TheRewardAndTheMilestoneAreEachDoubledOnce) {
 
 TEST_P(ResultOffersTest, TheLeaderboardDoublesOnce) {
     Finish(0);
-    TapTwice("decline");
+    DoubleTap("decline");
     Watch("board/continueGroup/buttons/double");
     Play("until Home");
     EXPECT_EQ(Earned(), GetParam().pays ? 40 : 20);
@@ -193,7 +185,7 @@ TEST_P(ResultOffersTest, RevengeReplaysAndIsBiggerOnlyWhenEarned) {
     Configure(NO_LEADERBOARD);
     Configure(WITH_REVENGE);
     Finish(2);
-    TapTwice("decline");
+    DoubleTap("decline");
     Watch("revenge");
     Play("until Gameplay");
     EXPECT_EQ(Player().Level(), GetParam().pays ? 2 : 1);
