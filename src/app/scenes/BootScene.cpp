@@ -99,6 +99,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");
+    loader.Settled.Connect(loader, App::RestoreLastMode);
     loader.Settled.Connect(&ranks, &RankManager::Initialize);
     loader.Settled.Connect(&crowns, &CrownsController::Initialize);
     if (options.dev) {

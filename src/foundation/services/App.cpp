@@ -27,11 +27,15 @@ void App::OnStart() {
         return;
     }
     const PlayerData& profile = PlayerData::Instance();
+    currentSkinIndex = profile.skin;
+    MapManager::Instance->SetLastMap(profile.lastMap);
+}
+
+void App::RestoreLastMode() {
     const FeatureConfiguration& features = FeatureManager::Config();
     const bool modeIsFixed = features.WorldsShop || features.RVForSpecialMode;
-    currentSkinIndex = profile.skin;
-    GameModeManager::Instance->SetLastMode(modeIsFixed ? GameModeManager::TIMER : profile.lastMode);
-    MapManager::Instance->SetLastMap(profile.lastMap);
+    GameModeManager::Instance->SetLastMode(modeIsFixed ? GameModeManager::TIMER
+                                                       : PlayerData::Instance().lastMode);
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// The flags that live for one run of the game. At its start it restores the last skin, mode and map.
+/// The flags that live for one run of the game. At its start it restores the last skin and map.
 class App : public engine::Component {
 public:
     struct ABTests {
@@ -20,6 +20,8 @@ public:
     static inline engine::Ref<App> Instance;
 
     static bool CheckCheatCode(std::string_view /*code*/) { return false; }
+    /// For when the configuration has settled: the default switches always give the timed mode.
+    static void RestoreLastMode();
 
     ABTests AbTests;
     DebugMode DebugParameters;
