@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 
+#include "foundation/modes/GameModeManager.h"
 #include "foundation/profile/PlayerData.h"
 
 namespace game {
@@ -24,10 +25,40 @@ TEST_F(Boot, ASecondRunReadsWhatTheFirstSaved) {
     EXPECT_EQ(PlayerData::Instance().xp, 77);
 }
 
+TEST_F(Boot, RestoresTheLastModeOnlyWhereTheConfigurationLetsThePlayerChoose) {
+    Play("set e \"SpeedRun\"\nuntil Home");
+    EXPECT_TRUE(GameModeManager::Instance->IsModeTimer());
+    Quit();
+
+    Configure(
+        R"({"WorldsShopConfig": {"IsEnabled": false}, "RvForSpecialModeConfig": {"IsEnabled": false}})");
+    Play("until Home");
+    EXPECT_TRUE(GameModeManager::Instance->IsModeSpeedRun());
+}
+
+TEST_F(Boot, AFloatIsAnsweredAsItWasSet) {
+    Play("set x 0.1");
+    EXPECT_EQ(Pref("x"), 0.1);
+}
+
+TEST_F(Boot, FinishWaitsForAMatchThatIsStillLoading) {
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 2}})");
+    EXPECT_EQ(Play("until Home\nwait 2\ntap play\nfinish\nstate")["state"], "EndGame");
+}
+
+TEST_F(Boot, OnceThePlayerHasQuitCommandsFailAndTheSavesCanStillBeRead) {
+    Play("until Home\nwait 1\nkey escape\nwait 1\ntap quit");
+    for (const char* command : {"match Timer City", "home", "finish", "wait 1", "monkey 1"}) {
+        EXPECT_EQ(Try(command)["ok"], false) << command;
+    }
+    EXPECT_EQ(Pref("e"), "Timer");
+}
+
 TEST_F(Boot, ABadCommandFailsByItselfAndTheScriptGoesOn) {
     for (const char* command :
          {"dance", "wait", "wait -1", "wait 1 2", "until Nowhere", "until EndGame 0.1", "set k", "set k [1]",
-          "set k 99999999999", "games 1.5", "tap nothing", "steer 2 0", "key any", "network maybe"}) {
+          "set k 99999999999", "set k 18446744073709551615", "set k 1e300", "finish", "games 1.5",
+          "tap nothing", "steer 2 0", "key any", "network maybe"}) {
         const Json answer = Try(command);
         EXPECT_EQ(answer["ok"], false) << command;
         EXPECT_TRUE(answer["error"].is_string()) << command;

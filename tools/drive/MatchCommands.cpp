@@ -48,10 +48,13 @@ void PlayOut(Session& session) {
     session.SetAutoplay(wasAutoplaying);
 }
 
+/// Play may have been pressed a moment ago.
+void WaitOutLoading(Session& session) {
+    TapFreeWaysUntil(session, [&] { return session.State() != GameState::Loading || IsMatchRunning(); });
+}
+
 void GoHome(Session& session) {
-    // Play may have been pressed a moment ago.
-    session.RunUntil([&] { return session.State() != GameState::Loading || IsMatchRunning(); },
-                     PATIENCE_SECONDS);
+    WaitOutLoading(session);
     if (IsMatchRunning()) {
         PlayOut(session);
     }
@@ -88,6 +91,7 @@ void Choose(const GameModeParameters& mode, const MapManager::Map& map) {
 }
 
 Json Match(Session& session, Arguments& arguments) {
+    session.CheckRunning();
     const GameModeParameters& mode = TakeMode(arguments);
     const MapManager::Map map = TakeMap(arguments);
     GoHome(session);
@@ -109,6 +113,7 @@ Json Match(Session& session, Arguments& arguments) {
 }
 
 Json Finish(Session& session, Arguments&) {
+    WaitOutLoading(session);
     if (!BaseGameManager::Instance) {
         throw CommandError("there is no match to finish");
     }

@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include "engine/core/Parse.h"
+#include "engine/core/Time.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
@@ -34,7 +36,7 @@ Json Describe(const BaseGameManager& match) {
         {"mode", GameModeManager::Instance->CurrentMode().id},
         {"map", MapManager::Instance->CurrentMap().id},
         {"clock", clock ? Json(*clock) : Json()},
-        {"paused", match.GameIsPaused},
+        {"paused", match.GameIsPaused || engine::Time::Scale() == 0},
         {"holes", holes},
     };
 }
@@ -99,7 +101,9 @@ Json Objects(Session&, Arguments&) {
 Json Prefs(Session&, Arguments&) {
     Json prefs = Json::object();
     for (const auto& [key, value] : engine::Preferences::All()) {
-        prefs[key] = std::visit([](const auto& held) { return Json(held); }, value);
+        const auto* real = std::get_if<float>(&value);
+        prefs[key] = real ? Json(engine::WidenAsWritten(*real))
+                          : std::visit([](const auto& held) { return Json(held); }, value);
     }
     return {{"prefs", prefs}};
 }

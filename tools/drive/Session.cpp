@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "foundation/state/GameStateController.h"
 
@@ -39,10 +40,14 @@ void Session::Boot() {
     }
 }
 
-void Session::Frame() {
+void Session::CheckRunning() const {
     if (engine::Application::IsQuitRequested()) {
         throw CommandError("the game has quit");
     }
+}
+
+void Session::Frame() {
+    CheckRunning();
     ++_frames;
     if (_autoplays) {
         _autoplayer.Steer();
@@ -80,6 +85,10 @@ void Session::SetAutoplay(bool on) {
 void Session::Draw() {
     if (!_surface) {
         _surface.emplace(engine::WindowSettings{.size = _options.size, .offscreen = true});
+    }
+    if (_options.render) {
+        // Whatever level the saves remember.
+        engine::Quality::SetLevel(engine::Quality::COUNT - 1);
     }
     _stats.TimeDraw([this] { _game.Engine().Draw(); });
 }

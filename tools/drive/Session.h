@@ -20,7 +20,8 @@ public:
 
     /// Boots and runs the first frame, unless that has happened.
     void Boot();
-    /// Throws CommandError once the game has quit.
+    // Both throw CommandError once the game has quit.
+    void CheckRunning() const;
     void Frame();
     void Wait(double seconds);
     /// Runs frames until `done`, which is tested first; false if that takes longer than `seconds`.

@@ -9,6 +9,12 @@ namespace {
 
 using engine::Preferences;
 
+template <class Number>
+bool Fits(const Json& number) {
+    const auto value = number.get<double>();
+    return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
+}
+
 Json Set(Session&, Arguments& arguments) {
     const std::string key = arguments.Word();
     const Json value = Json::parse(arguments.Rest(), nullptr, false);
@@ -16,9 +22,9 @@ Json Set(Session&, Arguments& arguments) {
         Preferences::SetString(key, value.get<std::string>());
     } else if (value.is_boolean()) {
         Preferences::SetBool(key, value.get<bool>());
-    } else if (value.is_number_float()) {
+    } else if (value.is_number_float() && Fits<float>(value)) {
         Preferences::SetFloat(key, value.get<float>());
-    } else if (value.is_number_integer() && value == engine::SaturateToInt(value.get<std::int64_t>())) {
+    } else if (value.is_number_integer() && Fits<int>(value)) {
         Preferences::SetInt(key, value.get<int>());
     } else {
         throw CommandError("a preference is a JSON string, a float or a 32-bit integer");

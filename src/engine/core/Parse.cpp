@@ -52,6 +52,10 @@ std::optional<double> ParseDouble(std::string_view text) {
     return ParseNumber<double>(text);
 }
 
+double WidenAsWritten(float value) {
+    return ParseDouble(fmt::to_string(value)).value_or(value);
+}
+
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty) {
     std::vector<std::string> pieces;
     for (std::size_t start = 0; start <= text.size();) {

@@ -17,6 +17,9 @@ std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// The double that prints as `value` does: 0.1 for 0.1f, where a cast gives 0.10000000149.
+double WidenAsWritten(float value);
+
 enum class EmptyPieces { Keep, Skip };
 
 /// An empty text is one empty piece.

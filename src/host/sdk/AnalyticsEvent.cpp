@@ -21,9 +21,8 @@ Json ValueToJson(const T& value) {
     return value;
 }
 
-/// Through its shortest text, so that 0.1f is written as 0.1 and not as 0.10000000149.
 Json ValueToJson(float value) {
-    return engine::ParseDouble(fmt::to_string(value)).value_or(value);
+    return engine::WidenAsWritten(value);
 }
 
 Json PropertiesToJson(const EventProperties& properties) {
