@@ -89,8 +89,7 @@ void ExtraTimeUI::Show(Answer addTimeAction, int count) {
     SoundManager::PlaySound("Timer_Tick", OFFER_SECONDS);
     _addTime = std::move(addTimeAction);
     _bonusSecond = SecondsOfOffer(count);
-    _takeButton->SetText(
-        Tr("加时{0}{1}", _bonusSecond, IsJapanese() ? "秒\n追加する!" : Tr("TXT_GAME_SECOND")));
+    _takeButton->SetText(Tr("加时{0}{1}", _bonusSecond, Tr("TXT_GAME_SECOND")));
     _buttonGroup->SetActive(true);
     _countdown->SetEnabled(true);
     Object().SetSiblingIndex(INT_MAX);
