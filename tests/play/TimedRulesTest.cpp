@@ -192,6 +192,8 @@ TEST_F(TimedRulesTest, TheFifthChestEndsAnEventAndTheDefaultModeComesBack) {
         Feed(hole, {.objectTags = {"event_item"}});
     }
     EXPECT_EQ(TakeEvents("analytics", "event_game_end").at(0)["properties"]["spins"], 2);
+    Play("wait 1");
+    EXPECT_EQ(TextOf("header/title"), "All found!");
     EXPECT_TRUE(GameModeManager::Instance->IsModeTimer());
 }
 

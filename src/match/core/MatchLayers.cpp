@@ -56,7 +56,7 @@ void Install() {
     }
     Physics::SetLayersMet(Ground(), Layer().Mask() | OnGround().Mask());
     Physics::SetLayersMet(Cores(), Cores().Mask());
-    Physics::SetLayersMet(InvisibleWall(), 0);
+    Physics::SetLayersMet(InvisibleWall(), OnGround().Mask());
 }
 
 } // namespace game::MatchLayers

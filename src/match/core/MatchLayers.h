@@ -26,7 +26,7 @@ inline constexpr int PLAYER_SET = 6;
 engine::Layer Ground();
 /// Swallowable things that no hole has taken.
 engine::Layer OnGround();
-/// Meets nothing: steering finds it with casts.
+/// Keeps loose things within the holes' reach. Steering finds it with casts.
 engine::Layer InvisibleWall();
 engine::Layer Cores();
 /// What a hole has taken, which the ground no longer holds up.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Collections.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "match/core/BaseGameManager.h"
 
@@ -17,24 +18,47 @@ constexpr int POOL_SIZE = 4;
 constexpr int MOST_PEOPLE_AT_FIRST = 3;
 /// Out of every hole's reach, until its path takes it.
 constexpr Vec3 PARKING{1000};
+/// Holds the longest vehicle in any lane.
+constexpr float MOVER_RADIUS = 7;
+constexpr int HIDING_TRIES = 8;
 
-SceneObject& Spawn(const MovableSet& set, SplinePath& spline) {
+struct Place {
+    SplinePath* spline;
+    float share = Random::Value();
+};
+
+bool IsInView(const Place& place) {
+    const Spline& line = place.spline->line;
+    const Vec3 position = place.spline->Object().ToWorld(line.PositionAt(place.share * line.Length()));
+    return Camera::Main() && Camera::Main()->CurrentView().Sees({position, MOVER_RADIUS});
+}
+
+/// Where the player will not see a mover appear, unless the camera takes in nearly all the set's paths.
+Place DrawHiddenPlace(const MovableSet& set) {
+    Place place{&set.GetRandomSpline()};
+    for (int tries = 1; tries < HIDING_TRIES && IsInView(place); ++tries) {
+        place = {&set.GetRandomSpline()};
+    }
+    return place;
+}
+
+SceneObject& Spawn(const MovableSet& set, const Place& place) {
     MovableSplineAdapter& mover = set.GetRandomMovable();
     mover.Object().SetPosition(PARKING);
-    mover.SetInitialPosition(Random::Value());
-    mover.SetSpline(spline);
+    mover.SetInitialPosition(place.share);
+    mover.SetSpline(*place.spline);
     return mover.Object();
 }
 
 void Prespawn(const MovableSet& set) {
     if (set.setName == "Animals") {
-        Spawn(set, set.GetRandomSpline());
+        Spawn(set, {&set.GetRandomSpline()});
     }
     for (const Ref<SplinePath>& spline : set.splines) {
         const int count =
             set.setName == "People" ? Random::Range(0, MOST_PEOPLE_AT_FIRST + 1) : set.setName == "Vehicles";
         for (int i = 0; i < count; ++i) {
-            Spawn(set, *spline);
+            Spawn(set, {spline.Get()});
         }
     }
 }
@@ -43,7 +67,7 @@ void SpawnIfThereIsRoom(MovableSet& set) {
     std::erase_if(set.spawned,
                   [](const Ref<SceneObject>& mover) { return !mover || !mover->IsActiveSelf(); });
     if (set.spawnsLeft != 0 && (!set.setMaxObjects || CountOf(set.spawned) < set.maxObjects)) {
-        set.spawned.emplace_back(Spawn(set, set.GetRandomSpline()));
+        set.spawned.emplace_back(Spawn(set, DrawHiddenPlace(set)));
         if (set.spawnsLeft) {
             --*set.spawnsLeft;
         }

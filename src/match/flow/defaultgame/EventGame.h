@@ -24,10 +24,6 @@ private:
 /// What the event mode adds to a timed match: chests about the map, the fifth of which ends it.
 class EventGame {
 public:
-    /// Chests that the player has swallowed.
-    int Spins() const { return _spins; }
-    int EventObjectsEaten() const { return _eventObjectsEaten; }
-
     static void ProcessEventGameInit();
     /// True when that was the last chest that counts.
     bool ProcessCapture(FallingObject& chest, bool byPlayer);
@@ -35,6 +31,7 @@ public:
     void ProcessEventGameEnd();
 
 private:
+    /// Chests that the player has swallowed.
     int _spins = 0;
     int _eventObjectsEaten = 0;
 };

@@ -21,7 +21,6 @@ public:
     /// `rank` counts from 0.
     static int GetStarRewardByRank(int rank);
 
-    int Spins() const { return _event.Spins(); }
     std::optional<int> SecondsLeft() const override;
 
     void GameInit() override;

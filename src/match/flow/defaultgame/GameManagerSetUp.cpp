@@ -71,6 +71,12 @@ void InitializeAI(Hole& bot, int rank) {
     }
 }
 
+/// The one that the player's hole shows.
+int PlayerRank() {
+    const RanksPort& ranks = RanksPort::Get();
+    return OptimizationHelper::IsStarRoadEnabled() ? ranks.CurrentCrownRankIndex() : ranks.CachedRank();
+}
+
 void ReportSpawn(const std::string& location) {
     const std::string& map = MapManager::Instance->CurrentMap().id;
     OptimizationCustomEventTrackerWrapper::TrackCustomEvent(
@@ -118,10 +124,8 @@ Routine GameManager::Load() {
 int GameManager::InitializePlayer(const SpawnGroup& group) {
     const SceneObject& point = *group.points.front();
     ReportSpawn(group.name + "/" + point.Name());
-    const bool hasStarRoad = OptimizationHelper::IsStarRoadEnabled();
-    const int crownRank = hasStarRoad ? RanksPort::Get().CurrentCrownRankIndex() : 0;
-    SpawnPlayer(point, hasStarRoad ? crownRank : RanksPort::Get().CachedRank());
-    return crownRank;
+    SpawnPlayer(point, PlayerRank());
+    return OptimizationHelper::IsStarRoadEnabled() ? PlayerRank() : 0;
 }
 
 SkinList GameManager::InitializeBots(const SpawnPoints& points, int crownRank) {
@@ -145,7 +149,7 @@ void GameManager::SpawnEnemies() {
     const SkinList skins = Lineup::GetBotsSkins();
     const std::vector<std::string> names = StringDatabase::NicknamePool();
     for (int i = 0; i < std::min(BOT_COUNT, CountOf(points) - 1); ++i) {
-        const int rank = Lineup::DrawBotRank(RanksPort::Get().CachedRank());
+        const int rank = Lineup::DrawBotRank(PlayerRank());
         Hole& bot =
             SpawnBot({i, GetLooped(skins, i), GetRandom(names), ONBOARDING_BOT_LEVEL, rank, false}, points);
         bot.OverrideMaxLevel(ONBOARDING_BOT_LEVEL);

@@ -3,6 +3,7 @@
 #include "engine/core/Collections.h"
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/modes/GameModeManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/flow/defaultgame/GameManager.h"
 #include "match/flow/defaultgame/UIManager.h"
@@ -30,7 +31,12 @@ constexpr float SMALL_TITLE_HEIGHT = 285;
 constexpr float RAISED_CARD_TOP = 200;
 
 std::string TitleText(bool eaten) {
-    return Tr(eaten ? "TXT_GAME_OVER_EATEN" : "TXT_GAME_OVER_TIME_OUT");
+    if (eaten) {
+        return Tr("TXT_GAME_OVER_EATEN");
+    }
+    const bool isOutOfChests =
+        GameModeManager::Instance->IsModeEvent() && GameManager::InstanceMode->SecondsLeft() > 0;
+    return Tr(isOutOfChests ? "TXT_GAME_OVER_CHESTS" : "TXT_GAME_OVER_TIME_OUT");
 }
 
 } // namespace

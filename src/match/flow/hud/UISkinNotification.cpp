@@ -2,6 +2,7 @@
 
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "match/core/BaseGameManager.h"
 #include "match/core/ports/AchievementsPort.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -15,22 +16,43 @@ namespace {
 constexpr float HIDDEN_Y = 300;
 constexpr float SHOWN_Y = 100;
 constexpr float PICTURE_SIZE = 76;
+constexpr float LINE_DEPTH = 172;
+constexpr float HEIGHT = 112;
+constexpr float WIDTH = 484;
+/// During play it keeps to the right of the clock and the counters.
+constexpr float NARROW_WIDTH = 332;
+constexpr float NARROW_MARGIN = 8;
+constexpr float TEXTS_LEFT = 108;
+
+bool IsMatchOn() {
+    return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded();
+}
 
 } // namespace
 
 void UISkinNotification::Build() {
     auto& canvas = theme::AddCanvas(Object(), "notifications", theme::EFFECT_ORDER);
-    ui::Rect& line = theme::AddRect(canvas, "line").Sized(0).At(ui::TOP, {0, -172});
+    _line = theme::AddRect(canvas, "line").Sized(0);
     // Not a panel, which would stop the drag that steers the hole.
-    _banner = theme::AddImage(line, "banner", theme::Raised(theme::PAPER, 28, 6)).Sized(484, 112).Hidden();
+    _banner = theme::AddImage(*_line, "banner", theme::Raised(theme::PAPER, 28, 6)).Hidden();
     auto& well = theme::AddPatch(*_banner, "well", theme::WELL, 20).Sized(88).At(ui::LEFT, {10, 3});
     _silhouette = theme::AddIcon(well, "silhouette", {}, PICTURE_SIZE).Tinted(BLACK.WithAlpha(0.25f));
     _picture = theme::AddIcon(well, "picture", {}, PICTURE_SIZE);
-    auto& texts = theme::AddColumn(*_banner, "texts", 0).Wide(308).At(ui::LEFT, {110, 3});
-    _title = theme::AddWorldText(texts, "title", "", 26).Aligned(ui::LEFT).Sized(308, 38);
-    _detail = theme::AddText(texts, "detail", "", 19).Wrapped().Aligned(ui::LEFT).Sized(308, 48);
+    _texts = theme::AddColumn(*_banner, "texts", 0).At(ui::LEFT, {TEXTS_LEFT, 3});
+    _title = theme::AddWorldText(*_texts, "title", "", 26).Aligned(ui::LEFT);
+    _detail = theme::AddText(*_texts, "detail", "", 19).Wrapped().Aligned(ui::LEFT);
     const Sprite tick = theme::Glyph(Figure::Check, theme::GREEN.light, theme::GREEN.ink);
-    _check = theme::AddIcon(*_banner, "check", tick, 48).At(ui::RIGHT, {-14, 3});
+    _check = theme::AddIcon(*_banner, "check", tick, 40).At(ui::BOTTOM_LEFT, {58, 6});
+}
+
+void UISkinNotification::Arrange(bool isNarrow) {
+    const float width = isNarrow ? NARROW_WIDTH : WIDTH;
+    _line->At(isNarrow ? ui::TOP_RIGHT : ui::TOP, {isNarrow ? -width / 2 - NARROW_MARGIN : 0, -LINE_DEPTH});
+    _banner->Sized(width, HEIGHT);
+    const float textWidth = width - TEXTS_LEFT - 14;
+    _texts->Wide(textWidth);
+    _title->Sized(textWidth, 38);
+    _detail->Sized(textWidth, 52);
 }
 
 void UISkinNotification::Announce(NotificationContent content) {
@@ -89,6 +111,7 @@ void UISkinNotification::SetContent(Sprite picture, std::string title, std::stri
 void UISkinNotification::Show() {
     SoundManager::PlaySound("Kill");
     _isShowingNotification = true;
+    Arrange(IsMatchOn());
     _banner->At(0, HIDDEN_Y).SetVisible(true);
     _check->Object().SetLocalScale(0);
     Sequence(this)

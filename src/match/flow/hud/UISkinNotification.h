@@ -3,6 +3,7 @@
 #include "engine/core/Static.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "match/core/skins/SkinParameters.h"
 #include "ui_toolkit/theme/Palette.h"
 
@@ -61,14 +62,17 @@ private:
     void Fill(const NotificationContentAnimal& content);
     void Fill(const NotificationContentListedAchievement& content);
     void SetContent(engine::Sprite picture, std::string title, std::string detail);
+    void Arrange(bool isNarrow);
     void Show();
 
     static inline engine::Static<std::deque<NotificationContent>> _pendingNotifications;
 
     bool _isShowingNotification = false;
+    engine::Ref<ui::Rect> _line;
     engine::Ref<ui::Image> _banner;
     engine::Ref<ui::Image> _silhouette;
     engine::Ref<ui::Image> _picture;
+    engine::Ref<ui::Stack> _texts;
     engine::Ref<ui::Label> _title;
     engine::Ref<ui::Label> _detail;
     engine::Ref<ui::Image> _check;

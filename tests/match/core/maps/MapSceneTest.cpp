@@ -115,6 +115,15 @@ TEST_F(MapSceneTest, OffersAShareOfItsPickupsOnceTheyAreUnlocked) {
     EXPECT_NE(PlacesOf("coin"), first);
 }
 
+TEST_F(MapSceneTest, TheWallKeepsAFlungThingInReach) {
+    Load(PlanField("  crate at 44 0"));
+    RigidBody& crate = *map->GetInChildren<RigidBody>();
+    crate.SetVelocity({30, 10, 0});
+    RunSeconds(2);
+    EXPECT_GT(crate.Object().Position().x, 45);
+    EXPECT_LT(crate.Object().Position().x, 50);
+}
+
 TEST_F(MapSceneTest, WhatFallsOutOfTheWorldIsDisposedOf) {
     Load(PlanField("  crate"));
     const Ref<RigidBody> crate = map->GetInChildren<RigidBody>();

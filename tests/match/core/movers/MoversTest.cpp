@@ -51,6 +51,18 @@ TEST_F(MoversTest, TheClockRefillsASetDuringAMatchUntilItsRespawnsAreSpent) {
     }
 }
 
+TEST_F(MoversTest, NewcomersAppearOutOfView) {
+    Load("  path spot disc 1 at 0 30 mirror z\n  movers Animals cow on spot extra 8 respawns 8 every .05");
+    World::Create("Camera").Add<Camera>().Object().SetPosition(UP);
+    Movers().at(0)->Object().SetActive(false);
+    match->Begin();
+    RunSeconds(1);
+    ASSERT_EQ(Movers().size(), 8u);
+    for (const SplineController* mover : Movers()) {
+        EXPECT_LT(mover->Object().Position().z, 0);
+    }
+}
+
 TEST_F(MoversTest, VehiclesKeepRightAndApartOnATurnedMap) {
     Load("  path loop disc 20 at 10 0\n  movers Vehicles basic_car on loop each 4 lane 2 speed 3 9");
     map->Get<Map>()->Rotate(90);
