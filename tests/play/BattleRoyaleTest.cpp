@@ -1,6 +1,8 @@
 #include "play/StagedMatchTest.h"
 
+#include "engine/ui/Inspection.h"
 #include "match/flow/battleroyalegame/GameManager.h"
+#include "match/flow/battleroyalegame/UIEventScore.h"
 #include "match/flow/battleroyalegame/UIManager.h"
 
 namespace {
@@ -69,7 +71,9 @@ TEST_F(BattleRoyaleTest, ADefeatIsPlacedByTheHolesLeftAndNamesTheKiller) {
     Stage<GameManager, battleroyalegame::UIManager>();
     HoleNumber(1).SetPseudo("Gobbler");
     ThinOut(1, 4);
+    HoleNumber(1).SetLevel(7);
     Play("wait 0.5");
+    EXPECT_EQ(TextOf("ranking/row0/content/text"), "Lv 7 - Gobbler");
     EXPECT_EQ(TextOf("players/pill/value"), "Alive: 4");
     Match().ProcessKill(1, 0);
     Play("wait 2.5");
@@ -78,6 +82,36 @@ TEST_F(BattleRoyaleTest, ADefeatIsPlacedByTheHolesLeftAndNamesTheKiller) {
     EXPECT_EQ(TextOf("reward"), "+10<sprite name=Star>");
     Play("tap decline\nuntil Home");
     EXPECT_EQ(Pref("c"), 10);
+}
+
+TEST_F(BattleRoyaleTest, AmongOnlineRivalsTheRankingShowsLevelsAndThePlayersPlace) {
+    Configure(R"({"ImprovedSenseOfMultiplayerConfig": {"isEnabled": true}})");
+    Stage<GameManager, battleroyalegame::UIManager>();
+    for (int id = 1; id <= 7; ++id) {
+        Feed(id, {.points = 1});
+    }
+    HoleNumber(5).SetLevel(3);
+    Play("wait 0.5");
+    EXPECT_EQ(TextOf("rows/row0/content/name"), HoleNumber(5).Pseudo());
+    EXPECT_EQ(TextOf("rows/row0/content/score"), "lvl 3");
+    EXPECT_EQ(TextOf("rows/player/content/position"), "8");
+}
+
+TEST_F(BattleRoyaleTest, ACountedChestFliesToItsCounter) {
+    Stage<GameManager, battleroyalegame::UIManager>();
+    EXPECT_FALSE(IsShown("eventScore/count/value"));
+    auto& score = *MatchView::Current().gameHudRoot->FindChild("eventScore")->Get<battleroyalegame::UIEventScore>();
+    score.SetVisible(true);
+    score.Init();
+    for (const char* count : {"X 1", "X 2"}) {
+        score.IncrementScore();
+        Play("wait 1");
+        EXPECT_EQ(TextOf("eventScore/count/value"), count);
+        const engine::Vec2 chest = engine::ui::FindWidget("eatChest/chest").value().object->Get<ui::Rect>()->ScreenCenter();
+        EXPECT_LT(glm::distance(chest, engine::Vec2(270, 480)), 1) << "each one starts in the middle";
+        Play("wait 1.5");
+        EXPECT_FALSE(IsShown("eatChest/chest"));
+    }
 }
 
 } // namespace

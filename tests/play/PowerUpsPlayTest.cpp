@@ -7,6 +7,7 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/boosters/GameBuffItem.h"
 #include "match/core/hole/Hole.h"
+#include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/powerups/PowerUpManager.h"
 #include "progression/powerups/InGamePickablePowerup.h"
 
@@ -64,6 +65,18 @@ TEST_F(PowerUpsPlayTest, EachOfSeveralPickupsAddsItsSecondsOnce) {
     }
     EXPECT_NEAR(Play("wait 4.5\nstate")["clock"].get<int>(), start + 60 - 5, 3);
     EXPECT_TRUE(Pickups().empty());
+}
+
+TEST_F(PowerUpsPlayTest, ABattleRoyaleHasNoPickupOfTimeAndNoneThatGrowsBack) {
+    Configure(R"({"UpgradablePowerupsConfig": {"EnabledPowerups": [0, 0, 0, 1, 1], "EnhanceVisibility": true}})");
+    Play("games 9\nmatch BattleRoyale City");
+    EXPECT_EQ(InGamePickablePowerup::Candidates(), std::vector{PowerUpType::Speed});
+    ASSERT_EQ(Pickups().size(), 3u);
+    const float speed = Player().Speed();
+    InGamePickablePowerup& pickup = *Pickups().front();
+    EXPECT_NE(pickup.Object().Get<DeactivableFallingObject>(), nullptr);
+    Swallow(pickup);
+    EXPECT_GT(Player().Speed(), 1.5f * speed);
 }
 
 TEST_F(PowerUpsPlayTest, ABoosterIsPaidOnceAndActsWhenItsBubbleIsTapped) {

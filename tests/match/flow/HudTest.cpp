@@ -5,6 +5,7 @@
 #include "match/core/ports/MapMissionsPort.h"
 #include "match/flow/defaultgame/UIManager.h"
 #include "match/flow/hud/HudPorts.h"
+#include "match/flow/hud/UIIndicator.h"
 #include "match/flow/hud/UIIndicatorManager.h"
 #include "match/flow/hud/UILoading.h"
 #include "match/flow/hud/UISkinNotification.h"
@@ -165,6 +166,33 @@ TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
     rival.Object().SetPosition({2, 0, 2});
     RunFrames();
     EXPECT_FALSE(IsShown("marker/name"));
+}
+
+TEST_F(HudTest, NoNameIsWrittenAcrossAnotherMarker) {
+    OpenHud();
+    hud->AddIndicator(*match->CurrentHole(), AddNamedHole("Rival", 1, {150, 0, 0}));
+    hud->EnableIndicators();
+    RunFrames();
+    const Ref name = ui::FindWidget("marker/name").value().object->Get<ui::Label>();
+    SceneObject& pickup = World::Create("Pickup");
+    hud->IndicatorsComponent().AddPowerupIndicator(pickup);
+    for (const auto& [z, alpha] : {std::pair(-1.2f, 0.0f), {-6.0f, 1.0f}}) {
+        pickup.SetPosition({150, 0, z});
+        RunFrames();
+        EXPECT_EQ(name->Alpha(), alpha) << z;
+    }
+}
+
+TEST_F(HudTest, APowerUpsMarkerCanChangeItsTargetWithoutGrowing) {
+    OpenHud();
+    SceneObject& pickup = World::Create("Pickup");
+    pickup.SetPosition({150, 0, 0});
+    UIIndicator& marker = hud->IndicatorsComponent().AddPowerupIndicator(World::Create("Another"));
+    const int parts = marker.Object().ChildCount();
+    marker.SetPowerupTarget(pickup);
+    RunFrames();
+    EXPECT_GT(PlaceOf("marker/badge").x, 200);
+    EXPECT_EQ(marker.Object().ChildCount(), parts);
 }
 
 struct OneMission : MapMissionsPort {

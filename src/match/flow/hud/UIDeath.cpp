@@ -1,5 +1,6 @@
 #include "match/flow/hud/UIDeath.h"
 
+#include "engine/core/Log.h"
 #include "engine/text/Markup.h"
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/config/Configs.h"
@@ -9,7 +10,7 @@
 #include "match/core/camera/CameraManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/powerups/PowerUpManager.h"
-#include "platform_bridge/tickets/RvIndicationElement.h"
+#include "match/flow/results/ContinueGroup.h"
 #include "ui_toolkit/components/ColorUtils.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -49,9 +50,8 @@ void UIDeath::Build() {
 
     _reviveOffer = theme::AddRect(*_contentGroup, "offer").Object();
     _revengeText = theme::AddWorldText(*_reviveOffer, "revenge", "", 30).Sized(480, 44).At(0, 136);
-    auto& button = theme::AddButton(*_reviveOffer, "revive", Tr("TXT_GAME_REVIVE")).Wide(300).At(0, -118);
+    auto& button = AddVideoButton(*_reviveOffer, "revive", Tr("TXT_GAME_REVIVE")).Wide(300).At(0, -118);
     button.OnTap(this, &UIDeath::CALLBACK_WatchRVToRevive);
-    button.Face().Object().AddChild<RvIndicationElement>("price").Sized(40).At(ui::LEFT, {20, 3});
     _rvBtn = button.Object().Add<RvButtonDecorator>();
 }
 
@@ -102,6 +102,9 @@ void UIDeath::SetPowerUp() {
     if (offer == PowerUpType::Shrink || offer == PowerUpType::Magnet) {
         PowerUpManager::Grant(offer);
         return;
+    }
+    if (offer != PowerUpType::None && offer != PowerUpType::Bigger) {
+        Log::Info("other power up {}", POWER_UP_TYPES.NameOf(offer));
     }
     PowerUpManager::CurrentPowerUp = offer;
     Hole& player = *BaseGameManager::Instance->CurrentHole();

@@ -23,6 +23,11 @@ constexpr float TOP_ROOM = 204;
 /// Anything further behind the camera than this would be projected onto the wrong side.
 constexpr float REACH_BEHIND_CAMERA = 15;
 constexpr float SIZE = 40;
+constexpr Vec2 LEAST_NAME_SIZE{SIZE, 20};
+/// Between two names, as a share of their height.
+constexpr float NAME_GAP = 0.3f;
+/// An arrow leaves this share of its square empty on every side, so a name may reach into it.
+constexpr float ARROW_CORNER = 0.2f;
 constexpr float WEAK_OPPONENT_CYCLE_SECONDS = 0.6f;
 constexpr Color CHEST_COLOR{1, 0.64f, 0.04f, 1};
 
@@ -38,6 +43,10 @@ void UIIndicator::Build() {
     _pointer = theme::AddRect(*this, "pointer");
     _arrowImage = theme::AddIcon(*_pointer, "arrow", {}, 34);
     _nameText = theme::AddWorldText(*this, "name", "", 16).Literal();
+    // Even empty it takes room, so that an icon never seems to bear the name of a rival that it covers.
+    _nameText->GetRect().SetMinSize(LEAST_NAME_SIZE);
+    _badge = theme::AddImage(*this, "badge").Hidden();
+    _icon = theme::AddIcon(*_badge, "icon", {}, 30);
     SetColor(WHITE);
 }
 
@@ -68,8 +77,9 @@ void UIIndicator::SetPowerupTarget(SceneObject& powerup) {
 void UIIndicator::ShowIcon(Sprite icon, Color color) {
     _arrowImage->SetSprite(theme::Glyph(Figure::Triangle, color));
     _arrowImage->Sized(20).At(0, 21);
-    const Shape disc{.radius = FULLY_ROUND, .color = color, .outline = 2.5f, .outlineColor = theme::NAVY};
-    theme::AddIcon(theme::AddImage(*this, "badge", disc), "icon", std::move(icon), 30);
+    _badge->SetSprite(Shape{.radius = FULLY_ROUND, .color = color, .outline = 2.5f, .outlineColor = theme::NAVY});
+    _badge->SetVisible(true);
+    _icon->SetSprite(std::move(icon));
 }
 
 void UIIndicator::SetColor(Color color) {
@@ -89,6 +99,13 @@ void UIIndicator::UpdatePosition() {
     }
 }
 
+void UIIndicator::ClaimRoomForArrow(std::vector<ui::Area>& taken) const {
+    if (Object().IsActiveSelf()) {
+        const ui::Area area = GetRect().ScreenArea();
+        taken.push_back({area.At(Vec2(ARROW_CORNER)), area.At(Vec2(1 - ARROW_CORNER))});
+    }
+}
+
 void UIIndicator::ClaimRoomForName(std::vector<ui::Area>& taken) {
     if (!Object().IsActiveSelf()) {
         return;
@@ -98,7 +115,7 @@ void UIIndicator::ClaimRoomForName(std::vector<ui::Area>& taken) {
         std::ranges::none_of(taken, [&](const ui::Area& other) { return other.Overlaps(room); });
     _nameText->SetAlpha(isFree ? 1 : 0);
     if (isFree) {
-        taken.push_back(room);
+        taken.push_back(room.Grown(room.Height() * NAME_GAP));
     }
 }
 

@@ -20,7 +20,8 @@ public:
     void SetPowerupTarget(engine::SceneObject& powerup);
 
     void UpdatePosition();
-    /// Shows its name unless that would overlap one in `taken`, to which it is then added.
+    void ClaimRoomForArrow(std::vector<ui::Area>& taken) const;
+    /// Shows its name unless that would overlap an area in `taken`, to which it is then added.
     void ClaimRoomForName(std::vector<ui::Area>& taken);
 
 private:
@@ -37,6 +38,8 @@ private:
 
     engine::Ref<ui::Rect> _pointer;
     engine::Ref<ui::Image> _arrowImage;
+    engine::Ref<ui::Image> _badge;
+    engine::Ref<ui::Image> _icon;
     engine::Ref<ui::Label> _nameText;
     engine::Color _mainColor;
     // One of these at most.

@@ -19,12 +19,17 @@ void UIIndicatorManager::Build() {
 }
 
 void UIIndicatorManager::OnLateUpdate() {
-    if (Camera::Main()) {
-        _nameAreas.clear();
-        for (const auto& indicator : _indicators) {
-            indicator->UpdatePosition();
-            indicator->ClaimRoomForName(_nameAreas);
-        }
+    if (!Camera::Main()) {
+        return;
+    }
+    _takenAreas.clear();
+    for (const auto& indicator : _indicators) {
+        indicator->UpdatePosition();
+        indicator->ClaimRoomForArrow(_takenAreas);
+    }
+    // The marker in front chooses first, or it would seem to bear the name of one that it covers.
+    for (auto indicator = _indicators.rbegin(); indicator != _indicators.rend(); ++indicator) {
+        (*indicator)->ClaimRoomForName(_takenAreas);
     }
 }
 

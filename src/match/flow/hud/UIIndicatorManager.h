@@ -36,7 +36,7 @@ private:
     engine::Ref<DangerIndicator> _dangerIndicator;
     std::vector<engine::Ref<UIIndicator>> _indicators;
     /// Kept between frames for its capacity.
-    std::vector<ui::Area> _nameAreas;
+    std::vector<ui::Area> _takenAreas;
 };
 
 } // namespace game

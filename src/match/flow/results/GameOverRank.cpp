@@ -1,9 +1,9 @@
 #include "match/flow/results/GameOverRank.h"
 
 #include "foundation/config/Configs.h"
-#include "foundation/localization/LocalizationManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/ports/MatchFlowPort.h"
+#include "match/flow/hud/UIRealTimeRanking.h"
 #include "match/flow/results/ContinueGroup.h"
 #include "match/flow/results/PlaceBanner.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -15,10 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr std::array<const char*, PODIUM> MEDALS{"🥇", "🥈", "🥉"};
-
-std::string ScoreText(int points) {
-    return fmt::format("{}{}", points, Tr(points < 2 ? "TXT_GAME_POINT" : "TXT_GAME_POINTS"));
-}
 
 } // namespace
 
@@ -52,7 +48,7 @@ void GameOverRank::Build() {
         .Literal()
         .FillWidth()
         .Aligned(centred ? ui::CENTER : ui::LEFT);
-    AddHoleText(row, "score", ScoreText(_hole->Points())).Wide(92).Aligned(ui::RIGHT);
+    AddHoleText(row, "score", PointsText(_hole->Points())).Wide(92).Aligned(ui::RIGHT);
     if (!Configs().generalConfig.DisableRank) {
         theme::AddText(row, isPlayer ? "playerStars" : "stars", std::to_string(_reward))
             .Wide(40)
