@@ -100,14 +100,16 @@ TEST_F(BattleRoyaleTest, AmongOnlineRivalsTheRankingShowsLevelsAndThePlayersPlac
 TEST_F(BattleRoyaleTest, ACountedChestFliesToItsCounter) {
     Stage<GameManager, battleroyalegame::UIManager>();
     EXPECT_FALSE(IsShown("eventScore/count/value"));
-    auto& score = *MatchView::Current().gameHudRoot->FindChild("eventScore")->Get<battleroyalegame::UIEventScore>();
+    auto& score =
+        *MatchView::Current().gameHudRoot->FindChild("eventScore")->Get<battleroyalegame::UIEventScore>();
     score.SetVisible(true);
     score.Init();
     for (const char* count : {"X 1", "X 2"}) {
         score.IncrementScore();
         Play("wait 1");
         EXPECT_EQ(TextOf("eventScore/count/value"), count);
-        const engine::Vec2 chest = engine::ui::FindWidget("eatChest/chest").value().object->Get<ui::Rect>()->ScreenCenter();
+        const engine::Vec2 chest =
+            engine::ui::FindWidget("eatChest/chest").value().object->Get<ui::Rect>()->ScreenCenter();
         EXPECT_LT(glm::distance(chest, engine::Vec2(270, 480)), 1) << "each one starts in the middle";
         Play("wait 1.5");
         EXPECT_FALSE(IsShown("eatChest/chest"));

@@ -68,7 +68,8 @@ TEST_F(PowerUpsPlayTest, EachOfSeveralPickupsAddsItsSecondsOnce) {
 }
 
 TEST_F(PowerUpsPlayTest, ABattleRoyaleHasNoPickupOfTimeAndNoneThatGrowsBack) {
-    Configure(R"({"UpgradablePowerupsConfig": {"EnabledPowerups": [0, 0, 0, 1, 1], "EnhanceVisibility": true}})");
+    Configure(
+        R"({"UpgradablePowerupsConfig": {"EnabledPowerups": [0, 0, 0, 1, 1], "EnhanceVisibility": true}})");
     Play("games 9\nmatch BattleRoyale City");
     EXPECT_EQ(InGamePickablePowerup::Candidates(), std::vector{PowerUpType::Speed});
     ASSERT_EQ(Pickups().size(), 3u);

@@ -30,8 +30,8 @@ protected:
 TEST_F(SpareWidgetsTest, OnlyAWatchedVideoUnlocksASkin) {
     options.channel = "store";
     Play("ads fail\nuntil Home");
-    const SkinParameters& skin = *std::ranges::find_if(SkinManager::Instance->Skins,
-                                                       [](const auto& each) { return !each.storeID.empty(); });
+    const SkinParameters& skin = *std::ranges::find_if(
+        SkinManager::Instance->Skins, [](const auto& each) { return !each.storeID.empty(); });
     auto& button = Add<UISkinUnlock>();
     button.ProductId = skin.storeID;
     std::vector<std::string> told;

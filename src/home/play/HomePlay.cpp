@@ -11,9 +11,9 @@
 #include "foundation/services/ServiceLocator.h"
 #include "home/play/PlayPanelState.h"
 #include "home/play/StartBiggerButtonController.h"
-#include "match/flow/hud/UIStartBiggerShadow.h"
 #include "home/ports/PlayPorts.h"
 #include "match/core/powerups/PowerUpManager.h"
+#include "match/flow/hud/UIStartBiggerShadow.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "platform_bridge/tickets/RvIndicationElement.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -91,7 +91,10 @@ void HomePlay::BuildLayouts() {
     _startBiggerButton = AddVideoButton(plain, "start_bigger");
     _powerUpsStartBtn = AddVideoButton(plain, "start_power_up");
     const Shape shade{.radius = FULLY_ROUND, .color = theme::GLASS.WithAlpha(0.22f), .softness = 16};
-    theme::AddIcon(_powerUpsStartBtn->Face(), "shadow", shade, 64).At(ui::TOP_RIGHT, {28, 14}).Object().Add<UIStartBiggerShadow>();
+    theme::AddIcon(_powerUpsStartBtn->Face(), "shadow", shade, 64)
+        .At(ui::TOP_RIGHT, {28, 14})
+        .Object()
+        .Add<UIStartBiggerShadow>();
     _powerUpIcon = theme::AddIcon(_powerUpsStartBtn->Face(), "powerUp", {}, 52).At(ui::TOP_RIGHT, {22, 10});
 
     SceneObject& reworked = theme::AddRect(*this, "reworked");

@@ -77,7 +77,8 @@ void UIIndicator::SetPowerupTarget(SceneObject& powerup) {
 void UIIndicator::ShowIcon(Sprite icon, Color color) {
     _arrowImage->SetSprite(theme::Glyph(Figure::Triangle, color));
     _arrowImage->Sized(20).At(0, 21);
-    _badge->SetSprite(Shape{.radius = FULLY_ROUND, .color = color, .outline = 2.5f, .outlineColor = theme::NAVY});
+    _badge->SetSprite(
+        Shape{.radius = FULLY_ROUND, .color = color, .outline = 2.5f, .outlineColor = theme::NAVY});
     _badge->SetVisible(true);
     _icon->SetSprite(std::move(icon));
 }
