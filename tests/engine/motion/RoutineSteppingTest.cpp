@@ -1,3 +1,4 @@
+#include "engine/motion/CoroutineManager.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -77,6 +78,25 @@ TEST_F(RoutineStepping, DelayedCallsOutlastDeactivationButNotTheirOwnerAndFollow
     Time::SetScale(1);
     RunSeconds(1);
     EXPECT_EQ(calls, "real game ");
+}
+
+TEST_F(RoutineStepping, TheCoroutineManagerDelaysInRealTimeAndComesBackAfterItIsDestroyed) {
+    std::string started, stopped;
+    CoroutineManager& manager = CoroutineManager::Instance();
+    manager.StartExternalCoroutineDelayed(Outer(&started), 0.5f);
+    manager.StopExternalCoroutineDelayed(manager.StartExternalCoroutine(Outer(&stopped)), 0.5f);
+    Time::SetScale(0);
+    RunSeconds(0.4);
+    EXPECT_EQ(started, "");
+    RunSeconds(0.2);
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_TRUE(started.ends_with("last"));
+    EXPECT_EQ(stopped, "first inner ");
+
+    manager.Object().Destroy();
+    RunFrames();
+    EXPECT_TRUE(CoroutineManager::Instance().StartExternalCoroutine(Outer(&started)).IsRunning());
 }
 
 } // namespace

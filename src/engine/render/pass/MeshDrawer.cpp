@@ -10,6 +10,10 @@ constexpr int BATCH_TRIANGLES = 8000;
 /// Normals are rounded, so a face has to look this far away, out of 127, to be surely unseen.
 constexpr float GRAZING = 4;
 
+bool IsMirrored(const Instance& instance) {
+    return glm::determinant(glm::mat3(instance.pose)) < 0;
+}
+
 bool CanMerge(const Instance& instance) {
     return instance.darkening == 0 && glm::determinant(glm::mat3(instance.pose)) > 1e-9f;
 }
@@ -25,6 +29,8 @@ void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need) {
                 if (_merged.TriangleCount() > BATCH_TRIANGLES) {
                     DrawMerged();
                 }
+            } else if (IsMirrored(instance)) {
+                Draw(*mesh, {&instance, 1});
             } else {
                 _unmerged.push_back(instance);
             }
@@ -110,6 +116,8 @@ void MeshDrawer::Describe(MeshBuffers& buffers) {
 
 void MeshDrawer::Submit(const Mesh& mesh, std::span<const Instance> instances) {
     _instances.Upload(instances);
+    // A mirror reverses the winding, so a mirrored instance comes by itself.
+    glFrontFace(IsMirrored(instances.front()) ? GL_CCW : GL_CW);
     gl::DrawIndexedTriangles(0, static_cast<int>(mesh.indices.size()), static_cast<int>(instances.size()));
 }
 

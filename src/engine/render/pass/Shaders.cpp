@@ -49,7 +49,8 @@ void main() {
     fogAndDepth = vec2(dot(fog, world), (edgeDarkeningUnlit.x - world.y) * edgeDarkeningUnlit.y);
 
     mat3 cofactors = mat3(cross(pose[1], pose[2]), cross(pose[2], pose[0]), cross(pose[0], pose[1]));
-    vec3 normal = normalize(cofactors * normalAndGlow.xyz + vec3(0.0, 1e-12, 0.0));
+    float mirror = dot(pose[0], cofactors[0]) < 0.0 ? -1.0 : 1.0;
+    vec3 normal = normalize(cofactors * normalAndGlow.xyz * mirror + vec3(0.0, 1e-12, 0.0));
     // The sun reaches a little way round, so that even the shaded sides of a thing differ.
     float sunlit = dot(normal, -sunDirection);
     vec3 light = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) + sun.rgb * max(sunlit, sunlit * 0.15);
