@@ -69,6 +69,26 @@ void AddOptions(CLI::App& cli, Program program, Options& options) {
     }
 }
 
+int ReportFailure(const std::exception& error) {
+    fmt::print(stderr, "gulptown: {}\n", error.what());
+    return EXIT_FAILURE;
+}
+
+/// Components are created and enabled as an Assembly is destroyed, and no exception can leave a destructor: a
+/// broken data file that one of them opens ends up here.
+[[noreturn]] void ExitReportingFailure() {
+    try {
+        if (const std::exception_ptr pending = std::current_exception()) {
+            std::rethrow_exception(pending);
+        }
+    } catch (const std::runtime_error& error) {
+        std::_Exit(ReportFailure(error));
+    } catch (const std::exception& bug) {
+        ReportFailure(bug);
+    }
+    std::abort();
+}
+
 } // namespace
 
 std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& options) {
@@ -88,11 +108,11 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
 }
 
 int RunReportingFailure(const std::function<int()>& main) {
+    std::set_terminate(ExitReportingFailure);
     try {
         return main();
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "gulptown: {}\n", error.what());
-        return EXIT_FAILURE;
+        return ReportFailure(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Parse.h"
 
 namespace game::drive {
@@ -39,6 +40,10 @@ bool Fits(std::string_view usage, Arguments arguments) {
     return arguments.Empty();
 }
 
+Json Failure(std::string_view error) {
+    return {{"ok", false}, {"error", error}};
+}
+
 Json Help() {
     Json usages = Json::array();
     for (const Command& command : AllCommands()) {
@@ -54,12 +59,17 @@ Json Driver::Execute(std::string_view line) {
     if (arguments.Empty()) {
         return nullptr;
     }
+    if (_fatalError) {
+        return Failure(*_fatalError);
+    }
     try {
         Json answer = Dispatch(arguments);
         answer["ok"] = true;
         return answer;
+    } catch (const engine::AssetError& error) {
+        return Failure(_fatalError.emplace(error.what()));
     } catch (const std::runtime_error& error) {
-        return {{"ok", false}, {"error", error.what()}};
+        return Failure(error.what());
     }
 }
 

@@ -4,8 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
+#include "engine/storage/JsonAsset.h"
 #include "engine/storage/Record.h"
 #include "engine/text/Utf8.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -35,12 +38,11 @@ engine::Sprite FlagOf(std::string_view code) {
 } // namespace
 
 CountryFlagsModel CountryFlagsModel::Load() {
-    const auto file = engine::FromJson<CountryFile>(engine::Assets::Read(FILE_NAME));
-    if (!file) {
-        throw engine::AssetError(FILE_NAME, "the list of countries", "expected a JSON object");
-    }
+    CountryFile file;
+    engine::ReadJson(engine::ParseJsonAsset(FILE_NAME, engine::Assets::Read(FILE_NAME)), engine::ViewOf(file),
+                     FILE_NAME);
     CountryFlagsModel model{engine::Sprite::FromEmoji("🏳️")};
-    for (const CountryRow& row : file->Countries) {
+    for (const CountryRow& row : file.Countries) {
         model.Countries.push_back({row.Name, row.Code, FlagOf(row.Code), row.Randomizable});
     }
     return model;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/storage/JsonAsset.h"
 #include "engine/text/Utf8.h"
 #include "foundation/localization/LocalizationManager.h"
 
@@ -9,14 +10,6 @@
 
 namespace game {
 namespace {
-
-nlohmann::json ParseObject(std::string_view file, std::string_view text) {
-    try {
-        return nlohmann::json::parse(text).get<nlohmann::json::object_t>();
-    } catch (const nlohmann::json::exception& error) {
-        throw engine::AssetError(file, "the phrase table", error.what());
-    }
-}
 
 PhraseTable::Phrase ReadPhrase(std::string_view file, const std::string& key, const nlohmann::json& texts) {
     PhraseTable::Phrase phrase;
@@ -54,7 +47,7 @@ bool PhraseTable::IsChinese(std::string_view text) {
 }
 
 void PhraseTable::Add(std::string_view file, std::string_view json) {
-    const nlohmann::json entries = ParseObject(file, json);
+    const nlohmann::json entries = engine::ParseJsonAsset(file, json);
     Phrases added;
     for (const auto& [key, texts] : entries.items()) {
         added.emplace(key, ReadPhrase(file, key, texts));
