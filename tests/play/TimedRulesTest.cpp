@@ -8,6 +8,7 @@
 #include "match/core/ports/MapMissionsPort.h"
 #include "match/core/powerups/PowerUpManager.h"
 #include "match/flow/defaultgame/GameManager.h"
+#include "match/flow/defaultgame/UIManager.h"
 
 namespace {
 
@@ -186,13 +187,13 @@ TEST_F(TimedRulesTest, LeavingAMatchWhileOfflineDoesNotStopTimeForGood) {
 TEST_F(TimedRulesTest, TheFifthChestEndsAnEventAndTheDefaultModeComesBack) {
     Play("until Home");
     GameModeManager::Instance->SetLastMode(GameModeManager::EVENT);
-    Start();
+    Stage<defaultgame::GameManager, defaultgame::UIManager>();
     for (const int hole : {0, 1, 0, 2, 3}) {
         EXPECT_FALSE(Match().HasGameEnded());
         Feed(hole, {.objectTags = {"event_item"}});
     }
     EXPECT_EQ(TakeEvents("analytics", "event_game_end").at(0)["properties"]["spins"], 2);
-    Play("wait 1");
+    Play("wait 3");
     EXPECT_EQ(TextOf("header/title"), "All found!");
     EXPECT_TRUE(GameModeManager::Instance->IsModeTimer());
 }

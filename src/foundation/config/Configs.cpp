@@ -117,7 +117,8 @@ int RebornExtraTimeConfig::GetBonusSeccond(int count) const {
 }
 
 int AdaptiveDifficultyConfig::DifficultyIndex() const {
-    return engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY);
+    // A damaged save may hold any number; only an index of the table means anything.
+    return ClampToIndex(engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY), BotsCount);
 }
 
 void AdaptiveDifficultyConfig::SetDifficultyIndex(int index) const {
