@@ -2,6 +2,7 @@
 #include "engine/core/Vectors.h"
 #include "engine/render/model/Models.h"
 #include "match/core/maps/MapCatalog.h"
+#include "match/core/maps/rules/MapDemands.h"
 #include "match/core/maps/rules/MapRules.h"
 #include "support/EngineTest.h"
 #include "support/MapText.h"
@@ -164,6 +165,39 @@ TEST_F(MapFormatTest, EveryMapKeepsTheRules) {
         EXPECT_GT(MapCatalog::BuildDiorama(World::MainScene().Root(), map->id).ChildCount(), 8);
         EXPECT_NE(Assets::Read("text/maps.json").find('"' + map->mapName + '"'), std::string::npos);
         EXPECT_FALSE(map->bellyFallObjects.empty());
+    }
+}
+
+TEST_F(MapFormatTest, TheListKeepsItsOrderAndEachMapHoldsSeveralTimesATypicalScore) {
+    // A typical player's score on each map, which the bots are lifted towards.
+    const std::pair<const char*, int> MAPS[] = {
+        {"City", 450},   {"Jurassic", 430}, {"Pirates", 900},    {"Mall", 600},
+        {"Scifi", 1000}, {"Western", 330},  {"Office", 1300},    {"Mars", 780},
+        {"Farm", 2800},  {"Winter", 760},   {"Onboarding", 180}, {"Christmas", 519},
+    };
+    std::vector<std::string> listed;
+    for (const auto& [id, typical] : MAPS) {
+        listed.push_back(id);
+    }
+    const auto idsOf = [](const MapList& maps) {
+        std::vector<std::string> ids;
+        std::ranges::transform(maps, std::back_inserter(ids), &MapParameters::id);
+        return ids;
+    };
+    EXPECT_EQ(idsOf(MapCatalog::All()), listed);
+    listed.pop_back();
+    EXPECT_EQ(idsOf(MapCatalog::Listed()), listed);
+    for (const auto& map : MapCatalog::All()) {
+        EXPECT_EQ(map->gameScene, map->id);
+    }
+    for (const auto& [id, typical] : MAPS) {
+        const MapDemands& demands = *MapDemands::Of(id);
+        EXPECT_TRUE(demands.isTutorial || demands.points >= 2.5f * typical) << id;
+        for (const auto& [other, otherTypical] : MAPS) {
+            // Clearly higher scores need more to eat.
+            EXPECT_TRUE(typical < 2.5f * otherTypical || demands.points > MapDemands::Of(other)->points)
+                << id << " and " << other;
+        }
     }
 }
 
