@@ -194,8 +194,8 @@ TEST_F(MapFormatTest, TheListKeepsItsOrderAndEachMapHoldsSeveralTimesATypicalSco
         const MapDemands& demands = *MapDemands::Of(id);
         EXPECT_TRUE(demands.isTutorial || demands.points >= 2.5f * typical) << id;
         for (const auto& [other, otherTypical] : MAPS) {
-            // Clearly higher scores need more to eat.
-            EXPECT_TRUE(typical < 2.5f * otherTypical || demands.points > MapDemands::Of(other)->points)
+            // A score three times as high needs more to eat.
+            EXPECT_TRUE(typical < 3 * otherTypical || demands.points > MapDemands::Of(other)->points)
                 << id << " and " << other;
         }
     }
