@@ -96,3 +96,20 @@ TEST_F(CharactersControllerTest, OldPurchasesBecomeCharactersOnce) {
     EXPECT_TRUE(CharactersController::IsCharacterUnlocked("frog"));
     EXPECT_FALSE(CharactersController::IsCharacterUnlocked("pig"));
 }
+
+TEST_F(CharactersControllerTest, SavedIndexesStillNameTheirCharactersAndBotsHaveEnoughLooks) {
+    // Older saves name these characters by index, so renumbering the catalogue would hand players other
+    // looks.
+    const std::pair<const char*, int> saved[] = {
+        {"sandworm", 27}, {"heart", 23},     {"cat", 16},       {"bunny", 15},        {"whale", 29},
+        {"mummy", 36},    {"godzilla", 22},  {"mouse", 24},     {"diablo", 20},       {"shark", 28},
+        {"spinner", 31},  {"pig", 25},       {"blackhole", 14}, {"swampmonster", 34}, {"rainbow", 26},
+        {"frog", 21},     {"ringoffire", 32}};
+    const CharactersController& characters = Create();
+    for (const auto& [id, index] : saved) {
+        EXPECT_EQ(characters.GetCharacterIdFromIndex(index), id);
+    }
+    for (const auto* list : {&catalog.skins, &catalog.characters}) {
+        EXPECT_GE(std::ranges::count_if(*list, &SkinParameters::isAvailableForBots), 20);
+    }
+}
