@@ -64,8 +64,8 @@ std::string JavaErrorOf(Action action) {
 
 } // namespace
 
-/// The leak check stops every thread to read its stack, which the virtual machine's own threads do not survive;
-/// and a virtual machine is never freed anyway.
+/// The leak check stops every thread to read its stack, which the virtual machine's own threads do not
+/// survive; and a virtual machine is never freed anyway.
 extern "C" int __lsan_is_turned_off() {
     return jvmStarted ? 1 : 0;
 }

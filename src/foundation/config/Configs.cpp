@@ -132,7 +132,8 @@ void AdaptiveDifficultyConfig::SetDifficultyIndex(int index) const {
 
 int AdaptiveDifficultyConfig::CurrentBotCount() const {
     // A match needs rivals, so an emptied table gives way to the default one.
-    return Nearest(BotsCount.empty() ? AdaptiveDifficultyConfig().BotsCount : BotsCount, StoredDifficultyIndex());
+    return Nearest(BotsCount.empty() ? AdaptiveDifficultyConfig().BotsCount : BotsCount,
+                   StoredDifficultyIndex());
 }
 
 int AdaptiveDifficultyConfig::CurrentBotWithBiggerSize() const {
