@@ -21,6 +21,8 @@ constexpr const char* PLAYER = "com/gulptown/host";
 
 using Texts = std::vector<std::string>;
 
+bool jvmStarted = false;
+
 class JvmTest : public EngineTest {
 protected:
     /// Runs the classes of java/, less the packages named.
@@ -34,6 +36,7 @@ protected:
             std::filesystem::remove_all(_classes->Path() / package);
         }
         _java = StartJvm(_classes->Path());
+        jvmStarted = true;
         _java->MessageArrived.Connect(
             this, [this](const JavaMessage& message) { _reports.push_back(message.text); });
     }
@@ -60,6 +63,12 @@ std::string JavaErrorOf(Action action) {
 }
 
 } // namespace
+
+/// The leak check stops every thread to read its stack, which the virtual machine's own threads do not
+/// survive; and a virtual machine is never freed anyway.
+extern "C" int __lsan_is_turned_off() {
+    return jvmStarted ? 1 : 0;
+}
 
 TEST_F(JvmTest, ArgumentsAndResultsKeepTheirTypes) {
     Start();

@@ -25,6 +25,16 @@ TEST_F(Boot, ASecondRunReadsWhatTheFirstSaved) {
     EXPECT_EQ(PlayerData::Instance().xp, 77);
 }
 
+TEST_F(Boot, OnlyADeveloperIsOfferedTheDebugScreen) {
+    Play("until Home\ntap settings\nwait 1");
+    EXPECT_FALSE(IsShown("links/cheats"));
+    Quit();
+
+    options.dev = true;
+    Play("until Home\ntap settings\nwait 1\ntap links/cheats\nwait 1");
+    EXPECT_TRUE(IsShown("debugger/view/tabs/Log"));
+}
+
 TEST_F(Boot, RestoresTheLastModeOnlyWhereTheConfigurationLetsThePlayerChoose) {
     Play("set e \"SpeedRun\"\nuntil Home");
     EXPECT_TRUE(GameModeManager::Instance->IsModeTimer());

@@ -30,6 +30,7 @@
 #include "match/core/skins/SkinCatalog.h"
 #include "match/core/skins/SkinManager.h"
 #include "match/flow/multiplayer/ImprovedFakeMultiplayerController.h"
+#include "platform_bridge/SDKManager.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
@@ -103,6 +104,8 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     loader.Settled.Connect(&ranks, &RankManager::Initialize);
     loader.Settled.Connect(&crowns, &CrownsController::Initialize);
     if (options.dev) {
+        // The settings then offer the SDK's debug screen as well.
+        SDKManager::IsTest = true;
         loader.postConfigAction.Connect(loader, AddFeaturePanel);
     }
 }

@@ -28,6 +28,11 @@ int Nearest(const std::vector<int>& table, int index) {
     return table.empty() ? 0 : table[ClampToIndex(index, table)];
 }
 
+/// The saved difficulty index as it stands; each table clamps it to its own length.
+int StoredDifficultyIndex() {
+    return engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY);
+}
+
 template <class Item>
 bool IsRebornLive(const Item& item) {
     return item.Version >= 2 && OptimizationHelper::HasPlayed(item.FirstTimeAppearance);
@@ -117,8 +122,8 @@ int RebornExtraTimeConfig::GetBonusSeccond(int count) const {
 }
 
 int AdaptiveDifficultyConfig::DifficultyIndex() const {
-    // A damaged save may hold any number; only an index of the table means anything.
-    return ClampToIndex(engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY), BotsCount);
+    // A damaged save may hold any number; a step up or down starts from an index of the table.
+    return ClampToIndex(StoredDifficultyIndex(), BotsCount);
 }
 
 void AdaptiveDifficultyConfig::SetDifficultyIndex(int index) const {
@@ -127,27 +132,28 @@ void AdaptiveDifficultyConfig::SetDifficultyIndex(int index) const {
 
 int AdaptiveDifficultyConfig::CurrentBotCount() const {
     // A match needs rivals, so an emptied table gives way to the default one.
-    return Nearest(BotsCount.empty() ? AdaptiveDifficultyConfig().BotsCount : BotsCount, DifficultyIndex());
+    return Nearest(BotsCount.empty() ? AdaptiveDifficultyConfig().BotsCount : BotsCount,
+                   StoredDifficultyIndex());
 }
 
 int AdaptiveDifficultyConfig::CurrentBotWithBiggerSize() const {
-    return Nearest(BiggerBots, DifficultyIndex());
+    return Nearest(BiggerBots, StoredDifficultyIndex());
 }
 
 int AdaptiveDifficultyConfig::EasyBotsCount() const {
-    return Nearest(EasyBots, DifficultyIndex());
+    return Nearest(EasyBots, StoredDifficultyIndex());
 }
 
 int AdaptiveDifficultyConfig::MediumBotsCount() const {
-    return Nearest(MediumBots, DifficultyIndex());
+    return Nearest(MediumBots, StoredDifficultyIndex());
 }
 
 int AdaptiveDifficultyConfig::HardBotsCount() const {
-    return Nearest(HardBots, DifficultyIndex());
+    return Nearest(HardBots, StoredDifficultyIndex());
 }
 
 int AdaptiveDifficultyConfig::ExtremeBotsCount() const {
-    return Nearest(ExtremeBots, DifficultyIndex());
+    return Nearest(ExtremeBots, StoredDifficultyIndex());
 }
 
 float DynamicLeaderboardConfig::GetBound(const std::vector<float>& bounds, int index, float defaultValue) {

@@ -1,5 +1,6 @@
 #include "foundation/services/ServiceLocator.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/render/ModelPicture.h"
 #include "engine/render/model/Models.h"
@@ -133,6 +134,12 @@ void ServiceLocator::ScheduleLocalNotifications() {
     const LocalNotificationConfig& config = Configs().localNotificationConfig;
     const std::size_t count =
         std::min({config.Titles.size(), config.Bodies.size(), config.DelaysInMinutes.size()});
+    if (count < config.Titles.size()) {
+        engine::Log::Warning(
+            "LocalNotificationConfig.Bodies and DelaysInMinutes need an entry for each of the "
+            "Titles, so only {} of them are scheduled",
+            count);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         manager->ScheduleNotification(config.Titles[i], config.Bodies[i],
                                       engine::TimeSpan::FromMinutes(config.DelaysInMinutes[i]),

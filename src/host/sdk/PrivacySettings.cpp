@@ -1,6 +1,7 @@
 #include "host/sdk/PrivacySettings.h"
 
 #include "engine/scene/World.h"
+#include "host/OverlayOrder.h"
 #include "host/ports/PhrasePort.h"
 #include "host/sdk/Toruvan.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -10,7 +11,7 @@ namespace game {
 PrivacySettings& PrivacySettings::Open() {
     if (!_open) {
         auto& canvas =
-            theme::AddCanvas(engine::World::PersistentScene().Root(), "privacy", theme::COVER_ORDER + 10);
+            theme::AddCanvas(engine::World::PersistentScene().Root(), "privacy", overlay::SDK_SCREEN_ORDER);
         _open = canvas.Object().Add<PrivacySettings>();
     }
     return *_open;

@@ -74,7 +74,10 @@ void RemoteConfiguration::AddCohort(Json entry, const std::string& place) {
         engine::Log::Warning("{} needs a name and an object of items, so it is ignored", place);
         return;
     }
-    cohort.percent = std::clamp(cohort.percent, 0, 100);
+    if (const int share = std::clamp(cohort.percent, 0, 100); share != cohort.percent) {
+        engine::Log::Warning("{}.percent should lie within 0 to 100, so {} is used", place, share);
+        cohort.percent = share;
+    }
     _cohorts.push_back(std::move(cohort));
     _cohortItems.push_back(std::make_shared<Json>(std::move(items)));
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/boot/ABTestLoader.h"
 #include "foundation/notifications/LocalNotificationManagerV2.h"
+#include "foundation/services/ServiceLocator.h"
 #include "host/NotificationCenter.h"
 #include "support/SdkTest.h"
 
@@ -42,6 +43,17 @@ TEST_F(LocalNotificationTest, SchedulesOnlyWithTheSwitchAndEnoughGames) {
     }
     EXPECT_EQ(center.Pending().at(100).fireTime.ToString(), "03/01/2026 13:30:00");
     EXPECT_TRUE(center.Channels().contains(center.Pending().at(100).channel));
+}
+
+TEST_F(LocalNotificationTest, EachTitleNeedsABodyAndADelay) {
+    AddManager();
+    LocalNotificationConfig& config = World::Create("Loader").Add<ABTestLoader>().localNotificationConfig;
+    config.IsEnabled = true;
+    config.Bodies.resize(2);
+    ServiceLocator::ScheduleLocalNotifications();
+    EXPECT_EQ(center.Pending().size(), 2u);
+    EXPECT_TRUE(center.Pending().contains(201));
+    EXPECT_TRUE(WarnedOf("LocalNotificationConfig.Bodies"));
 }
 
 TEST_F(LocalNotificationTest, AsksForPermissionUnlessItWasRefused) {

@@ -51,6 +51,12 @@ TEST_F(Profile, GarbageReadsAsTheDefaultAndCostsNothingElse) {
     EXPECT_EQ(Preferences::GetString("j"), profile.LastTimeRewarded());
 }
 
+TEST_F(Profile, WithoutTheModesTheOldBestScoreIsLeftAlone) {
+    Preferences::SetInt("f", 120);
+    EXPECT_EQ(PlayerData::Instance().GetBestScore("Timer"), 0);
+    EXPECT_EQ(PlayerData::Instance().bestScoreTimer, 120);
+}
+
 TEST_F(Profile, TheOldBestScoreBecomesThatOfEveryModeThatKeepsOne) {
     Preferences::SetInt("f", 120);
     engine::World::Create("modes").Add<GameModeManager>();

@@ -91,7 +91,8 @@ TEST_F(ToruvanTest, TheCacheAnswersOnlyUntilThisLaunchsConfigurationArrives) {
 TEST_F(ToruvanTest, ACohortLaysItsFieldsOverTheCommonOnes) {
     constexpr const char* configuration = R"({"Rules": {"seconds": 90, "bots": 3}, "cohorts": [7,
         {"name": "few", "percent": 30, "items": {"Rules": {"bots": 1}}},
-        {"name": "many", "percent": 30, "items": {"Rules": {"bots": 9}}}]})";
+        {"name": "many", "percent": 30, "items": {"Rules": {"bots": 9}}},
+        {"name": "none", "percent": -5, "items": {"Rules": {"bots": 0}}}]})";
     const std::tuple<int, const char*, const char*, int> cases[] = {
         {29, "", "few", 1},    {30, "", "many", 9},          {60, "", "Control", 3},
         {60, "few", "few", 1}, {0, "Control", "Control", 3}, {0, "gone", "few", 1},
@@ -105,6 +106,7 @@ TEST_F(ToruvanTest, ACohortLaysItsFieldsOverTheCommonOnes) {
         EXPECT_EQ(rules.seconds, 90);
     }
     EXPECT_TRUE(WarnedOf("cohorts[0]"));
+    EXPECT_TRUE(WarnedOf("cohorts[3].percent"));
 }
 
 TEST_F(ToruvanTest, CountersSurviveLaunches) {

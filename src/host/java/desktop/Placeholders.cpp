@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "host/OverlayOrder.h"
 #include "host/ports/PhrasePort.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -11,10 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int SQUARE_ORDER = theme::COVER_ORDER + 1000;
-constexpr int BANNER_ORDER = SQUARE_ORDER + 1;
-constexpr int PAGE_ORDER = BANNER_ORDER + 1;
-constexpr int FULL_SCREEN_ORDER = PAGE_ORDER + 1;
+using namespace overlay;
+
 constexpr Vec2 BANNER_SIZE{320, 48};
 constexpr theme::Tone SLATE = theme::MakeTone(0x39456E, 0x1B2242, 0x12172E, 0x12172E);
 

@@ -1,6 +1,7 @@
 #include "host/sdk/debug/DebuggerCanvas.h"
 
 #include "engine/scene/World.h"
+#include "host/OverlayOrder.h"
 #include "host/sdk/AnalyticsSessionManager.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
 #include "host/sdk/DalvunaManager.h"
@@ -66,7 +67,7 @@ private:
 DebuggerCanvas& DebuggerCanvas::Instance() {
     if (!_instance) {
         auto& canvas =
-            theme::AddCanvas(engine::World::PersistentScene().Root(), "debugger", theme::COVER_ORDER + 30);
+            theme::AddCanvas(engine::World::PersistentScene().Root(), "debugger", overlay::DEBUGGER_ORDER);
         _instance = canvas.Object().Add<DebuggerCanvas>();
     }
     return *_instance;
