@@ -61,11 +61,13 @@ TEST_F(AchievementsTest, TheTenthMatchUnlocksASkinAndCountersAreFoldedOnce) {
     Hub().SetEnabled(false);
     Hub().SetEnabled(true);
     Play("until EndGame");
-    EXPECT_EQ(TakeBanners(), std::vector<std::string>{"Play 10 games"});
     EXPECT_TRUE(PlayerData::Instance().IsSkinUnlocked(15));
+    // The end screens' titles are where the banner would be.
+    EXPECT_TRUE(TakeBanners().empty());
 
-    BaseGameManager::Instance->LoadHomeWithGetBiggerABTest();
-    Play("until Gameplay");
+    Play("home");
+    EXPECT_EQ(TakeBanners(), std::vector<std::string>{"Play 10 games"});
+    Play("match Timer City");
     EXPECT_EQ(Pref("a+4"), 1);
     EXPECT_EQ(Pref("a+19"), 2);
     EXPECT_EQ(Hub().GetData(Key::Games), 10);

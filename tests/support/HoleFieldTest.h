@@ -29,6 +29,7 @@ public:
     using BaseGameManager::AddHole;
 
     void Start() { _hasGameStarted = true; }
+    void Finish() { _hasGameEnded = true; }
     void GameEnd(bool eaten, int position) override { endings.emplace_back(eaten, position); }
     void RegisterFallingObject(game::FallingObject& fo) override {
         ++registered;

@@ -272,6 +272,20 @@ TEST_F(HudTest, BannersTakeTurnsAndOutliveTheirScene) {
     EXPECT_FALSE(UISkinNotification::Instance->IsShowingNotification());
 }
 
+TEST_F(HudTest, BannersWaitForTheHomeOnceTheMatchIsOver) {
+    OpenHud();
+    match->Finish();
+    UISkinNotification::Announce(NotificationContentListedAchievement{"Later"});
+    RunSeconds(3);
+    EXPECT_FALSE(UISkinNotification::Instance->IsShowingNotification());
+    hud->Object().Destroy();
+    match->Object().Destroy();
+    RunFrames();
+    World::Create("Home").Add<UISkinNotification>();
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("detail"), "Later");
+}
+
 TEST_F(HudTest, TheLoadingPanelGivesAnUnusualLengthInPlaceOfTheTitle) {
     OpenHud();
     UILoading& loading = hud->LoadingComponent();

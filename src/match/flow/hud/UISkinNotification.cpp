@@ -23,9 +23,16 @@ constexpr float WIDTH = 484;
 constexpr float NARROW_WIDTH = 332;
 constexpr float NARROW_MARGIN = 8;
 constexpr float TEXTS_LEFT = 108;
+/// How often a banner held back by the end screens looks again.
+constexpr float WAIT_SECONDS = 0.5f;
 
 bool IsMatchOn() {
     return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded();
+}
+
+/// The end screens' titles fill the top of the screen: what comes then waits for the home.
+bool IsMatchOver() {
+    return BaseGameManager::Instance && BaseGameManager::Instance->HasGameEnded();
 }
 
 } // namespace
@@ -67,7 +74,18 @@ void UISkinNotification::ShowNotification(NotificationContent content) {
 }
 
 void UISkinNotification::CheckPendingNotifications() {
-    if (_isShowingNotification || _pendingNotifications->empty()) {
+    if (_isShowingNotification || _pendingNotifications->empty() || _isWaitingForHome) {
+        return;
+    }
+    if (IsMatchOver()) {
+        _isWaitingForHome = true;
+        After(
+            WAIT_SECONDS,
+            [this] {
+                _isWaitingForHome = false;
+                CheckPendingNotifications();
+            },
+            TimeBase::Unscaled);
         return;
     }
     std::visit([this](const auto& content) { Fill(content); }, _pendingNotifications->front());

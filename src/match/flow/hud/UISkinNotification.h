@@ -39,8 +39,9 @@ struct NotificationContentListedAchievement {
 using NotificationContent = std::variant<NotificationContentUnlock, NotificationContentBuy,
                                          NotificationContentAnimal, NotificationContentListedAchievement>;
 
-/// Announces unlocks at the top of the screen, one at a time. What is still waiting when the scene ends is
-/// announced by the next scene's banner. It brings its own canvas, so any parent will do.
+/// Announces unlocks at the top of the screen, one at a time, and none over the end screens of a match,
+/// whose titles take that place. What is still waiting when the scene ends is announced by the next scene's
+/// banner. It brings its own canvas, so any parent will do.
 class UISkinNotification final : public engine::Component {
 public:
     static inline engine::Ref<UISkinNotification> Instance;
@@ -68,6 +69,7 @@ private:
     static inline engine::Static<std::deque<NotificationContent>> _pendingNotifications;
 
     bool _isShowingNotification = false;
+    bool _isWaitingForHome = false;
     engine::Ref<ui::Rect> _line;
     engine::Ref<ui::Image> _banner;
     engine::Ref<ui::Image> _silhouette;
