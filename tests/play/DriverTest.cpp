@@ -2,6 +2,7 @@
 
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/profile/PlayerData.h"
+#include "progression/star_road/CrownsController.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,15 @@ TEST_F(Boot, OnlyADeveloperIsOfferedTheDebugScreen) {
     options.dev = true;
     Play("until Home\ntap settings\nwait 1\ntap links/cheats\nwait 1");
     EXPECT_TRUE(IsShown("debugger/view/tabs/Log"));
+}
+
+TEST_F(Boot, TheStarRoadStandsWhereTheSavedCrownsPutItBeforeAnyIsWon) {
+    Play("games 2\nset Kavrin.Opti.starRoadCrowns 209\nuntil Home");
+    const CrownsController& crowns = *CrownsController::Instance;
+    EXPECT_EQ(crowns.CurrentStepIndex(), 1);
+    EXPECT_EQ(crowns.CurrentStepCrowns(), 149);
+    EXPECT_EQ(crowns.GetCurrentRank().rankId, "bronzeII");
+    EXPECT_TRUE(crowns.NeedToBeShown());
 }
 
 TEST_F(Boot, RestoresTheLastModeOnlyWhereTheConfigurationLetsThePlayerChoose) {

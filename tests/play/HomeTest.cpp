@@ -183,6 +183,14 @@ TEST_F(ClassicHome, AMatchThatRaisesTheRankEndsInItsPopup) {
     EXPECT_EQ(RankBarPort::Get().XpReward(), 0);
 }
 
+TEST_F(ClassicHome, ANameTypedOverTheDefaultIsThePlayersOwn) {
+    Play("until Home\nwait 0.5\ntap pseudo/name\ntype Ann\nkey enter");
+    EXPECT_EQ(Pref("a"), "Ann") << "the default that the field showed is not part of it";
+    Quit();
+    Play("until Home\nwait 0.5");
+    EXPECT_EQ(TextOf("pseudo/name"), "Ann");
+}
+
 TEST_F(ClassicHome, PlayMakesWayForAPopupWhichCannotCloseWhileItOpens) {
     for (const std::string button : {"modes", "settings"}) {
         Play("home\nwait 0.5\ntap " + button + "\nwait 0.25");

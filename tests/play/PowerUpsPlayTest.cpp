@@ -18,6 +18,8 @@ namespace {
 using namespace engine;
 using namespace game;
 
+constexpr const char* POWERUP_MARKER = "indicators/marker/badge";
+
 class PowerUpsPlayTest : public PlayTest {
 protected:
     static Hole& Player() { return *BaseGameManager::Instance->CurrentHole(); }
@@ -60,11 +62,17 @@ TEST_F(PowerUpsPlayTest, EachOfSeveralPickupsAddsItsSecondsOnce) {
     const int start = Play("games 9\nmatch Timer City\nstate")["clock"];
     const auto pickups = Pickups();
     ASSERT_EQ(pickups.size(), 3u);
+    Play("wait 1");
+    EXPECT_TRUE(IsShown(POWERUP_MARKER));
     for (InGamePickablePowerup* pickup : pickups) {
         Swallow(*pickup);
     }
     EXPECT_NEAR(Play("wait 4.5\nstate")["clock"].get<int>(), start + 60 - 5, 3);
     EXPECT_TRUE(Pickups().empty());
+    // Far from where the last one was swallowed, so that a marker still pointing there would show.
+    Player().Object().SetPosition({-60, 0, -60});
+    Play("wait 1.5");
+    EXPECT_FALSE(IsShown(POWERUP_MARKER)) << "no pickup is left to point at";
 }
 
 TEST_F(PowerUpsPlayTest, ABattleRoyaleHasNoPickupOfTimeAndNoneThatGrowsBack) {

@@ -1,5 +1,7 @@
 #include "play/PlayTest.h"
 
+#include "engine/ui/Inspection.h"
+
 #include "foundation/profile/PlayerData.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
@@ -22,6 +24,16 @@ TEST_F(Wallet, ARewardIsCountedWhenItsFirstCoinLandsAndLeavesNoCoinBehind) {
     Play("wait 1.5");
     EXPECT_EQ(TextOf(COINS), "<sprite=0>75");
     EXPECT_FALSE(IsShown("flight/coin"));
+}
+
+TEST_F(Wallet, ArrivesOnTheHomeInItsPlaceAndSlidesOnlyWithinIt) {
+    const auto gemsLeft = [] { return engine::ui::FindWidget("GemsPanel/canvas/pill").value().rect.x; };
+    Play("until Home");
+    EXPECT_EQ(gemsLeft(), 160);
+    Play("wait 2.5\ntap settings\nwait 0.5\ntap close\nwait 0.05");
+    EXPECT_LT(gemsLeft(), 160);
+    Play("wait 0.5");
+    EXPECT_EQ(gemsLeft(), 160);
 }
 
 TEST_F(Wallet, DuringPlayThePanelOnlyPopsInForAChange) {

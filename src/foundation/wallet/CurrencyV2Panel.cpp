@@ -130,6 +130,12 @@ void CurrencyV2Panel::Show() {
     }
     _canvas->SetSortOrder(HOME_ORDER);
     _content->SetVisible(true);
+    if (std::exchange(_appearsInPlace, false)) {
+        Tween::KillAll(_content->Object());
+        _content->SetAnchoredPosition(InSocket());
+        _isShowing = _isVisible = true;
+        return;
+    }
     _content->SetAnchoredPosition(OutSocket());
     Slide(InSocket(), Ease::OutBack).OnComplete(this, [this] { _isShowing = _isVisible = true; });
 }
@@ -142,6 +148,7 @@ void CurrencyV2Panel::Hide() {
 void CurrencyV2Panel::HideInstant() {
     // Left set, a load that ends on the home again would find the panel "visible" and never bring it back.
     _isVisible = false;
+    _appearsInPlace = true;
     Tween::KillAll(_content->Object());
     _content->SetAnchoredPosition(OutSocket());
     OnHidden();

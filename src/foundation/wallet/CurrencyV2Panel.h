@@ -60,6 +60,8 @@ private:
     bool _isShowing = false;
     /// It has slid in on the home, and not begun to slide out.
     bool _isVisible = false;
+    /// Put away at once by a load: the screen that comes next shows it in its place from the first frame.
+    bool _appearsInPlace = true;
 };
 
 } // namespace game

@@ -21,11 +21,13 @@ void HomePseudo::Build() {
 
 void HomePseudo::Initialize() {
     PlayerData& profile = PlayerData::Instance();
-    const bool unnamed = profile.pseudo == PlayerData::DEFAULT_PSEUDO;
-    _field->SetText(unnamed ? Tr(profile.pseudo) : profile.pseudo);
-    if (unnamed) {
-        profile.SaveData();
+    if (profile.pseudo != PlayerData::DEFAULT_PSEUDO) {
+        _field->SetText(profile.pseudo);
+        return;
     }
+    // Shown as the hint, so that the first letter typed starts the player's own name.
+    _field->PlaceholderLabel().SetText(Tr(profile.pseudo));
+    profile.SaveData();
 }
 
 void HomePseudo::CALLBACK_EVENT_OnChangePseudo(const std::string& newPseudo) {
