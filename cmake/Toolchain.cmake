@@ -19,6 +19,10 @@ if(GULPTOWN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cpp)
+    target_compile_definitions(sanitizer_options PRIVATE
+        GULPTOWN_LEAK_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/support/leaks.supp")
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_options>)
 endif()
 
 find_program(CCACHE ccache)

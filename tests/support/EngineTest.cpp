@@ -5,12 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Inspection.h"
 
-/// Keeps the graphics driver loaded after a test has drawn. Once unloaded, its caches would look like leaks
-/// of no library, which leaks.supp cannot name.
-extern "C" int dlclose(void* /*library*/) noexcept {
-    return 0;
-}
-
 EngineTest::EngineTest() {
     engine::Log::Written.Connect(this, [this](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) {

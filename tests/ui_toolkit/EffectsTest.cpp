@@ -70,7 +70,11 @@ TEST_F(EffectsTest, AnExplosionDeliversEveryParticleThenCompletesOnceAtScaleOne)
     burst.ExplosionComplete.Connect(this, [this](auto&) { notes += '!'; });
     // Longer than a pop, so that pops end between arrivals too.
     burst.explodeInterval = 0.3f;
-    burst.Trigger(0, burst.GetRect(), purse);
+    burst.Trigger(5);
+    burst.TriggerFrom(5, burst.GetRect());
+    RunSeconds(2);
+    EXPECT_EQ(notes, "") << "a burst with nowhere to go";
+    burst.Trigger(0, purse);
     RunSeconds(2);
     burst.Trigger(3);
     RunSeconds(0.7);

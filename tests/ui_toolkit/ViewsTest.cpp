@@ -60,6 +60,15 @@ TEST_F(ViewsTest, AnInterruptedPlayStillSettlesAndDoesNotCarryOn) {
     EXPECT_EQ(notes, "2");
 }
 
+TEST_F(ViewsTest, AMoveOutsideACanvasStaysWhereItIs) {
+    auto& move =
+        World::Create("loose").AddChild<ui::Image>("box").At(10, 20).Object().Add<MoveAnimationView>();
+    const Promise played = move.Play(false, true);
+    RunSeconds(1);
+    EXPECT_TRUE(played.IsResolved());
+    EXPECT_EQ(move.GetRect().AnchoredPosition(), Vec2(10, 20));
+}
+
 TEST_F(ViewsTest, APanelSettlesAtExactlyOneHoweverOftenItIsReopened) {
     SceneObject& panel = AddBox().Object().Add<QuibPanel>().Object();
     RunFrames(10);

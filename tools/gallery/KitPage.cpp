@@ -83,7 +83,11 @@ void AddEffectsCard(SceneObject& card) {
     AddBarSamples(card);
     AddExplosionSample(card);
     auto& window = theme::AddPatch(card, "window", theme::BLUE.light, 0).Sized(440, 96);
-    theme::AddIcon(window, "star", theme::Emoji("🏠"), 56);
+    // The dim covers the street and the spot lets the house through.
+    for (const auto& [name, emoji, x] :
+         {std::tuple("tree", "🌳", -150.0f), {"house", "🏠", 0.0f}, {"car", "🚗", 150.0f}}) {
+        theme::AddIcon(window, name, theme::Emoji(emoji), 56).At(x, 0);
+    }
     auto& spot = window.Object().AddChild<ui::Mask>("spot", FULLY_ROUND).Sized(80);
     spot.Object().AddChild<UICutoutMask>("dim").Sized(440, 96).SetColor(theme::DIM);
 }
@@ -138,7 +142,7 @@ constexpr Tab TABS[] = {
 void AddTab(SceneObject& bar, const Tab& tab) {
     auto& button = bar.AddChild<QuibNavigationButton>(tab.title, theme::Glyph(tab.icon),
                                                       theme::Raised(theme::GOLD, 20, 6));
-    button.Icon().Sized(40).At(ui::TOP, {0, 22});
+    button.Icon().Sized(36).At(ui::TOP, {0, 30});
     theme::AddWorldText(button, "title", tab.title, 20);
 }
 

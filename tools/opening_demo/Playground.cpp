@@ -7,6 +7,7 @@
 #include "engine/render/model/MeshBuilder.h"
 #include "engine/render/model/Models.h"
 #include "match/core/MatchLayers.h"
+#include "match/core/camera/TransparencyManager.h"
 #include "match/core/hole/HoleSizingConfigProvider.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/objects/Swallowable.h"
@@ -50,7 +51,9 @@ constexpr float THINGS_PER_PLOT = 6;
 void AddThing(SceneObject& parent, const std::string& model, int size, Vec3 position, float yaw) {
     const std::vector<Color>& tints = Models::Find(model)->Tints();
     const Color tint = tints[Random::Range(0, static_cast<int>(tints.size()))];
-    MakeSwallowable(parent, {model, {.sizeRequired = size, .points = size}, position, yaw, 1, tint});
+    // Anything taller than a person may hide the hole, and then turns see-through.
+    const FallingObjectData data{.sizeRequired = size, .points = size, .canBeTransparent = size > 1};
+    MakeSwallowable(parent, {model, data, position, yaw, 1, tint});
 }
 
 void FillPlot(SceneObject& parent, Vec3 corner, int level) {
@@ -98,6 +101,7 @@ void Playground::OnStart() {
         AddHole(id);
     }
     _camera = Object().AddChild<Camera>("Camera").Object();
+    _camera->Add<TransparencyManager>().SetTarget(_holes.front()->Object());
     _cameraLevel = static_cast<float>(_options.level);
 }
 

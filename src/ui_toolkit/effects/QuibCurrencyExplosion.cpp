@@ -14,8 +14,13 @@ void QuibCurrencyExplosion::Trigger(int amount, ui::Rect& from, ui::Rect& to) {
 }
 
 void QuibCurrencyExplosion::Trigger(int count) {
-    _sourceLocalPosition = GetRect().ToLocal(source->ScreenPosition());
-    _targetLocalPosition = GetRect().ToLocal(target->ScreenPosition());
+    // Without both ends there is nowhere to burst from or fly to.
+    if (!source || !target) {
+        count = 0;
+    } else {
+        _sourceLocalPosition = GetRect().ToLocal(source->ScreenPosition());
+        _targetLocalPosition = GetRect().ToLocal(target->ScreenPosition());
+    }
     _activeStartIndex = _activeCount = 0;
     _explodeIntervalTimer = explodeInterval;
     _particles.clear();

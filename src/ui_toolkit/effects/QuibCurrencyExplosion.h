@@ -41,8 +41,14 @@ public:
     /// Replaces a burst that is under way.
     void Trigger(int count);
     void Trigger(int amount, engine::ui::Rect& from, engine::ui::Rect& to);
-    void Trigger(int amount, engine::ui::Rect& to) { Trigger(amount, *source, to); }
-    void TriggerFrom(int amount, engine::ui::Rect& from) { Trigger(amount, from, *target); }
+    void Trigger(int amount, engine::ui::Rect& to) {
+        target = to;
+        Trigger(amount);
+    }
+    void TriggerFrom(int amount, engine::ui::Rect& from) {
+        source = from;
+        Trigger(amount);
+    }
 
     void Paint(engine::DrawList& list, engine::Brush brush) override;
 

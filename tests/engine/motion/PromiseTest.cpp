@@ -77,4 +77,18 @@ TEST_F(PromiseTest, NothingRunsForAnObjectDestroyedMidway) {
     EXPECT_EQ(notes, "p");
 }
 
+TEST_F(PromiseTest, AHandlerMayFreeTheOwnersOfTheOthersAndItsOwn) {
+    auto first = std::make_unique<Tracked>();
+    auto second = std::make_unique<Tracked>();
+    const Promise done;
+    done.Then(*first, [&] { second.reset(); });
+    done.Then(*second, Note('a'));
+    done.Then(*first, [&] { first.reset(); }).Then(this, Note('b'));
+    done.Then(this, Note('c'));
+    done.Resolve();
+    RunFrames(1);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(notes, "bc");
+}
+
 } // namespace

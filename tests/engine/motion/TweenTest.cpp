@@ -213,4 +213,30 @@ TEST_F(TweenTest, ACallbackMayKillOrRestartItsOwnSequence) {
     EXPECT_EQ(notes, "");
 }
 
+TEST_F(TweenTest, AnOwnerFreedInsideItsOwnCallbackHearsNothingMore) {
+    auto owner = std::make_unique<Tracked>();
+    int updates = 0;
+    Tween::Value(*owner, 0.0f, 1.0f, 1, [&](float value) {
+        ++updates;
+        if (value > 0.5f) {
+            owner.reset();
+        }
+    }).OnComplete(*owner, Note('x'));
+    RunFrames(90);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_LT(updates, 45);
+
+    owner = std::make_unique<Tracked>();
+    Sequence(*owner)
+        .Append(Slide(10, 0.2f))
+        .AppendCallback([&] { owner.reset(); })
+        .AppendCallback(Note('y'))
+        .Append(Slide(0, 0.2f))
+        .OnComplete(this, Note('z'));
+    RunFrames(60);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(notes, "");
+    EXPECT_NEAR(X(), 10, 1e-3);
+}
+
 } // namespace

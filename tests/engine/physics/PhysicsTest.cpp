@@ -198,4 +198,32 @@ TEST_F(PhysicsTest, TheOutlineOfALopsidedModelStandsByItself) {
     EXPECT_GT(body.Object().Up().y, 0.9999f);
 }
 
+TEST_F(PhysicsTest, CastsAndTriggersFollowAMovingScaledParent) {
+    SceneObject& parent = Place("Parent", Vec3(0));
+    parent.SetLocalScale(2);
+    SceneObject& box = parent.CreateChild("Box");
+    box.SetLocalPosition({5, 0, 0});
+    box.Add<Collider>(CUBE);
+    AddTrigger({0, 1, 10}, 1);
+    const auto distanceAlong = [](Vec3 from) {
+        const auto hits = Physics::CastRay(from, RIGHT, 100);
+        return hits.empty() ? -1 : hits[0].distance;
+    };
+    EXPECT_NEAR(distanceAlong({0, 0.5f, 0}), 9, 0.01f);
+    EXPECT_EQ(HearAfterAStep(), "");
+
+    parent.SetPosition({-10, 0, 10});
+    EXPECT_EQ(distanceAlong({0, 1.5f, 0}), -1);
+    EXPECT_NEAR(distanceAlong({-20, 1.5f, 10}), 19, 0.01f);
+    EXPECT_EQ(HearAfterAStep(), "+Box");
+
+    parent.SetLocalScale(0);
+    EXPECT_EQ(HearAfterAStep(), "-Box");
+    for (const CastHit& hit : Physics::CastRay({-20, 0, 10}, RIGHT, 100)) {
+        EXPECT_NE(hit.collider->Object().Name(), "Box");
+    }
+    parent.SetLocalScale(1);
+    EXPECT_NEAR(distanceAlong({-20, 0.5f, 10}), 14.5f, 0.01f);
+}
+
 } // namespace

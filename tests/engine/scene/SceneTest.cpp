@@ -166,6 +166,31 @@ TEST_F(SceneTest, AnObjectCanBeClonedIntoItselfAndBehaviourStaysBehind) {
     EXPECT_FALSE(clone.GetInChildren<Probe>());
 }
 
+TEST_F(SceneTest, FindsByNameTagAndTypeOnlyAmongWhatIsSwitchedOn) {
+    struct Marker : Component {};
+    SceneObject& kept = World::PersistentScene().Create("kept");
+    SceneObject& parent = World::Create("parent");
+    SceneObject& child = parent.CreateChild("child");
+    SceneObject& off = World::Create("off");
+    for (SceneObject* object : {&kept, &parent, &child, &off}) {
+        object->SetTag("Prize");
+        object->Add<Marker>();
+    }
+    off.SetActive(false);
+
+    EXPECT_EQ(World::FindAllByTag("Prize"), (std::vector<SceneObject*>{&kept, &parent, &child}));
+    EXPECT_EQ(World::FindByTag("Prize"), &kept);
+    EXPECT_EQ(World::FindByName("child"), &child);
+    EXPECT_EQ(World::FindByName("off"), nullptr);
+    EXPECT_EQ(World::FindAll<Marker>().size(), 3u);
+    EXPECT_EQ(World::FindAll<Marker>(Search::All).size(), 4u);
+
+    kept.Destroy();
+    RunFrames(1);
+    EXPECT_EQ(World::Find<Marker>(), parent.Get<Marker>());
+    EXPECT_EQ(World::FindByTag("Nothing"), nullptr);
+}
+
 TEST_F(SceneTest, StaticsStartAfreshAtTheNextBoot) {
     static Static<int> counter;
     counter = 7;

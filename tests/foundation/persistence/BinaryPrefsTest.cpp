@@ -1,8 +1,14 @@
 #include "foundation/persistence/BinaryPrefs.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/persistence/AbstractPersistenceController.h"
 #include "support/EngineTest.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using namespace game;
@@ -105,6 +111,65 @@ TEST_F(BinaryPrefsTest, AKeyCannotLeaveTheDataFolder) {
     BinaryPrefs::ForceSave();
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+}
+
+constexpr int KEYS = 8;
+
+std::string PageOf(int round) {
+    return std::to_string(round) + std::string(4000, '.');
+}
+
+bool IsAPage(std::string_view text) {
+    const std::size_t digits = text.find('.');
+    return digits > 0 && digits != std::string_view::npos && text.substr(digits) == std::string(4000, '.');
+}
+
+/// Saves every key, stamped with the round's number, for ever, and writes a byte to `ready` after the first.
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
+    Application application({.dataFolder = folder});
+    for (int round = 1;; ++round) {
+        for (int key = 0; key < KEYS; ++key) {
+            BinaryPrefs::SetString(std::to_string(key), PageOf(round));
+        }
+        BinaryPrefs::ForceSave();
+        if (ready >= 0 && write(std::exchange(ready, -1), "!", 1) != 1) {
+            _exit(1);
+        }
+    }
+}
+
+TEST(BinaryPrefsCrashTest, AKilledProcessLeavesEveryFileWhole) {
+    const TemporaryFolder folder;
+    Generator chance(2);
+    for (int round = 0; round < 20; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveUntilKilled(folder.Path(), ends[1]);
+        }
+        close(ends[1]);
+        char byte = 0;
+        EXPECT_EQ(read(ends[0], &byte, 1), 1);
+        usleep(chance.Range(0, 5000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ends[0]);
+
+        const Application reopened({.dataFolder = folder.Path()});
+        const Tracked listener;
+        std::vector<std::string> errors;
+        Log::Written.Connect(listener, [&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) {
+                errors.emplace_back(line);
+            }
+        });
+        for (int key = 0; key < KEYS; ++key) {
+            ASSERT_TRUE(IsAPage(BinaryPrefs::GetString(std::to_string(key)))) << "key " << key;
+        }
+        ASSERT_EQ(errors, std::vector<std::string>());
+    }
 }
 
 using PersistenceControllerTest = EngineTest;
