@@ -117,8 +117,8 @@ int RebornExtraTimeConfig::GetBonusSeccond(int count) const {
 }
 
 int AdaptiveDifficultyConfig::DifficultyIndex() const {
-    // A damaged save may hold any number; only an index of the table means anything.
-    return ClampToIndex(engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY), BotsCount);
+    // Kept as saved: each table clamps it to its own length, as a remote item's tables may differ in size.
+    return engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY);
 }
 
 void AdaptiveDifficultyConfig::SetDifficultyIndex(int index) const {
