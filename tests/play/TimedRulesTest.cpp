@@ -113,7 +113,8 @@ TEST_F(TimedRulesTest, TheZooCountsTheAnimalJustCaughtAndSkipsOneWithoutItsTags)
     const auto animal = [](std::vector<std::string> tags) {
         return FallingObjectData{.points = 4, .objectType = FallingObjectType::Animal, .objectTags = tags};
     };
-    for (const auto& tags : {std::vector<std::string>{"Bear", "Bear"}, {"Cow"}, {"Bear", "Bear"}, {"Cat", "Cat"}}) {
+    for (const auto& tags :
+         {std::vector<std::string>{"Bear", "Bear"}, {"Cow"}, {"Bear", "Bear"}, {"Cat", "Cat"}}) {
         Feed(0, animal(tags));
     }
     EXPECT_EQ(achievements.zoo, (Numbers{1, 1, 2}));
