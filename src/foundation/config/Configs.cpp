@@ -117,8 +117,14 @@ int RebornExtraTimeConfig::GetBonusSeccond(int count) const {
 }
 
 int AdaptiveDifficultyConfig::DifficultyIndex() const {
-    // Kept as saved: each table clamps it to its own length, as a remote item's tables may differ in size.
-    return engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY);
+    // A damaged save may hold any number. Each table clamps the index to its own length, and a remote item's
+    // tables may differ in size, so only the longest one bounds it here.
+    std::size_t longest = 0;
+    for (const auto* table : {&BotsCount, &BiggerBots, &EasyBots, &MediumBots, &HardBots, &ExtremeBots}) {
+        longest = std::max(longest, table->size());
+    }
+    return std::clamp(engine::Preferences::GetInt(DIFFICULTY_INDEX_KEY), 0,
+                      std::max(static_cast<int>(longest) - 1, 0));
 }
 
 void AdaptiveDifficultyConfig::SetDifficultyIndex(int index) const {
