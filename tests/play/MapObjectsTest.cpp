@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
 #include "play/PlayTest.h"
 
@@ -16,4 +17,8 @@ TEST_F(MapObjectsTest, TheCitysSceneLoadsAndItsObjectsAreListed) {
     EXPECT_EQ((*cop)["type"], "People");
     EXPECT_EQ((*cop)["tags"].at(0), "PEOPLE_COP");
     EXPECT_EQ((*cop)["size"], 1);
+
+    // Nothing the map places is left to settle: a body that wakes at load costs every frame, and may slide.
+    Play("wait 1");
+    EXPECT_EQ(engine::Physics::AwakeBodyCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "match/core/ports/AchievementsPort.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/ports/MapMissionsPort.h"
 #include "match/core/powerups/PowerUpManager.h"
@@ -29,6 +30,16 @@ struct FullChestroom : ChestroomPort {
 
     int KeysCount() const override { return 3; }
     void ShowChestroomPanel(std::function<void()> closed) override { close = std::move(closed); }
+};
+
+struct ZooCounter : AchievementsPort {
+    Numbers zoo;
+
+    void SetPersistentData(AchievementKeys key, int value) override {
+        if (key == AchievementKeys::Zoo) {
+            zoo.push_back(value);
+        }
+    }
 };
 
 class TimedRulesTest : public StagedMatchTest {
@@ -94,6 +105,27 @@ TEST_F(TimedRulesTest, CapturesScoreByTheTableAndOnlyThePlayerIsPaid) {
     Match().GameEnd(false, 0);
     Feed(0, {.points = 1});
     EXPECT_EQ(Player().Points(), 46);
+}
+
+TEST_F(TimedRulesTest, TheZooCountsTheAnimalJustCaughtAndSkipsOneWithoutItsTags) {
+    Start();
+    const auto& achievements = AchievementsPort::Connect<ZooCounter>();
+    const auto animal = [](std::vector<std::string> tags) {
+        return FallingObjectData{.points = 4, .objectType = FallingObjectType::Animal, .objectTags = tags};
+    };
+    for (const auto& tags :
+         {std::vector<std::string>{"Bear", "Bear"}, {"Cow"}, {"Bear", "Bear"}, {"Cat", "Cat"}}) {
+        Feed(0, animal(tags));
+    }
+    EXPECT_EQ(achievements.zoo, (Numbers{1, 1, 2}));
+    EXPECT_EQ(PlayerData::Instance().GetCapturedAnimalsCount(), 2);
+}
+
+TEST_F(TimedRulesTest, TheLeaderboardStartsFromTheScoreOfTheRoadThatThisGameOpens) {
+    // The star road opens at the second game, so this match is played on it.
+    Play("games 1\nset Kavrin.Opti.starRoadCrowns 7");
+    Start();
+    EXPECT_EQ(Match().ScoreCumulatedBefore, 7);
 }
 
 TEST_F(TimedRulesTest, KillsPayByTheVictimsLevelAndQuickOnesMakeAStreak) {

@@ -128,9 +128,16 @@ TEST_F(MapSceneTest, WhatFallsOutOfTheWorldIsDisposedOf) {
     Load(PlanField("  crate"));
     const Ref<RigidBody> crate = map->GetInChildren<RigidBody>();
     crate->Teleport({0, -230, 0});
+    // A thing built of parts touches the catch with a part, which knows nothing of its behaviour.
+    SceneObject& assembled = map->CreateChild("assembled");
+    assembled.SetPosition({20, -230, 0});
+    const Ref<RigidBody> body = assembled.Add<RigidBody>(RigidBodyDef{.mass = 1});
+    assembled.CreateChild("part").Add<Collider>(ColliderShape::Box(Vec3(1)));
+    assembled.Add<FallingObject>(FallingObjectData{});
     RunSeconds(1.5);
     EXPECT_FALSE(crate);
-    EXPECT_EQ(match->captures, std::vector{-1});
+    EXPECT_FALSE(body);
+    EXPECT_EQ(match->captures, (std::vector{-1, -1}));
 }
 
 } // namespace
