@@ -17,6 +17,7 @@
 #include "foundation/quality/QualityController.h"
 #include "foundation/quality/SimpleQualityControl.h"
 #include "foundation/scenes/SceneLoaderAnalytics.h"
+#include "foundation/screen/DontDestroyCanvas.h"
 #include "foundation/services/App.h"
 #include "foundation/services/DebugManager.h"
 #include "foundation/services/ServiceLocator.h"
@@ -87,7 +88,8 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     root.AddChild<AdManager>("AdManager").Object().KeepAcrossScenes();
     root.AddChild<BannerController>("BannerController");
     root.AddChild<TicketsSpendAnimator>("TicketsSpendAnimator");
-    root.AddChild<ToastController>("ToastController").Object().KeepAcrossScenes();
+    // Its canvas outlives every scene, so that a notice raised just before a load is read to its end.
+    root.AddChild<ToastController>("ToastController").Object().Add<DontDestroyCanvas>();
     root.AddChild<CurrencyV2Panel>("CoinsPanel", CurrencyType::Coins).Object().KeepAcrossScenes();
     root.AddChild<CurrencyV2Panel>("GemsPanel", CurrencyType::Gems).Object().KeepAcrossScenes();
     root.AddChild<CurrencyV2Panel>("TicketsPanel", CurrencyType::Tickets).Object().KeepAcrossScenes();

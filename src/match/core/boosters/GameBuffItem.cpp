@@ -9,6 +9,7 @@
 #include "engine/render/paint/WorldText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/components/SpriteColorCycler.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "match/core/hole/Hole.h"
@@ -44,6 +45,11 @@ constexpr float LERP_SMOTH_DISTANCE = 0.2f;
 constexpr float EATEN_DISTANCE = 0.01f;
 
 constexpr int ORDER = 20;
+
+/// The glint runs through the colours of a soap film, and back to white.
+constexpr float GLINT_CYCLE_SECONDS = 3;
+constexpr std::array GLINT_COLORS{WHITE, Color::Hex(0xFFD6F4), Color::Hex(0xC9F4FF), Color::Hex(0xFFF6C2),
+                                  WHITE};
 
 /// On the camera's side, so that the bubbles are seen below the hole, near the thumb. That takes more room as
 /// the hole grows, because the camera then looks down less steeply.
@@ -100,6 +106,8 @@ void GameBuffItem::AddShell() {
     auto& glint =
         _shell->Object().AddChild<SpriteRenderer>("Glint", Sprite::Circle(), Vec2(DIAMETER * 0.13f));
     InFront(glint, 2).offset = Vec2(-0.27f, 0.27f) * DIAMETER;
+    glint.Object().Add<SpriteColorCycler>(std::vector(GLINT_COLORS.begin(), GLINT_COLORS.end()),
+                                          GLINT_CYCLE_SECONDS);
 }
 
 void GameBuffItem::AddHint() {

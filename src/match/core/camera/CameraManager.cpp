@@ -1,5 +1,6 @@
 #include "match/core/camera/CameraManager.h"
 
+#include "engine/core/Vectors.h"
 #include "foundation/components/GameMainCamera.h"
 #include "match/core/camera/CameraSmoothFollow.h"
 #include "match/core/camera/TransparencyManager.h"
@@ -12,6 +13,25 @@ namespace {
 
 constexpr float GRAYSCALE_SECONDS = 0.3f;
 
+/// Keeps the camera's particle socket upright on the ground ahead of it, a little past the target, and grows
+/// it as the camera rises: what hangs there, a map's weather, is sized for the camera's first height.
+class GroundSocket : public Component {
+public:
+    explicit GroundSocket(SceneObject& socket) : _socket(socket) {}
+
+private:
+    void OnCreate() override { Place(); }
+    void OnLateUpdate() override { Place(); }
+
+    void Place() {
+        const Vec3 eye = Object().Position();
+        _socket->SetPose(WithY(eye + Object().Forward() * eye.y * 1.4f, 0), Quat(1, 0, 0, 0));
+        _socket->SetLocalScale(std::max(eye.y / CameraManager::START_HEIGHT, 1.0f));
+    }
+
+    Ref<SceneObject> _socket;
+};
+
 } // namespace
 
 void CameraManager::Build() {
@@ -23,7 +43,10 @@ void CameraManager::Build() {
     Object().LookAt(Vec3(0));
     // After the follow, so that it looks from where the camera is in this frame.
     Object().Add<TransparencyManager>();
-    Object().Add<GameMainCamera>(Object().CreateChild("ParticleSocket"));
+    // After the follow too.
+    SceneObject& socket = Object().CreateChild("ParticleSocket");
+    Object().Add<GroundSocket>(socket);
+    Object().Add<GameMainCamera>(socket);
 }
 
 SceneObject* CameraManager::Target() const {

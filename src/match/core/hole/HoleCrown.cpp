@@ -2,6 +2,7 @@
 
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/components/AlternativeLightMaterialSwapper.h"
 
 namespace game {
 
@@ -13,12 +14,15 @@ namespace {
 constexpr float ROTATION_SPEED = 70;
 /// In the crown's own units: it shows above the name at every level.
 constexpr Vec3 MODEL_PLACE{0, 4, 8};
+/// The Christmas night would dull the gold: there the crown shines by itself.
+constexpr Material NIGHT_MATERIAL{.unlit = true, .castsShadow = false};
 
 } // namespace
 
 void HoleCrown::Build() {
-    _crownTransform =
-        Object().AddChild<ModelRenderer>("Model", "hole_crown", Material{.castsShadow = false}).Object();
+    auto& renderer = Object().AddChild<ModelRenderer>("Model", "hole_crown", Material{.castsShadow = false});
+    renderer.Object().Add<AlternativeLightMaterialSwapper>(renderer, NIGHT_MATERIAL);
+    _crownTransform = renderer.Object();
     _crownTransform->SetLocalPosition(MODEL_PLACE);
     SetSize(0);
 }

@@ -1,9 +1,8 @@
 #include "match/core/maps/MapAir.h"
 
-#include "engine/core/Vectors.h"
-#include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/World.h"
+#include "foundation/components/GameMainCamera.h"
 #include "foundation/components/GameMainLight.h"
 
 namespace game {
@@ -11,9 +10,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-/// The weather is sized for a camera this high, and grows as it rises.
-constexpr float CAMERA_HEIGHT = 16;
 
 struct WeatherLook {
     ParticleShape shape;
@@ -54,8 +50,10 @@ void AddWeather(SceneObject& cloud, const WeatherLook& look) {
 
 void MapAir::Build() {
     if (_weather != Weather::None) {
-        _cloud = Object().CreateChild("Weather");
-        AddWeather(*_cloud, LOOKS[static_cast<int>(_weather) - 1]);
+        // The match's camera carries it wherever it looks.
+        SceneObject& cloud = Object().CreateChild("Weather");
+        AddWeather(cloud, LOOKS[static_cast<int>(_weather) - 1]);
+        cloud.Add<CameraPArticle>();
     }
 }
 
@@ -64,15 +62,6 @@ void MapAir::OnCreate() {
         World::Create("Light").Add<Environment>().Object().Add<GameMainLight>();
     }
     GameMainLight::Instance->Light() = _atmosphere;
-}
-
-void MapAir::OnLateUpdate() {
-    const Camera* camera = _cloud ? Camera::Main() : nullptr;
-    if (camera) {
-        const Vec3 eye = camera->Object().Position();
-        _cloud->SetPosition(WithY(eye + camera->Object().Forward() * eye.y * 1.4f, 0));
-        _cloud->SetLocalScale(std::max(eye.y / CAMERA_HEIGHT, 1.0f));
-    }
 }
 
 } // namespace game

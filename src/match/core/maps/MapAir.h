@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Gives the match its map's light, and keeps the map's weather wherever the camera looks.
+/// Gives the match its map's light, and hangs the map's weather on the match's camera.
 class MapAir : public engine::Component {
 public:
     MapAir(const engine::Atmosphere& atmosphere, Weather weather)
@@ -13,11 +13,9 @@ public:
 private:
     void Build() override;
     void OnCreate() override;
-    void OnLateUpdate() override;
 
     engine::Atmosphere _atmosphere;
     Weather _weather;
-    engine::Ref<engine::SceneObject> _cloud;
 };
 
 } // namespace game

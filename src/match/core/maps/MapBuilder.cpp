@@ -3,6 +3,7 @@
 #include "engine/core/Vectors.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "foundation/components/GameMainLight.h"
 #include "foundation/quality/AutomaticLODEnabler.h"
 #include "match/core/MatchLayers.h"
 #include "match/core/maps/LevelCurrency.h"
@@ -153,6 +154,9 @@ Map& BuildMap(SceneObject& parent, const MapPlan& plan) {
     Map& map = parent.AddChild<Map>(plan.id);
     SceneObject& root = map.Object();
     root.Add<MapAir>(plan.atmosphere, plan.weather);
+    if (plan.sun) {
+        root.Add<GameLightOverride>(plan.sun->color, plan.sun->intensity);
+    }
     root.Add<AutomaticLODManager>();
     AddGround(root, plan);
     AddSpots(map, plan);

@@ -1,4 +1,6 @@
 #include "engine/core/Vectors.h"
+#include "foundation/components/GameMainCamera.h"
+#include "foundation/components/GameMainLight.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/services/ServiceLocator.h"
 #include "match/core/MatchLayers.h"
@@ -141,3 +143,20 @@ TEST_F(MapSceneTest, WhatFallsOutOfTheWorldIsDisposedOf) {
 }
 
 } // namespace
+
+TEST_F(MapSceneTest, TheMapsSunLightsTheMatchAndItsWeatherRidesTheCamera) {
+    SceneObject& eye = World::Create("Eye");
+    SceneObject& socket = eye.CreateChild("ParticleSocket");
+    eye.Add<GameMainCamera>(socket);
+    socket.SetPosition({40, 0, 40});
+    Load(PlanField("  crate at 9 0\nair\n  sun #808080 .5\n  weather snow"));
+    EXPECT_EQ(GameMainLight::Instance->Light().sun,
+              Color(0.5f * 128 / 255, 0.5f * 128 / 255, 0.5f * 128 / 255));
+    ASSERT_EQ(socket.ChildCount(), 1);
+    EXPECT_EQ(socket.Child(0).Name(), "Weather");
+    EXPECT_EQ(socket.Child(0).Position(), Vec3(40, 0, 40));
+
+    // A map that names no sun leaves the match its usual one.
+    Load(PlanField("  crate at 9 0"));
+    EXPECT_EQ(GameMainLight::Instance->Light().sun, Atmosphere().sun);
+}

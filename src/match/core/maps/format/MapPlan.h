@@ -113,8 +113,16 @@ struct MapPlan {
     std::vector<engine::Vec2> SpawnPoints(std::string_view group) const;
     std::vector<engine::Vec2> Markers(MarkerSet set) const;
 
+    /// The colour and strength of a map's own sun, which it gives the match's light.
+    struct Sun {
+        engine::Color color;
+        float intensity = 1;
+    };
+
     std::string id;
+    /// Its sun is the match's usual one.
     engine::Atmosphere atmosphere;
+    std::optional<Sun> sun;
     Weather weather = Weather::None;
     bool officeFix = false;
 

@@ -24,7 +24,6 @@ constexpr EnumNames<Weather> WEATHERS("none snow embers leaves dust sparkles");
 constexpr std::string_view OTHER_SECTIONS[] = {"map", "air", "layout", "diorama", "model"};
 
 constexpr std::pair<std::string_view, Color Atmosphere::*> AIR_COLORS[] = {
-    {"sun", &Atmosphere::sun},
     {"sky_light", &Atmosphere::skyLight},
     {"ground_light", &Atmosphere::groundLight},
     {"shadow", &Atmosphere::shadow},
@@ -220,8 +219,12 @@ MapPlan MapSource::BeginPlan() const {
 void MapSource::ReadAirLine(const Outline& line, MapPlan& plan) const {
     Atmosphere& air = plan.atmosphere;
     Words words = line.Arguments();
-    if (const int index = IndexOf(AIR_COLORS, [&](const auto& entry) { return entry.first == line.Key(); });
-        index >= 0) {
+    if (line.Key() == "sun") {
+        const Color color = ReadColor(words);
+        plan.sun = MapPlan::Sun{color, words.NumberOr(1)};
+    } else if (const int index =
+                   IndexOf(AIR_COLORS, [&](const auto& entry) { return entry.first == line.Key(); });
+               index >= 0) {
         const Color color = ReadColor(words);
         air.*AIR_COLORS[index].second = (color * words.NumberOr(1)).WithAlpha(1);
     } else if (line.Key() == "zenith") {
