@@ -64,8 +64,8 @@ Json FrameStats::Take() {
     return {
         {"frames", taken._updateMs.size()},    {"update_ms", Summarize(taken._updateMs)},
         {"draw_ms", Summarize(taken._drawMs)}, {"frame_ms", Summarize(taken._frameMs)},
-        {"draw_calls", taken._mostDrawCalls},
-        {"triangles", taken._mostTriangles},   {"rss_mb", ResidentMegabytes()},
+        {"draw_calls", taken._mostDrawCalls},  {"triangles", taken._mostTriangles},
+        {"rss_mb", ResidentMegabytes()},
     };
 }
 
