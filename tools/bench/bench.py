@@ -141,8 +141,9 @@ def rebuild_time():
                    capture_output=True)
     screen.touch()
     started = time.monotonic()
+    # The cache would hand back the same object at once, which is not what an edit gets.
     subprocess.run(["cmake", "--build", "--preset", "release", "--target", "gulptown"], cwd=ROOT, check=True,
-                   capture_output=True)
+                   capture_output=True, env={**os.environ, "CCACHE_DISABLE": "1"})
     return time.monotonic() - started, screen.relative_to(ROOT)
 
 
