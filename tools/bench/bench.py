@@ -92,6 +92,8 @@ def play(folder, game_map, mode, seconds):
         driver.ask(f"wait {seconds}" if seconds and mode == "royale" else "finish")
         played = driver.ask("stats")
         return {"map": game_map, "mode": mode, "holes": holes, "loading": loading, "play": played}
+    except (RuntimeError, json.JSONDecodeError) as error:
+        return {"map": game_map, "mode": mode, "error": str(error)}
     finally:
         driver.close()
 
@@ -127,8 +129,8 @@ def growth(folder, matches):
 def scaling(seconds):
     """Logic a frame on a field of things, and on four times the things over four times the area."""
     costs = []
-    for things in (1500, 6000):
-        output = subprocess.run([str(BIN / "gulptown-opening-demo"), "--measure", "--holes", "7", "--things",
+    for things in (3000, 12000):
+        output = subprocess.run([str(BIN / "gulptown-opening-demo"), "--measure", "--holes", "20", "--things",
                                  str(things), "--after", str(seconds)], capture_output=True, text=True, check=True)
         costs.append(float(re.search(r"mean ([0-9.]+)", output.stdout)[1]))
     return costs
@@ -223,9 +225,9 @@ def main():
         if options.starts:
             starts = [start_time() for _ in range(options.starts)]
             extra.append(("process start to the home drawn: s", "1", f"{statistics.median(starts):.2f}"))
-        cost = scaling(max(options.seconds, 20))
-        extra.append(("logic a frame, 1500 things, 7 holes: mean ms", "", f"{cost[0]:.2f}"))
-        extra.append(("the same, 6000 things on four times the area", "1.5x", f"{cost[1]:.2f} ({cost[1] / cost[0]:.2f}x)"))
+        cost = scaling(max(options.seconds, 30))
+        extra.append(("logic a frame, 3000 things and 20 holes on a field: mean ms", "", f"{cost[0]:.2f}"))
+        extra.append(("the same, 12000 things on four times the area", "1.5x", f"{cost[1]:.2f} ({cost[1] / cost[0]:.2f}x)"))
         if options.growth:
             fifth, last = growth(folder, options.growth)
             extra.append((f"memory after match 5 and match {options.growth}: MB", "under 5%",
