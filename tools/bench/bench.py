@@ -116,7 +116,9 @@ def growth(folder, matches):
     memory = {}
     try:
         for match in range(1, matches + 1):
-            for line in ("home", "match Timer City", "autoplay on", "wait 4", f"shot {shot}", "finish", "home"):
+            # Asking for the events empties the driver's own record of them, which would grow too.
+            for line in ("home", "match Timer City", "autoplay on", "wait 4", f"shot {shot}", "finish", "home",
+                         "events"):
                 answer = driver.ask(line)
                 if not answer["ok"]:
                     raise RuntimeError(f"match {match}, {line}: {answer['error']}")
