@@ -9,3 +9,9 @@ install(CODE "
     get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
     configure_file(\"${CMAKE_SOURCE_DIR}/packaging/gulptown.desktop.in\" \"${CMAKE_BINARY_DIR}/gulptown.desktop\" @ONLY)")
 install(FILES ${CMAKE_BINARY_DIR}/gulptown.desktop DESTINATION share/applications)
+
+if(GULPTOWN_TESTS)
+    enable_testing()
+    add_test(NAME install.RunsFromAnyFolder
+             COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/InstallTest.cmake)
+endif()

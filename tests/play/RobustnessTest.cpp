@@ -1,7 +1,12 @@
 #include "play/PlayTest.h"
 
+#include "engine/core/Random.h"
 #include "foundation/config/Configs.h"
 #include "foundation/wallet/CurrencyRecord.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -44,6 +49,48 @@ TEST_F(Robustness, NullInEveryConfigurationFieldStillPlaysAMatch) {
     ASSERT_FALSE(engine::ReplaceFile(options.configFile, nulls.dump()));
     Play("games 9");
     PlayAMatch();
+}
+
+/// Plays in a child process, which is killed after `microseconds`: while it boots, loads a match, plays it,
+/// or pays for it.
+void KillWhilePlaying(const std::function<void()>& play, int microseconds) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        play();
+        _exit(0);
+    }
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(Robustness, AKillAtAnyMomentOfPlayLeavesTheProfileWhole) {
+    UseShortMatches();
+    Play("set a \"Survivor\"\nmatch Timer City\nfinish\nhome");
+    const Json saved = Play("prefs")["prefs"];
+    int games = Play("state")["games"];
+    Quit();
+    engine::Generator chance(3);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        KillWhilePlaying(
+            [this] {
+                try {
+                    Play("match Timer City\nautoplay on\nfinish\nhome\nmonkey 600");
+                } catch (const std::exception&) {
+                }
+            },
+            chance.Range(300'000, 6'000'000));
+        const int now = Play("home\nstate")["games"];
+        EXPECT_GE(now, std::exchange(games, now));
+        const Json prefs = Play("prefs")["prefs"];
+        Quit();
+        EXPECT_EQ(prefs["a"], "Survivor");
+        for (const auto& [key, value] : saved.items()) {
+            EXPECT_TRUE(prefs.contains(key)) << key;
+        }
+    }
 }
 
 /// A slice of scripts/soak.

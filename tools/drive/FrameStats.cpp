@@ -42,6 +42,8 @@ double ResidentMegabytes() {
 
 void FrameStats::TimeUpdate(const std::function<void()>& update) {
     _updateMs.push_back(MillisecondsOf(update));
+    _frameMs.push_back(_updateMs.back());
+    _frameDrawn = false;
 }
 
 void FrameStats::TimeDraw(const std::function<void()>& draw) {
@@ -49,6 +51,9 @@ void FrameStats::TimeDraw(const std::function<void()>& draw) {
         draw();
         engine::Renderer::Finish();
     }));
+    if (!_frameMs.empty() && !std::exchange(_frameDrawn, true)) {
+        _frameMs.back() += _drawMs.back();
+    }
     const engine::DrawStatistics drawn = engine::Renderer::Statistics();
     _mostDrawCalls = std::max(_mostDrawCalls, drawn.drawCalls);
     _mostTriangles = std::max(_mostTriangles, drawn.triangles);
@@ -58,8 +63,9 @@ Json FrameStats::Take() {
     const FrameStats taken = std::exchange(*this, {});
     return {
         {"frames", taken._updateMs.size()},    {"update_ms", Summarize(taken._updateMs)},
-        {"draw_ms", Summarize(taken._drawMs)}, {"draw_calls", taken._mostDrawCalls},
-        {"triangles", taken._mostTriangles},   {"rss_mb", ResidentMegabytes()},
+        {"draw_ms", Summarize(taken._drawMs)}, {"frame_ms", Summarize(taken._frameMs)},
+        {"draw_calls", taken._mostDrawCalls},  {"triangles", taken._mostTriangles},
+        {"rss_mb", ResidentMegabytes()},
     };
 }
 

@@ -18,6 +18,9 @@ public:
 private:
     std::vector<float> _updateMs;
     std::vector<float> _drawMs;
+    /// A frame's update and its draw together.
+    std::vector<float> _frameMs;
+    bool _frameDrawn = false;
     int _mostDrawCalls = 0;
     int _mostTriangles = 0;
 };
