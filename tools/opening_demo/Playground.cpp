@@ -11,6 +11,7 @@
 #include "match/core/hole/HoleSizingConfigProvider.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/objects/Swallowable.h"
+#include "match/core/steering/HoleKeyboardController.h"
 
 #include <fmt/format.h>
 
@@ -144,10 +145,16 @@ void Playground::AddHole(int id) {
     if (id == 1) {
         hole.PlayHuntMode(_holes.front()->Object());
     }
+    if (id == 0 && _options.keys) {
+        hole.Object().Add<HoleKeyboardController>().SetCanMove(true);
+    }
 }
 
 void Playground::OnUpdate() {
     for (const Ref<Hole>& hole : _holes) {
+        if (hole->Object().Get<HoleController>()) {
+            continue;
+        }
         const Vec3 position = hole->CurrentPosition();
         const float heading = YawOf(LookRotation(hole->ForwardDirection()));
         const bool isStraying = _options.model.empty() && glm::length(position) > FieldSide() * 0.42f;

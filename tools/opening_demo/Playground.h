@@ -11,6 +11,8 @@ struct PlaygroundOptions {
     int things = 400;
     /// If given, the field holds one of these and nothing else, and the hole drives under it.
     std::string model;
+    /// The first hole is steered by the arrow keys, and P and M change its level.
+    bool keys = false;
 };
 
 /// Holes that circle a field of things, swallow them and grow.

@@ -43,6 +43,8 @@ void Declare(CLI::App& program, Options& options) {
     program.add_option("--shots", options.shots, "Write so many, numbered");
     program.add_option("--every", options.every, "Seconds between them");
     program.add_flag("--measure", options.measure, "Draw nothing, and print what a frame costs");
+    program.add_flag("--keys", options.playground.keys,
+                     "Steer the first hole with the arrow keys; P and M change its level");
 }
 
 /// Gives the processor time of each frame, in milliseconds.
