@@ -39,11 +39,8 @@ std::pair<int, int> IndexCellOf(Vec2 point) {
     return {IndexCellOf(point.x), IndexCellOf(point.y)};
 }
 
-/// Whether `patch` lies above `top` at the point, the order `PatchAt` finds them in.
-bool LiesAbove(const Patch& patch, std::size_t index, const Patch* top, std::size_t topIndex, Vec2 point) {
-    return patch.use != Patch::Use::Drawing && patch.box.Contains(point) &&
-           (!top || patch.layer > top->layer || (patch.layer == top->layer && index > topIndex)) &&
-           patch.outline.Contains(point);
+bool IsGroundAt(const Patch& patch, Vec2 point) {
+    return patch.use != Patch::Use::Drawing && patch.box.Contains(point) && patch.outline.Contains(point);
 }
 
 Patch Drawing(Contour outline, Color color, Patch::Layer layer) {
@@ -214,24 +211,31 @@ const Patch* PatchAt(std::span<const Patch> ground, Vec2 point) {
     return top;
 }
 
+void GroundIndex::Insert(Entries& entries, Entry entry) {
+    // It is the latest, so it lies over all of its layer.
+    entries.insert(
+        std::ranges::partition_point(entries, [&](Entry other) { return other.layer > entry.layer; }), entry);
+}
+
 void GroundIndex::Extend(std::span<const Patch> ground) {
     if (ground.size() < _count) {
         Clear();
     }
     for (; _count < ground.size(); ++_count) {
-        const Rect& box = ground[_count].box;
-        const auto index = static_cast<std::uint32_t>(_count);
+        const Patch& patch = ground[_count];
+        const Rect& box = patch.box;
+        const Entry entry{static_cast<std::uint32_t>(_count), patch.layer};
         if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) {
             continue; // Holds no point.
         }
         const auto [left, bottom] = IndexCellOf(box.min);
         const auto [right, top] = IndexCellOf(box.max);
         if (right - left >= MOST_INDEX_CELLS || top - bottom >= MOST_INDEX_CELLS) {
-            _wide.push_back(index);
+            Insert(_wide, entry);
         } else {
             for (int x = left; x <= right; ++x) {
                 for (int z = bottom; z <= top; ++z) {
-                    _cells[{x, z}].push_back(index);
+                    Insert(_cells[{x, z}], entry);
                 }
             }
         }
@@ -239,21 +243,23 @@ void GroundIndex::Extend(std::span<const Patch> ground) {
 }
 
 const Patch* GroundIndex::At(std::span<const Patch> ground, Vec2 point) const {
-    const Patch* top = nullptr;
-    std::size_t topIndex = 0;
-    const auto visit = [&](const std::vector<std::uint32_t>& indices) {
-        for (const std::uint32_t index : indices) {
-            if (LiesAbove(ground[index], index, top, topIndex, point)) {
-                top = &ground[index];
-                topIndex = index;
-            }
-        }
+    static const Entries NONE;
+    const auto found = _cells.find(IndexCellOf(point));
+    const Entries& near = found == _cells.end() ? NONE : found->second;
+    const auto above = [](Entry a, Entry b) {
+        return a.layer != b.layer ? a.layer > b.layer : a.index > b.index;
     };
-    visit(_wide);
-    if (const auto found = _cells.find(IndexCellOf(point)); found != _cells.end()) {
-        visit(found->second);
+    // The two lists merged, uppermost first: the first patch that holds the point is the one.
+    auto wide = _wide.begin();
+    auto cell = near.begin();
+    while (wide != _wide.end() || cell != near.end()) {
+        const bool takeWide = cell == near.end() || (wide != _wide.end() && above(*wide, *cell));
+        const Entry entry = *(takeWide ? wide++ : cell++);
+        if (IsGroundAt(ground[entry.index], point)) {
+            return &ground[entry.index];
+        }
     }
-    return top;
+    return nullptr;
 }
 
 } // namespace game::paving

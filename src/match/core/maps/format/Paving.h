@@ -41,8 +41,8 @@ std::vector<Contour> Checkers(engine::Vec2 size, engine::Vec2 cell);
 /// The uppermost patch at a point, drawings aside; none where there is no ground.
 const Patch* PatchAt(std::span<const Patch> ground, engine::Vec2 point);
 
-/// Answers as `PatchAt` does, but looks only at the patches whose boxes come near the point. It holds the
-/// patches' places, not the patches: what follows them may grow, and their uses may change.
+/// Answers as `PatchAt` does, but looks only at the patches whose boxes come near the point, uppermost
+/// first. It holds the patches' places and layers: what follows them may grow, and their uses may change.
 class GroundIndex {
 public:
     /// Takes in the patches beyond those already held; starts afresh when `ground` is shorter.
@@ -53,9 +53,18 @@ public:
     const Patch* At(std::span<const Patch> ground, engine::Vec2 point) const;
 
 private:
-    std::map<std::pair<int, int>, std::vector<std::uint32_t>> _cells;
+    struct Entry {
+        std::uint32_t index;
+        Patch::Layer layer;
+    };
+    /// Each uppermost first: by layer, then the later first.
+    using Entries = std::vector<Entry>;
+
+    static void Insert(Entries& entries, Entry entry);
+
+    std::map<std::pair<int, int>, Entries> _cells;
     /// Those too wide for the squares, which are looked at everywhere.
-    std::vector<std::uint32_t> _wide;
+    Entries _wide;
     std::size_t _count = 0;
 };
 
