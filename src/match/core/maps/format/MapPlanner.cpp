@@ -240,6 +240,9 @@ void MapPlanner::PlaceRoad(const LayoutLine& line, const Scope& scope) {
 }
 
 void MapPlanner::FinishGround(const LayoutLine& line, std::size_t first) {
+    if (first < _committedGround.Size()) {
+        _committedGround.Clear(); // The rims below push the places on.
+    }
     for (Patch& patch : std::span(_plan.ground).subspan(first)) {
         if (patch.use != Patch::Use::Drawing) {
             patch.use = line.clear ? Patch::Use::Clear : patch.use;

@@ -80,6 +80,8 @@ private:
     std::vector<Job> _waiting;
     Progress _committed;
     FootprintGrid _taken;
+    /// Of the committed ground, brought up to date as it is asked.
+    mutable paving::GroundIndex _committedGround;
     int _copyCount = 0;
 };
 

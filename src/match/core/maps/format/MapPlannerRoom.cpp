@@ -97,7 +97,9 @@ bool MapPlanner::HasRoom(const LayoutLine& line, const Footprint& footprint, boo
 }
 
 bool MapPlanner::SuitsGround(const LayoutLine& line, Vec2 point) const {
-    const Patch* patch = paving::PatchAt(std::span(_plan.ground).first(_committed.ground), point);
+    const auto committed = std::span(_plan.ground).first(_committed.ground);
+    _committedGround.Extend(committed);
+    const Patch* patch = _committedGround.At(committed, point);
     if (!line.on.empty()) {
         return patch && Contains(line.on, patch->color);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Vectors.h"
 #include "engine/render/model/Models.h"
 
+#include <algorithm>
 #include <map>
 #include <ranges>
 
@@ -23,6 +24,24 @@ constexpr float PROBE_STEP = 0.25f;
 constexpr float DETAIL_REACH = 260;
 constexpr float AREA_PER_RIPPLE = 45;
 constexpr int MOST_RIPPLES = 1500;
+/// The side of a square of the ground's index, and the most squares a patch may span each way in it.
+constexpr float INDEX_CELL = 16;
+constexpr int MOST_INDEX_CELLS = 16;
+
+/// Far enough that no map reaches it, near enough that a square's number fits an int.
+constexpr float INDEX_REACH = 1e7f;
+
+int IndexCellOf(float coordinate) {
+    return FloorToInt(std::clamp(coordinate, -INDEX_REACH, INDEX_REACH) / INDEX_CELL);
+}
+
+std::pair<int, int> IndexCellOf(Vec2 point) {
+    return {IndexCellOf(point.x), IndexCellOf(point.y)};
+}
+
+bool IsGroundAt(const Patch& patch, Vec2 point) {
+    return patch.use != Patch::Use::Drawing && patch.box.Contains(point) && patch.outline.Contains(point);
+}
 
 Patch Drawing(Contour outline, Color color, Patch::Layer layer) {
     return {std::move(outline), color, layer, Patch::Use::Drawing};
@@ -76,7 +95,7 @@ void MarkRoad(Ground& ground, const Road& road, std::span<const Road> roads) {
     MarkStretch(ground, road, line, {start, line.Length()});
 }
 
-void Ripple(const Ground& ground, const Patch& water, Ground& ripples) {
+void Ripple(const Ground& ground, const GroundIndex& index, const Patch& water, Ground& ripples) {
     const Rect box = water.box.Intersection(Rect().Grown(DETAIL_REACH));
     const int count =
         box.IsEmpty() ? 0 : std::min(RoundToInt(box.Width() * box.Height() / AREA_PER_RIPPLE), MOST_RIPPLES);
@@ -85,7 +104,7 @@ void Ripple(const Ground& ground, const Patch& water, Ground& ripples) {
         const Vec2 at = box.At(Vec2{random.Value(), random.Value()});
         const Vec2 reach = Vec2(1, 0.4f) * random.Range(0.7f, 1.3f) * (1 + glm::length(at) / 90);
         const Vec2 thickness(0, reach.x * 0.17f);
-        if (PatchAt(ground, at - reach) == &water && PatchAt(ground, at + reach) == &water) {
+        if (index.At(ground, at - reach) == &water && index.At(ground, at + reach) == &water) {
             const Contour outline{{at - reach, at + thickness, at + reach, at - thickness}};
             ripples.push_back(Drawing(outline, Lerp(water.color, WHITE, 0.4f), water.layer));
         }
@@ -147,9 +166,11 @@ Ground EdgeOf(std::span<const Patch> patches, float width, Color color) {
 
 void AddRipples(Ground& ground) {
     Ground ripples;
+    GroundIndex index;
+    index.Extend(ground);
     for (const Patch& patch : ground) {
         if (patch.ripples) {
-            Ripple(ground, patch, ripples);
+            Ripple(ground, index, patch, ripples);
         }
     }
     ground.insert(ground.end(), ripples.begin(), ripples.end());
@@ -188,6 +209,57 @@ const Patch* PatchAt(std::span<const Patch> ground, Vec2 point) {
         }
     }
     return top;
+}
+
+void GroundIndex::Insert(Entries& entries, Entry entry) {
+    // It is the latest, so it lies over all of its layer.
+    entries.insert(
+        std::ranges::partition_point(entries, [&](Entry other) { return other.layer > entry.layer; }), entry);
+}
+
+void GroundIndex::Extend(std::span<const Patch> ground) {
+    if (ground.size() < _count) {
+        Clear();
+    }
+    for (; _count < ground.size(); ++_count) {
+        const Patch& patch = ground[_count];
+        const Rect& box = patch.box;
+        const Entry entry{static_cast<std::uint32_t>(_count), patch.layer};
+        if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) {
+            continue; // Holds no point.
+        }
+        const auto [left, bottom] = IndexCellOf(box.min);
+        const auto [right, top] = IndexCellOf(box.max);
+        if (right - left >= MOST_INDEX_CELLS || top - bottom >= MOST_INDEX_CELLS) {
+            Insert(_wide, entry);
+        } else {
+            for (int x = left; x <= right; ++x) {
+                for (int z = bottom; z <= top; ++z) {
+                    Insert(_cells[{x, z}], entry);
+                }
+            }
+        }
+    }
+}
+
+const Patch* GroundIndex::At(std::span<const Patch> ground, Vec2 point) const {
+    static const Entries NONE;
+    const auto found = _cells.find(IndexCellOf(point));
+    const Entries& near = found == _cells.end() ? NONE : found->second;
+    const auto above = [](Entry a, Entry b) {
+        return a.layer != b.layer ? a.layer > b.layer : a.index > b.index;
+    };
+    // The two lists merged, uppermost first: the first patch that holds the point is the one.
+    auto wide = _wide.begin();
+    auto cell = near.begin();
+    while (wide != _wide.end() || cell != near.end()) {
+        const bool takeWide = cell == near.end() || (wide != _wide.end() && above(*wide, *cell));
+        const Entry entry = *(takeWide ? wide++ : cell++);
+        if (IsGroundAt(ground[entry.index], point)) {
+            return &ground[entry.index];
+        }
+    }
+    return nullptr;
 }
 
 } // namespace game::paving

@@ -2,6 +2,8 @@
 
 #include "match/core/maps/format/MapPlan.h"
 
+#include <cstdint>
+#include <map>
 #include <span>
 
 /// Ways of making and reading a map's ground.
@@ -38,5 +40,32 @@ std::vector<Contour> Dashes(const engine::Spline& line, engine::Vec2 stretch, fl
 std::vector<Contour> Checkers(engine::Vec2 size, engine::Vec2 cell);
 /// The uppermost patch at a point, drawings aside; none where there is no ground.
 const Patch* PatchAt(std::span<const Patch> ground, engine::Vec2 point);
+
+/// Answers as `PatchAt` does, but looks only at the patches whose boxes come near the point, uppermost
+/// first. It holds the patches' places and layers: what follows them may grow, and their uses may change.
+class GroundIndex {
+public:
+    /// Takes in the patches beyond those already held; starts afresh when `ground` is shorter.
+    void Extend(std::span<const Patch> ground);
+    void Clear() { *this = {}; }
+    std::size_t Size() const { return _count; }
+    /// Of the first `Size()` patches of `ground`.
+    const Patch* At(std::span<const Patch> ground, engine::Vec2 point) const;
+
+private:
+    struct Entry {
+        std::uint32_t index;
+        Patch::Layer layer;
+    };
+    /// Each uppermost first: by layer, then the later first.
+    using Entries = std::vector<Entry>;
+
+    static void Insert(Entries& entries, Entry entry);
+
+    std::map<std::pair<int, int>, Entries> _cells;
+    /// Those too wide for the squares, which are looked at everywhere.
+    Entries _wide;
+    std::size_t _count = 0;
+};
 
 } // namespace game::paving
