@@ -26,16 +26,32 @@ void Timeline::Seek(double clock) {
 }
 
 void Timeline::Advance(double seconds) {
-    const auto interrupted = [this, seek = _seeks] { return !IsAlive() || seek != _seeks; };
+    const unsigned seek = _seeks;
     if (!std::exchange(_begun, true)) {
         Began.Fire();
     }
-    if (!interrupted() && !std::exchange(_prepared, true)) {
+    if (!Overtaken(seek) && !std::exchange(_prepared, true)) {
         Prepare();
     }
-    for (const int cycle = CycleAt(seconds); _cycle < cycle && !interrupted();) {
+    PassCycles(CycleAt(seconds), seek);
+    const bool ends = loops != FOREVER && seconds >= Duration() - ROUNDING;
+    if (!Overtaken(seek)) {
+        ShowAt(ends ? Duration() : seconds, _cycle);
+    }
+    if (!Overtaken(seek)) {
+        Stepped.Fire();
+    }
+    if (ends && !Overtaken(seek)) {
+        _complete = true;
+        Looped.Fire();
+        Completed.Fire();
+    }
+}
+
+void Timeline::PassCycles(int cycle, unsigned seek) {
+    while (_cycle < cycle && !Overtaken(seek)) {
         ShowAt(cycleSeconds * (_cycle + 1), _cycle);
-        if (interrupted()) {
+        if (Overtaken(seek)) {
             return;
         }
         ++_cycle;
@@ -43,18 +59,6 @@ void Timeline::Advance(double seconds) {
             StartOver();
         }
         Looped.Fire();
-    }
-    const bool ends = loops != FOREVER && seconds >= Duration() - ROUNDING;
-    if (!interrupted()) {
-        ShowAt(ends ? Duration() : seconds, _cycle);
-    }
-    if (!interrupted()) {
-        Stepped.Fire();
-    }
-    if (ends && !interrupted()) {
-        _complete = true;
-        Looped.Fire();
-        Completed.Fire();
     }
 }
 

@@ -55,6 +55,10 @@ protected:
 
 private:
     void Advance(double seconds);
+    /// Ends each cycle before `cycle`, unless a callback kills the timeline or seeks it elsewhere.
+    void PassCycles(int cycle, unsigned seek);
+    /// Whether, since the seek numbered `seek` began, the timeline has died or been sought again.
+    bool Overtaken(unsigned seek) const { return !IsAlive() || seek != _seeks; }
     void Retreat(double seconds);
     int CycleAt(double seconds) const;
     void ShowAt(double seconds, int cycle);

@@ -172,30 +172,38 @@ void World::DestroyDoomed() {
         auto components = std::exchange(_doomedComponents, {});
         std::erase(objects, nullptr);
         std::erase(components, nullptr);
-
         // Everyone is disabled, then told, before anything is freed: those that go together can still
         // reach each other in their last callbacks.
-        for (const auto& object : objects) {
-            object->SetActive(false);
-        }
-        for (const auto& component : components) {
-            Retire(*component);
-        }
-        for (const auto& object : objects) {
-            Retire(*object);
-        }
+        WindDown(objects, components);
+        Free(objects, components);
+    }
+}
 
-        for (const auto& component : components) {
-            auto& siblings = component->_object->_components;
-            const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
-            const auto removed = std::move(*place);
-            siblings.erase(place);
-            removed->Revoke();
-        }
-        for (const auto& object : objects) {
-            if (object) {
-                object->Detach();
-            }
+void World::WindDown(const std::vector<Ref<SceneObject>>& objects,
+                     const std::vector<Ref<Component>>& components) {
+    for (const auto& object : objects) {
+        object->SetActive(false);
+    }
+    for (const auto& component : components) {
+        Retire(*component);
+    }
+    for (const auto& object : objects) {
+        Retire(*object);
+    }
+}
+
+void World::Free(const std::vector<Ref<SceneObject>>& objects,
+                 const std::vector<Ref<Component>>& components) {
+    for (const auto& component : components) {
+        auto& siblings = component->_object->_components;
+        const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
+        const auto removed = std::move(*place);
+        siblings.erase(place);
+        removed->Revoke();
+    }
+    for (const auto& object : objects) {
+        if (object) {
+            object->Detach();
         }
     }
 }

@@ -85,6 +85,11 @@ private:
     static SceneObject* FindFirst(const std::function<bool(SceneObject&)>& matches);
     static void Retire(Component& component);
     static void Retire(SceneObject& object);
+    /// Disables the doomed objects, then tells the doomed and everything below them that they go.
+    static void WindDown(const std::vector<Ref<SceneObject>>& objects,
+                         const std::vector<Ref<Component>>& components);
+    static void Free(const std::vector<Ref<SceneObject>>& objects,
+                     const std::vector<Ref<Component>>& components);
 
     void FinishAssembly();
     void Enlist(Component& component);

@@ -95,10 +95,6 @@ void HomeLevel::ShowRankUpPopup(const RankParameters& rankParameters, const Rank
     _rankUpPopup->Show(rankParameters.icon, nextParameters.icon);
 }
 
-bool HomeLevel::IsRankUpPopupShown() const {
-    return _rankUpPopup->Object().IsActiveSelf();
-}
-
 void HomeLevel::ShowMedal(const RankParameters& parameters) {
     _xpBar->SetTone(theme::ToneOf(parameters.mainColor));
     _rankImage->SetSprite(parameters.icon);

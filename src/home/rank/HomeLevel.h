@@ -33,7 +33,6 @@ public:
     bool IsFilling() const { return _fillTween.IsActive(); }
 
     void ShowRankUpPopup(const RankParameters& rankParameters, const RankParameters& nextParameters);
-    bool IsRankUpPopupShown() const;
 
 private:
     void Build() override;

@@ -27,6 +27,15 @@ std::string RedeemedKey(int skinIndex) {
     return fmt::format("Kavrin.Optimization.CU.redeemed.{}", skinIndex);
 }
 
+/// The second home waits before the flight, and its badge tells of the change.
+void ShowXpFlight(int reward, engine::Vec3 sourcePosition) {
+    const bool secondHome = OptimizationHelper::IsMainMenuV2Enabled();
+    ProgressionEvents::XpFlightRequested.Fire(reward, sourcePosition, secondHome ? HOME_V2_FLIGHT_DELAY : 0);
+    if (secondHome) {
+        ProgressionEvents::BadgeRaised.Fire("xp_changed");
+    }
+}
+
 } // namespace
 
 bool RankManager::IsSkinRedeemed(int index) {
@@ -102,12 +111,7 @@ void RankManager::AddXpReward(int reward, engine::Vec3 sourcePosition, std::stri
     }
     CalculatePlayerRank();
     if (showAnimation) {
-        const bool secondHome = OptimizationHelper::IsMainMenuV2Enabled();
-        ProgressionEvents::XpFlightRequested.Fire(reward, sourcePosition,
-                                                  secondHome ? HOME_V2_FLIGHT_DELAY : 0);
-        if (secondHome) {
-            ProgressionEvents::BadgeRaised.Fire("xp_changed");
-        }
+        ShowXpFlight(reward, sourcePosition);
     }
 }
 

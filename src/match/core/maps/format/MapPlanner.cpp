@@ -131,19 +131,24 @@ void MapPlanner::PlaceLine(const Job& job) {
     FinishGround(*job.line, firstPatch);
 }
 
-void MapPlanner::PlaceCopy(const Job& job, const Mat4& pose, int number, Generator& random) {
+MapPlanner::Scope MapPlanner::CopyScope(const Job& job, const Mat4& pose, int number) {
     const auto& [linePointer, outer] = job;
     const LayoutLine& line = *linePointer;
+    return {pose,
+            line.variant == MapVariant::Always ? outer.variant : line.variant,
+            line.tints.empty() ? outer.tint : GetLooped(line.tints, number),
+            outer.scenery || line.scenery,
+            outer.decal || line.decal,
+            outer.over || line.over,
+            outer.depth + 1};
+}
+
+void MapPlanner::PlaceCopy(const Job& job, const Mat4& pose, int number, Generator& random) {
+    const LayoutLine& line = *job.line;
     if (++_copyCount > MOST_COPIES) {
         line.text->Reject("this makes too many copies");
     }
-    const Scope scope{pose,
-                      line.variant == MapVariant::Always ? outer.variant : line.variant,
-                      line.tints.empty() ? outer.tint : GetLooped(line.tints, number),
-                      outer.scenery || line.scenery,
-                      outer.decal || line.decal,
-                      outer.over || line.over,
-                      outer.depth + 1};
+    const Scope scope = CopyScope(job, pose, number);
     switch (line.subject) {
     case Subject::Wall:
         _plan.walls.push_back({line.figure.Posed(pose), scope.variant});

@@ -48,6 +48,8 @@ private:
     MapPlan Plan(const engine::Outline& section);
     void PlaceBlock(const engine::Outline& block, const Scope& scope);
     void PlaceLine(const Job& job);
+    /// What the copy `number` of the job's line, placed at `pose`, hands down to its block.
+    static Scope CopyScope(const Job& job, const engine::Mat4& pose, int number);
     void PlaceCopy(const Job& job, const engine::Mat4& pose, int number, engine::Generator& random);
     void PlaceChoice(const LayoutLine& line, const Scope& scope, int number, engine::Generator& random);
     void PlaceThing(const LayoutLine& line, Thing thing, const Scope& scope);
