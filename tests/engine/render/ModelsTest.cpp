@@ -156,3 +156,38 @@ TEST_F(ModelsTest, EveryShippedModelBuilds) {
         EXPECT_GT(Models::Find(name)->GetMesh().TriangleCount(), 0) << name;
     }
 }
+
+/// A software rasteriser pays for each tile that an edge crosses, so a floor cut into a fan of long slivers
+/// costs many times one cut evenly.
+TEST_F(ModelsTest, FloorsAreCoveredOnceAndWideOnesWithShortEdges) {
+    std::vector<Vec2> circle;
+    for (int i = 0; i < 96; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 96;
+        circle.emplace_back(200 * std::sin(angle), 200 * std::cos(angle));
+    }
+    // A comb, whose teeth only a careful clipper keeps.
+    const std::vector<Vec2> comb{{0, 0}, {0, 4}, {1, 4}, {1, 1}, {2, 1}, {2, 4},
+                                 {3, 4}, {3, 1}, {4, 1}, {4, 4}, {5, 4}, {5, 0}};
+    // A fan round one corner of the circle would have edges 50,000 long.
+    const std::tuple<const char*, std::vector<Vec2>, float, float> cases[] = {
+        {"circle", circle, 48 * 40000 * std::sin(6.2831853f / 96), 16000},
+        {"comb", comb, 14, INFINITY},
+    };
+    for (const auto& [name, corners, area, longest] : cases) {
+        MeshBuilder builder;
+        builder.AddFloor(corners, 0, WHITE);
+        const Mesh mesh = builder.ToMesh();
+        EXPECT_EQ(mesh.TriangleCount(), std::ssize(corners) - 2) << name;
+        float covered = 0;
+        float edges = 0;
+        for (int i = 0; i < mesh.TriangleCount(); ++i) {
+            const Face triangle = Triangle(mesh, i);
+            EXPECT_GT(AreaVector(triangle).y, 0) << name << ", triangle " << i;
+            covered += AreaVector(triangle).y;
+            edges += glm::distance(triangle[0], triangle[1]) + glm::distance(triangle[1], triangle[2]) +
+                     glm::distance(triangle[2], triangle[0]);
+        }
+        EXPECT_NEAR(covered, area, area * 1e-4f) << name;
+        EXPECT_LT(edges, longest) << name;
+    }
+}
