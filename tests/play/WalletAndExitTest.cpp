@@ -26,6 +26,27 @@ TEST_F(Wallet, ARewardIsCountedWhenItsFirstCoinLandsAndLeavesNoCoinBehind) {
     EXPECT_FALSE(IsShown("flight/coin"));
 }
 
+TEST_F(Wallet, TheTicketBalanceShowsOnlyWhereTicketsCanBeBoughtOrSpent) {
+    struct Case {
+        const char* config;
+        int held;
+        bool shown;
+    };
+    constexpr const char* BUY = R"({"PurchaseEnabled": true, "UsageEnabled": false})";
+    constexpr const char* SPEND = R"({"PurchaseEnabled": false, "UsageEnabled": true})";
+    for (const Case& c : {Case{BUY, 0, true}, Case{SPEND, 0, false}, Case{SPEND, 2, true}}) {
+        SCOPED_TRACE(std::string(c.config) + " holding " + std::to_string(c.held));
+        Configure(std::string(R"({"TicketsConfig": )") + c.config + "}");
+        Play("until Home");
+        CurrencyV2Controller::SetTickets(c.held);
+        Quit();
+        Play("until Home\nwait 1");
+        EXPECT_EQ(IsShown("TicketsPanel/canvas/pill"), c.shown);
+        CurrencyV2Controller::SetTickets(0);
+        Quit();
+    }
+}
+
 TEST_F(Wallet, ArrivesOnTheHomeInItsPlaceAndSlidesOnlyWithinIt) {
     const auto gemsLeft = [] { return engine::ui::FindWidget("GemsPanel/canvas/pill").value().rect.x; };
     Play("until Home");

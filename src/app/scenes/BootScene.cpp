@@ -34,6 +34,7 @@
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerController.h"
+#include "platform_bridge/tickets/TicketsBalanceViewController.h"
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/characters/CharactersController.h"
@@ -92,7 +93,10 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     root.AddChild<ToastController>("ToastController").Object().Add<DontDestroyCanvas>();
     root.AddChild<CurrencyV2Panel>("CoinsPanel", CurrencyType::Coins).Object().KeepAcrossScenes();
     root.AddChild<CurrencyV2Panel>("GemsPanel", CurrencyType::Gems).Object().KeepAcrossScenes();
-    root.AddChild<CurrencyV2Panel>("TicketsPanel", CurrencyType::Tickets).Object().KeepAcrossScenes();
+    engine::SceneObject& tickets =
+        root.AddChild<CurrencyV2Panel>("TicketsPanel", CurrencyType::Tickets).Object();
+    tickets.KeepAcrossScenes();
+    tickets.Add<TicketsBalanceViewController>();
     root.AddChild<WindowsManager>("WindowsManager");
     root.AddChild<AchievementManager>("AchievementManager");
     auto& ranks = root.AddChild<RankManager>("RankManager");

@@ -4,6 +4,7 @@
 #include "foundation/boot/PreloadCheck.h"
 #include "foundation/features/ABFeatureManager.h"
 #include "foundation/scenes/SceneLoadMarker.h"
+#include "foundation/screen/ScreenFitters.h"
 #include "foundation/services/App.h"
 #include "home/HomeLoadingPanel.h"
 #include "home/HomeManager.h"
@@ -89,6 +90,7 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     home.references.hole = root.AddChild<HomeHole>("Hole");
 
     SceneObject& canvas = theme::AddCanvas(root, "home");
+    canvas.Add<MainMenuV2CanvasSizeFitter>();
     AddTitle(canvas, home);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     AddPromotionSquare(aboveBanner);

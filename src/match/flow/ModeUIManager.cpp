@@ -3,6 +3,7 @@
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
+#include "foundation/screen/ScreenFitters.h"
 #include "match/core/ports/MapMissionsPort.h"
 #include "match/flow/breaks/ExtraTimeUI.h"
 #include "match/flow/breaks/HalfTimeSpinScreen.h"
@@ -45,6 +46,7 @@ ModeUIManager* ModeUIManager::Running() {
 
 void ModeUIManager::Build() {
     auto& canvas = theme::AddCanvas(Object(), "hudCanvas");
+    canvas.Object().Add<TabletMatchFitter>();
     Joystick = theme::AddJoystick(canvas, "joystick").Object();
     gameHudRoot = theme::AddRect(canvas, "hud").Object();
     _indicators = gameHudRoot->AddChild<UIIndicatorManager>("indicators").Fill();
