@@ -12,6 +12,7 @@
 #include "match/core/maps/MapVariants.h"
 #include "match/core/movers/AutomaticLODManager.h"
 #include "match/core/movers/Movers.h"
+#include "match/core/objects/RandomFallingObjectEnabler.h"
 
 #include <fmt/format.h>
 
@@ -103,10 +104,36 @@ void AddPickups(SceneObject& root, const MapPlan& plan) {
     gems.Refresh();
 }
 
+/// A spot that becomes one of its thing's alternatives when the match starts, turned as the thing is.
+void AddChoice(SceneObject& section, const Thing& thing) {
+    std::vector<Template> templates;
+    for (const std::shared_ptr<const Kind>& kind : thing.alternatives) {
+        Thing choice = thing;
+        choice.kind = kind;
+        choice.position = Vec3(0);
+        choice.yaw = 0;
+        choice.scale = thing.scale / thing.kind->scale * kind->scale;
+        choice.tint = kind->tints.empty() ? thing.tint : kind->tints.front();
+        templates.push_back([def = choice.ToDef()](SceneObject& parent) -> SceneObject& {
+            FallingObject& made = MakeSwallowable(parent, def);
+            EnlivenIfCreature(made);
+            return made.Object();
+        });
+    }
+    SceneObject& spot = section.AddChild<RandomFallingObjectEnabler>("Choice", std::move(templates)).Object();
+    spot.SetLocalPosition(thing.position);
+    spot.SetLocalRotation(FromYaw(thing.yaw));
+}
+
 void AddLayout(SceneObject& section, const MapPlan& plan, MapVariant variant, Walls& walls) {
     for (const Thing& thing : plan.things) {
-        if (thing.variant == variant && !thing.isScenery && !thing.IsPickup()) {
+        if (thing.variant != variant || thing.isScenery || thing.IsPickup()) {
+            continue;
+        }
+        if (thing.alternatives.empty()) {
             EnlivenIfCreature(MakeSwallowable(section, thing.ToDef()));
+        } else {
+            AddChoice(section, thing);
         }
     }
     for (const Boundary& wall : plan.walls) {

@@ -116,6 +116,9 @@ TEST_F(MapFormatTest, ABrokenFileIsBlamedByLine) {
         {"  loop\nblock loop\n  loop", 7},
         {"  odd\nkinds\n  odd model crate landmark Moon", 8},
         {"include missing.kinds", 6},
+        {"  crate,rock anew", 6},
+        {"  pair|crate anew\nblock pair\n  crate", 6},
+        {"  coin|crate anew", 6},
     };
     for (const auto& [layout, line] : CASES) {
         try {

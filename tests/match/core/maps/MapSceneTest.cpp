@@ -8,6 +8,8 @@
 #include "support/HoleFieldTest.h"
 #include "support/MapText.h"
 
+#include <set>
+
 using namespace engine;
 using namespace game;
 
@@ -69,6 +71,25 @@ TEST_F(MapSceneTest, TheConfigurationChoosesTheLayout) {
     Load(plan);
     EXPECT_EQ(PlacesOf("crate"), (std::vector{2.0f, 4.0f}));
     EXPECT_NEAR(WallAhead(-FORWARD), 80, 0.01f);
+}
+
+TEST_F(MapSceneTest, ASpotDrawnAnewBecomesOneOfItsKindsWhereItStands) {
+    Load(PlanField("  crate|rock anew turn 90 row 16 3 0 at -20 10"));
+    std::set<std::string> kinds;
+    int index = 0;
+    for (const SceneObject* spot : map->FindChild("Things")->Children()) {
+        if (spot->Name() != "Choice") {
+            continue;
+        }
+        ASSERT_EQ(spot->ChildCount(), 1);
+        const SceneObject& made = spot->Child(0);
+        kinds.insert(made.Name());
+        EXPECT_TRUE(made.Get<FallingObject>());
+        EXPECT_LT(glm::distance(made.Position(), Vec3(-20 + 3 * index++, 0, 10)), 0.05f);
+        EXPECT_LT(glm::distance(made.Forward(), RIGHT), 0.05f);
+    }
+    EXPECT_EQ(index, 16);
+    EXPECT_EQ(kinds, (std::set<std::string>{"crate", "rock"}));
 }
 
 TEST_F(MapSceneTest, TheOfficeFixSteadiesOnlyWalls) {

@@ -19,7 +19,7 @@ constexpr float MOST_CELLS = 40000;
 constexpr std::pair<std::string_view, bool LayoutLine::*> FLAGS[] = {
     {"stack", &LayoutLine::stacks},    {"scenery", &LayoutLine::scenery}, {"decal", &LayoutLine::decal},
     {"plain", &LayoutLine::plain},     {"over", &LayoutLine::over},       {"clear", &LayoutLine::clear},
-    {"ripples", &LayoutLine::ripples},
+    {"ripples", &LayoutLine::ripples}, {"anew", &LayoutLine::anew},
 };
 
 std::uint64_t SeedOf(const Outline& line) {
@@ -172,6 +172,12 @@ void LayoutLine::Validate() const {
     if (subject == Subject::Checker &&
         figure.Box().Width() * figure.Box().Height() > MOST_CELLS * cell.x * cell.y) {
         text->Reject("this makes too many cells");
+    }
+    if (anew && (subject != Subject::Things || takesTurns || scenery || decal ||
+                 IndexOf(choices, [](const Choice& choice) {
+                     return !choice.kind || choice.kind->data.coinsValue + choice.kind->data.gemsValue > 0;
+                 }) >= 0)) {
+        text->Reject("only things to swallow, picked with |, can be drawn anew");
     }
 }
 

@@ -32,6 +32,8 @@ struct LayoutLine {
     /// For a spawn point, what goes around it.
     std::vector<Choice> choices;
     bool takesTurns = false;
+    /// The kinds are drawn again at the start of every match.
+    bool anew = false;
     std::vector<engine::Color> tints;
     bool stacks = false;
     bool scenery = false;

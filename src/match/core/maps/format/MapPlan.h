@@ -57,6 +57,8 @@ struct Thing {
     engine::Color tint;
     MapVariant variant = MapVariant::Always;
     bool isScenery = false;
+    /// What it may turn into at the start of a match, its own kind among them; the plan counts only that.
+    std::vector<std::shared_ptr<const Kind>> alternatives;
 };
 
 /// A piece of the ground.

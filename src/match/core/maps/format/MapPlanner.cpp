@@ -59,6 +59,14 @@ void ReadMoverWords(MoverPlan& movers, Words& words) {
     }
 }
 
+std::vector<std::shared_ptr<const Kind>> AlternativesOf(const LayoutLine& line) {
+    std::vector<std::shared_ptr<const Kind>> kinds;
+    for (const LayoutLine::Choice& choice : line.choices) {
+        kinds.push_back(choice.kind);
+    }
+    return kinds;
+}
+
 } // namespace
 
 MapPlan MapPlanner::PlanLayout(Outline file) {
@@ -186,7 +194,8 @@ void MapPlanner::PlaceChoice(const LayoutLine& line, const Scope& scope, int num
     PlaceThing(line,
                {kind, scope.pose[3], HeadingOf(scope.pose[2]), kind->scale * ScaleOf(scope.pose),
                 scope.tint.value_or(GetRandom(kind->tints, random)), scope.variant,
-                scope.scenery && !_isDiorama},
+                scope.scenery && !_isDiorama,
+                line.anew ? AlternativesOf(line) : std::vector<std::shared_ptr<const Kind>>{}},
                scope);
 }
 
