@@ -42,12 +42,6 @@ const SkinParameters& CurrentLook() {
     return look ? *look : skins.Skins.front();
 }
 
-void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 void HomeManager::OnCreate() {

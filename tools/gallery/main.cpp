@@ -1,15 +1,10 @@
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
+#include "ToolMain.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "gallery/Pages.h"
 #include "ui_toolkit/theme/Containers.h"
-
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 namespace {
 
@@ -58,12 +53,10 @@ void SaveShot(Application& application, const std::string& file) {
 }
 
 void Show(int page, IVec2 size, const std::string& shot) {
-    const TemporaryFolder data;
     Window window(
         {.title = "Gulptown gallery: Tab turns the page", .size = size, .offscreen = !shot.empty()});
-    Application application({.assetFolder = Assets::BesideProgram("gulptown"),
-                             .dataFolder = data.Path(),
-                             .surfaceSize = window.SurfaceSize()});
+    tools::Workbench workbench(window.SurfaceSize());
+    Application& application = workbench.application;
     World::Create("gallery").Add<Book>(page);
     if (!shot.empty()) {
         SaveShot(application, shot);
@@ -88,11 +81,8 @@ int main(int argc, char** argv) {
         ->type_name("WxH")
         ->check(CLI::Range(64, 8192));
     cli.add_option("--shot", shot, "Write a PNG instead of opening a window")->type_name("FILE");
-    CLI11_PARSE(cli, argc, argv);
-    try {
+    return tools::RunTool(cli, argc, argv, [&] {
         Show(page - 1, {size[0], size[1]}, shot);
-    } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

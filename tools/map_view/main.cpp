@@ -1,15 +1,12 @@
 #include "MapPhotographer.h"
+#include "ToolMain.h"
 
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Png.h"
 #include "match/core/maps/MapCatalog.h"
 #include "match/core/maps/format/MapPlanner.h"
 #include "match/core/maps/rules/MapRules.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -136,14 +133,8 @@ int main(int argc, char** argv) {
     CLI::App program(
         "Checks a map against the rules, and draws it. Without pictures, it fails if a rule is broken.");
     Declare(program, options);
-    CLI11_PARSE(program, argc, argv);
-    try {
-        const TemporaryFolder data;
-        const Application application(
-            {.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path()});
+    return tools::RunTool(program, argc, argv, [&] {
+        const tools::Workbench workbench;
         return Run(options) ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -1,15 +1,13 @@
 #include "ContactSheet.h"
 #include "Crowd.h"
+#include "ToolMain.h"
 
 #include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Png.h"
 #include "engine/render/model/Models.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -98,16 +96,11 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App program("Draws models onto a labelled sheet, and prints their sizes and triangles.");
     Declare(program, options);
-    CLI11_PARSE(program, argc, argv);
-    try {
-        const TemporaryFolder data;
-        const Application application(
-            {.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path()});
+    return tools::RunTool(program, argc, argv, [&] {
+        const tools::Workbench workbench;
         if (const std::error_code error = WritePng(Draw(options), options.output)) {
             throw std::system_error(error, options.output);
         }
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

@@ -1,15 +1,10 @@
+#include "ToolMain.h"
 #include "opening_demo/Playground.h"
 
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
-#include <CLI/App.hpp>
-#include <CLI/Config.hpp>
-#include <CLI/Formatter.hpp>
 #include <fmt/format.h>
 
 #include <ctime>
@@ -83,13 +78,12 @@ void Shoot(Application& application, const Options& options) {
 
 void Run(const Options& options) {
     const IVec2 size(options.size.first, options.size.second);
-    const TemporaryFolder data;
     std::optional<Window> window;
     if (!options.measure) {
         window.emplace(WindowSettings{.title = "Opening", .size = size, .offscreen = !options.shot.empty()});
     }
-    Application application(
-        {.assetFolder = Assets::BesideProgram("gulptown"), .dataFolder = data.Path(), .surfaceSize = size});
+    tools::Workbench workbench(size);
+    Application& application = workbench.application;
     const auto& playground = World::Create("Playground").Add<tools::Playground>(options.playground);
     if (options.measure) {
         Measure(application, playground, options.after);
@@ -109,12 +103,8 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App program("Things tip into moving, growing holes.");
     Declare(program, options);
-    CLI11_PARSE(program, argc, argv);
-    try {
+    return tools::RunTool(program, argc, argv, [&] {
         Run(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+        return 0;
+    });
 }

@@ -33,10 +33,6 @@ spdlog::logger& Logger() {
 
 } // namespace
 
-void Log::SetConsoleLevel(LogLevel level) {
-    Logger().sinks().front()->set_level(ToSpdlog(level));
-}
-
 void Log::OpenFile(const std::filesystem::path& file) {
     CloseFile();
     try {

@@ -35,8 +35,6 @@ public:
         Format(LogLevel::Error, format, fmt::make_format_args(args...));
     }
 
-    /// The lowest level that reaches standard error; Warning at first.
-    static void SetConsoleLevel(LogLevel level);
     /// Also writes to `file`, which is rotated so that it stays small.
     static void OpenFile(const std::filesystem::path& file);
     static void CloseFile();

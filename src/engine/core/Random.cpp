@@ -50,8 +50,4 @@ Vec2 Generator::InsideUnitCircle() {
     return InsideUnitBall<Vec2>(*this);
 }
 
-Vec3 Generator::InsideUnitSphere() {
-    return InsideUnitBall<Vec3>(*this);
-}
-
 } // namespace engine

@@ -20,7 +20,6 @@ public:
     /// In [min, max): the top is excluded. `min` when the two are equal; (max, min] when they are swapped.
     int Range(int min, int max);
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
 private:
     std::uint64_t _state;

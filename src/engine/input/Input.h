@@ -83,8 +83,6 @@ public:
     void ReleaseAll() { _events.emplace_back(Interruption{}); }
     /// Holds the axes as a hand on the joystick would, until it is called with zero.
     void Steer(Vec2 axes) { _steering = axes; }
-    /// Whether some events still wait for their frame.
-    bool HasPendingEvents() const { return !_events.empty(); }
 
     void BeginFrame();
 

@@ -72,7 +72,6 @@ public:
     void SetBool(const std::string& name, bool value) { SetInteger(name, value); }
     /// Stays set until a transition uses it up.
     void SetTrigger(const std::string& name) { _parameters[name] = {1, true}; }
-    void ResetTrigger(const std::string& name) { _parameters.erase(name); }
 
     /// Enters the state now, `startShare` of the way through its clip, even if it is the present one.
     void Play(std::string_view state, float startShare = 0);

@@ -20,10 +20,6 @@ void Tween::CompleteAll(Owner target) {
     std::ranges::for_each(Tweens::Of(target), &Tween::Complete);
 }
 
-bool Tween::IsTweening(Owner target) {
-    return std::ranges::any_of(Tweens::Of(target), &Tween::IsActive);
-}
-
 Tween Tween::Eased(Ease ease, float overshoot) const {
     return With([=](Timeline& t) { t.ease = [=](float share) { return Evaluate(ease, share, overshoot); }; });
 }

@@ -87,12 +87,8 @@ public:
     static Tween Move(SceneObject& object, Vec3 to, float seconds);
     static Tween LocalMove(SceneObject& object, Vec3 to, float seconds);
     // One axis only, leaving the others to other tweens.
-    static Tween MoveX(SceneObject& object, float to, float seconds);
-    static Tween MoveY(SceneObject& object, float to, float seconds);
-    static Tween MoveZ(SceneObject& object, float to, float seconds);
     static Tween LocalMoveX(SceneObject& object, float to, float seconds);
     static Tween LocalMoveY(SceneObject& object, float to, float seconds);
-    static Tween LocalMoveZ(SceneObject& object, float to, float seconds);
     static Tween Scale(SceneObject& object, Vec3 to, float seconds);
     static Tween Scale(SceneObject& object, float to, float seconds);
     static Tween ScaleX(SceneObject& object, float to, float seconds);
@@ -108,8 +104,6 @@ public:
     /// From where it stands through the world positions, at an even speed but for the ease.
     static Tween Path(SceneObject& object, std::vector<Vec3> points, float seconds,
                       Spline::Shape shape = Spline::Shape::Smooth);
-    static Tween LocalPath(SceneObject& object, std::vector<Vec3> points, float seconds,
-                           Spline::Shape shape = Spline::Shape::Smooth);
 
     /// Springs out by `punch` and swings back to where it began, `vibrato` times a second. `elasticity`,
     /// 0..1, is how far it swings to the other side. All three work on the local pose.
@@ -124,15 +118,12 @@ public:
     /// opposite to the last, give or take `randomness` degrees.
     static Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10,
                                float randomness = 90);
-    static Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato = 10,
-                               float randomness = 90);
     static Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10,
                             float randomness = 90);
 
     // By target. A tween inside a sequence is the sequence's: only the sequence's own target reaches it.
     static void KillAll(Owner target);
     static void CompleteAll(Owner target);
-    static bool IsTweening(Owner target);
 
     // Settings, for before it begins.
     Tween Eased(Ease ease, float overshoot = DEFAULT_OVERSHOOT) const;

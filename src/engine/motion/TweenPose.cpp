@@ -130,28 +130,12 @@ Tween Tween::LocalMove(SceneObject& object, Vec3 to, float seconds) {
     return Tweens::Add(Whole(object, LOCAL_POSITION, to, seconds));
 }
 
-Tween Tween::MoveX(SceneObject& object, float to, float seconds) {
-    return OneAxis(object, POSITION, 0, to, seconds);
-}
-
-Tween Tween::MoveY(SceneObject& object, float to, float seconds) {
-    return OneAxis(object, POSITION, 1, to, seconds);
-}
-
-Tween Tween::MoveZ(SceneObject& object, float to, float seconds) {
-    return OneAxis(object, POSITION, 2, to, seconds);
-}
-
 Tween Tween::LocalMoveX(SceneObject& object, float to, float seconds) {
     return OneAxis(object, LOCAL_POSITION, 0, to, seconds);
 }
 
 Tween Tween::LocalMoveY(SceneObject& object, float to, float seconds) {
     return OneAxis(object, LOCAL_POSITION, 1, to, seconds);
-}
-
-Tween Tween::LocalMoveZ(SceneObject& object, float to, float seconds) {
-    return OneAxis(object, LOCAL_POSITION, 2, to, seconds);
 }
 
 Tween Tween::ScaleX(SceneObject& object, float to, float seconds) {
@@ -172,10 +156,6 @@ Tween Tween::ShakePosition(SceneObject& object, Vec3 strength, float seconds, in
 
 Tween Tween::PunchRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato, float elasticity) {
     return Punch(object, LOCAL_ANGLES, degrees, seconds, vibrato, elasticity);
-}
-
-Tween Tween::ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato, float randomness) {
-    return Shake(object, LOCAL_ANGLES, degrees, seconds, vibrato, randomness);
 }
 
 Tween Tween::PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato, float elasticity) {
@@ -225,10 +205,6 @@ Tween Tween::Jump(SceneObject& object, Vec3 to, float height, int jumps, float s
 
 Tween Tween::Path(SceneObject& object, std::vector<Vec3> points, float seconds, Spline::Shape shape) {
     return Along(object, POSITION, std::move(points), seconds, shape);
-}
-
-Tween Tween::LocalPath(SceneObject& object, std::vector<Vec3> points, float seconds, Spline::Shape shape) {
-    return Along(object, LOCAL_POSITION, std::move(points), seconds, shape);
 }
 
 } // namespace engine

@@ -241,7 +241,7 @@ bool Dynamics::Disturbs(const RigidBody& mover, const Collider& part, const Coll
 
 void Dynamics::Accelerate(RigidBody& body, float seconds) {
     const RigidBodyDef& def = body._def;
-    body._velocity += (body._force / def.mass - UP * Physics::GRAVITY * def.gravityScale) * seconds;
+    body._velocity -= UP * Physics::GRAVITY * def.gravityScale * seconds;
     body._velocity *= Clamp01(1 - def.drag * seconds);
     body._angularVelocity *= def.turnFreedom * Clamp01(1 - def.angularDrag * seconds);
     body._angularVelocity = MoveTowards(Vec3(0), body._angularVelocity, FASTEST_SPIN);
@@ -259,7 +259,6 @@ void Dynamics::Settle(RigidBody& body, float seconds) {
     const Collider* collider = body.FirstSolidCollider();
     const float speed = collider ? SpeedOf(body, *collider) : glm::length(body._velocity);
     const bool moving = std::exchange(body._movedByHand, false) || speed > STILL_SPEED;
-    body._force = body._torque = Vec3(0);
     body._displaced |= moving;
     body._stillSeconds = moving || body._gap ? 0 : body._stillSeconds + seconds;
     if (body._stillSeconds > REST_SECONDS) {

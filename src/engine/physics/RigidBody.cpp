@@ -12,37 +12,14 @@ void RigidBody::SetKinematic(bool kinematic) {
     }
 }
 
-void RigidBody::SetGravityScale(float scale) {
-    _def.gravityScale = scale;
-    if (scale != 0) {
-        Wake();
-    }
-}
-
 void RigidBody::SetVelocity(Vec3 velocity) {
     if (std::exchange(_velocity, velocity) != velocity) {
         Wake();
     }
 }
 
-void RigidBody::SetAngularVelocity(Vec3 velocity) {
-    if (std::exchange(_angularVelocity, velocity) != velocity) {
-        Wake();
-    }
-}
-
 void RigidBody::Halt() {
     _velocity = _angularVelocity = Vec3(0);
-}
-
-void RigidBody::AddForce(Vec3 force) {
-    _force += force;
-    Wake();
-}
-
-void RigidBody::AddTorque(Vec3 torque) {
-    _torque += torque;
-    Wake();
 }
 
 void RigidBody::Teleport(Vec3 position, Quat rotation) {
@@ -66,7 +43,6 @@ void RigidBody::Wake() {
 void RigidBody::Rest() {
     _awake = false;
     _carry = 0;
-    _force = _torque = Vec3(0);
     Halt();
 }
 

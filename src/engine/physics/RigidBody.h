@@ -44,20 +44,14 @@ public:
     const RigidBodyDef& Def() const { return _def; }
     bool IsKinematic() const { return _def.kinematic; }
     void SetKinematic(bool kinematic);
-    void SetGravityScale(float scale);
     void SetTurnFreedom(Vec3 freedom) { _def.turnFreedom = freedom; }
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     /// Radians a second, about the world's axes.
     Vec3 AngularVelocity() const { return _angularVelocity; }
-    void SetAngularVelocity(Vec3 velocity);
     /// Zeroes both velocities.
     void Halt();
-    void AddImpulse(Vec3 impulse) { SetVelocity(_velocity + impulse / _def.mass); }
-    /// Both act during the next step.
-    void AddForce(Vec3 force);
-    void AddTorque(Vec3 torque);
 
     /// Puts it there at once, with its velocities unchanged.
     void Teleport(Vec3 position, Quat rotation);
@@ -103,8 +97,6 @@ private:
 
     Vec3 _velocity{0};
     Vec3 _angularVelocity{0};
-    Vec3 _force{0};
-    Vec3 _torque{0};
 
     // While awake: the object's pose after the last two steps, and the blend of them that it was last given.
     Pose _pose;

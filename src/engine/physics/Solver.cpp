@@ -181,7 +181,6 @@ void Solver::PlaceBody(RigidBody& body) {
     actor.rigid.setAngularFactor(ToBullet(body._def.turnFreedom));
     actor.rigid.setLinearVelocity(ToBullet(body._velocity));
     actor.rigid.setAngularVelocity(ToBullet(body._angularVelocity));
-    actor.rigid.applyTorque(ToBullet(body._torque));
 }
 
 void Solver::PlaceObstacle(Collider& collider) {

@@ -109,10 +109,6 @@ IVec2 Window::SurfaceSize() const {
     return size;
 }
 
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(_window.get(), title.c_str());
-}
-
 void Window::SetIcon(IVec2 size, std::span<const std::uint8_t> rgba) {
     Check(std::ssize(rgba) == size.x * size.y * 4, "An icon's pixels do not match its size");
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size.x,

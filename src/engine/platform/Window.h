@@ -39,7 +39,6 @@ public:
 
     /// In real pixels, which on a dense display is more than the size that was asked for.
     IVec2 SurfaceSize() const;
-    void SetTitle(const std::string& title);
     /// Four bytes a pixel, top row first.
     void SetIcon(IVec2 size, std::span<const std::uint8_t> rgba);
 

@@ -43,16 +43,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name, LoadMo
     return load;
 }
 
-void SceneManager::Unload(Scene& scene) {
-    Get()._unloads.emplace_back(scene);
-}
-
 void SceneManager::Advance() {
-    for (const Ref<Scene>& scene : std::exchange(_unloads, {})) {
-        if (scene) {
-            World::Get().RemoveScene(*scene);
-        }
-    }
     // A load that a new scene asks for waits until that scene has had a frame.
     for (const auto& load : std::vector(_loads)) {
         Advance(*load);

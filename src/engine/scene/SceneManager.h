@@ -72,8 +72,6 @@ public:
     static void Load(int index, LoadMode mode = LoadMode::Single) { Load(NameAt(index), mode); }
     /// An unknown scene is a logged error, and gives a load that is already discarded.
     static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// Unloads before the next frame.
-    static void Unload(Scene& scene);
 
     /// For the application, between frames. A broken data file leaves here as an AssetError.
     void Advance();
@@ -85,7 +83,6 @@ private:
 
     std::vector<SceneDefinition> _definitions;
     std::vector<std::shared_ptr<SceneLoad>> _loads;
-    std::vector<Ref<Scene>> _unloads;
 };
 
 } // namespace engine

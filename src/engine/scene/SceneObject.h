@@ -210,4 +210,11 @@ private:
     bool _doomed = false;
 };
 
+/// Switches it on or off if it is still there.
+inline void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
 } // namespace engine

@@ -13,11 +13,6 @@ void Canvas::Build() {
     FitToScreen();
 }
 
-void Canvas::SetReferenceSize(Vec2 size) {
-    _referenceSize = size;
-    FitToScreen();
-}
-
 void Canvas::SetMatch(std::optional<float> match) {
     _match = match;
     FitToScreen();

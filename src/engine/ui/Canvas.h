@@ -17,7 +17,6 @@ public:
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
     Vec2 ReferenceSize() const { return _referenceSize; }
-    void SetReferenceSize(Vec2 size);
     /// 0 keeps the reference width, 1 the reference height. With none, as at first, all of the reference size
     /// is on the screen whatever its shape.
     std::optional<float> Match() const { return _match; }

@@ -37,15 +37,6 @@ void RecyclingList::Reload() {
     ShowCellsInView();
 }
 
-void RecyclingList::RefreshCells() {
-    // A copy, since filling a cell may reload the list.
-    for (const Cell& cell : std::vector(_cells)) {
-        if (cell.object && cell.index && *cell.index < Count() && _sourceOwner.IsAlive()) {
-            _source.fill(*cell.object, *cell.index);
-        }
-    }
-}
-
 SceneObject* RecyclingList::CellAt(int index) const {
     const auto cell = std::ranges::find(_cells, std::optional(index), &Cell::index);
     return cell == _cells.end() ? nullptr : cell->object.Get();

@@ -27,8 +27,6 @@ public:
     void SetSource(Owner owner, CellSource source);
     /// Asks for the count and the sizes again, and refills the cells. The list stays where it is if it can.
     void Reload();
-    /// Fills the cells in view again.
-    void RefreshCells();
 
     int Count() const { return static_cast<int>(_spans.size()); }
     /// None while that entry is out of view.

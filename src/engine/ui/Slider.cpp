@@ -20,12 +20,6 @@ void Slider::SetValueSilently(float value) {
     }
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::SetParts(Rect* fill, Rect* handle) {
     _fill = fill;
     _handle = handle;

@@ -19,7 +19,6 @@ public:
     float Share() const { return InverseLerp(_min, _max, _value); }
     float Min() const { return _min; }
     float Max() const { return _max; }
-    void SetRange(float min, float max);
     void SetWholeNumbers(bool whole) { _wholeNumbers = whole; }
     /// The looks: `fill` reaches from its parent's left edge to the value, `handle` sits on it.
     void SetParts(Rect* fill, Rect* handle);

@@ -12,7 +12,6 @@ public:
 
     explicit GameMainCamera(engine::SceneObject& particleSocket) : _particleSocket(particleSocket) {}
 
-    engine::Camera* GetCamera() const { return Object().GetInChildren<engine::Camera>(); }
     /// Where the effects hang that travel with the camera.
     engine::SceneObject& ParticleSocket() const { return *_particleSocket; }
 

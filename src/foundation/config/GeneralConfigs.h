@@ -73,6 +73,9 @@ struct TicketsConfig {
 
     /// Whether a ticket may stand in for a rewarded video.
     bool UsageAllowed() const { return UsageEnabled || PurchaseEnabled; }
+    /// Whether the ticket balance is of any use to a player who holds `held`: tickets can be bought, or
+    /// spent and some are held.
+    bool BalanceOfUse(int held) const { return PurchaseEnabled || (UsageEnabled && held > 0); }
 };
 
 struct LocalNotificationConfig {

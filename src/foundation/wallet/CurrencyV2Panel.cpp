@@ -70,8 +70,7 @@ void CurrencyV2Panel::OnEnable() {
     if (ABTestLoader* loader = ABTestLoader::Instance(); loader && _currencyType == CurrencyType::Tickets) {
         loader->postConfigAction.Connect(this, [this, loader] {
             loader->postConfigAction.Disconnect(this);
-            const TicketsConfig& tickets = loader->ticketsConfig;
-            Object().SetActive(tickets.PurchaseEnabled || (tickets.UsageEnabled && Balance() > 0));
+            Object().SetActive(loader->ticketsConfig.BalanceOfUse(Balance()));
         });
     }
 }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr int KEYS_FOR_CHESTROOM = 3;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 void BaseUIManager::CALLBACK_BUTTON_ReloadGame() {
@@ -75,10 +69,10 @@ void BaseUIManager::CALLBACK_BUTTON_ReloadGameWithEventGameMode() {
 }
 
 void BaseUIManager::ShowExtraTime(ExtraTimeAnswer addTimeAction, int count) {
-    SetActive(gameHudRoot, false);
+    SetActiveIfPresent(gameHudRoot, false);
     const auto answer = [this, addTime = std::move(addTimeAction)](int seconds) {
         if (seconds > 0) {
-            SetActive(gameHudRoot, true);
+            SetActiveIfPresent(gameHudRoot, true);
         }
         if (addTime) {
             addTime(seconds);
@@ -96,10 +90,10 @@ void BaseUIManager::WatchFSToHide() {
 
 void BaseUIManager::HideHalfTime(bool fireEvent) {
     if (fireEvent) {
-        SetActive(Joystick, true);
+        SetActiveIfPresent(Joystick, true);
     }
-    SetActive(HalfTime, false);
-    SetActive(HalfTimeSpin, false);
+    SetActiveIfPresent(HalfTime, false);
+    SetActiveIfPresent(HalfTimeSpin, false);
     if (fireEvent) {
         BaseGameManager::Instance->HalfTimeDone();
     }

@@ -2,12 +2,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/config/Configs.h"
-#include "platform_bridge/tickets/RvButtonBase.h"
+#include "foundation/wallet/CurrencyV2Controller.h"
 
 namespace game {
 
 void TicketsBalanceViewController::OnStart() {
-    Object().SetActive(Configs().ticketsConfig.PurchaseEnabled || RvButtonBase::PaysWithTicket());
+    Object().SetActive(Configs().ticketsConfig.BalanceOfUse(CurrencyV2Controller::Tickets()));
 }
 
 } // namespace game

@@ -16,12 +16,6 @@ public:
         }
         return Value();
     }
-    T& InitializeOrAdd(engine::SceneObject& object) {
-        if (!Initialize(object)) {
-            _cachedComponent = object.Add<T>();
-        }
-        return *_cachedComponent;
-    }
 
 private:
     engine::Ref<T> _cachedComponent;

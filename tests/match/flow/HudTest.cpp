@@ -97,22 +97,46 @@ TEST_F(HudTest, ThePlayerHasARowOfTheRankingWhereverTheyStand) {
     EXPECT_FALSE(IsShown("player/content/text"));
 }
 
-TEST_F(HudTest, FloatingNumbersReturnToTheirPool) {
+TEST_F(HudTest, FloatingNumbersOfAMomentAddUpAndReturnToTheirPool) {
     OpenHud();
     SceneObject& pool = *hud->gameHudRoot->FindChild("floatingText/points");
-    const auto showing = [&pool] { return pool.GetAllInChildren<ui::Label>().size(); };
+    const auto showing = [&pool] {
+        std::vector<std::string> texts;
+        for (const ui::Label* label : pool.GetAllInChildren<ui::Label>()) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    };
     std::vector<int> poolSizes;
     for (int mouthful = 0; mouthful < 4; ++mouthful) {
         for (int i = 0; i < 30; ++i) {
             hud->ShowText("+1");
+            hud->ShowCurrency(2, CurrencyType::Coins);
         }
         RunSeconds(0.9);
-        EXPECT_EQ(showing(), 30u);
+        EXPECT_EQ(showing(), (std::vector<std::string>{"+30", "+60<sprite name=Coin>"}));
         RunSeconds(0.2);
-        EXPECT_EQ(showing(), 0u);
+        EXPECT_EQ(showing(), std::vector<std::string>());
         poolSizes.push_back(pool.ChildCount());
     }
-    EXPECT_LE(poolSizes.back(), 72);
+    EXPECT_EQ(poolSizes.front(), poolSizes.back());
+
+    struct Case {
+        std::vector<std::string> texts;
+        double apart;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{{"+0.50%", "+0.25%"}, 0, {"+0.75%"}}, Case{{"+1", "+2"}, 0.3, {"+1", "+2"}},
+                          Case{{"+1", "Hello", "+1"}, 0, {"Hello", "+2"}},
+                          Case{{"+1", "+1", "+1", "+1", "+1", "+1", "+1"}, 0.1, {"+3", "+3", "+1"}}}) {
+        SCOPED_TRACE(c.texts.size());
+        for (const std::string& text : c.texts) {
+            hud->ShowText(text);
+            RunSeconds(c.apart);
+        }
+        EXPECT_EQ(showing(), c.shown);
+        RunSeconds(1.1);
+    }
 }
 
 TEST_F(HudTest, EveryKillOfAStreakIsNamed) {

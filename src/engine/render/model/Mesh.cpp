@@ -8,10 +8,4 @@ Paint Paint::Tint(float shade) {
     return paint;
 }
 
-Paint Paint::Glowing(Color color) {
-    Paint paint(color);
-    paint.glows = true;
-    return paint;
-}
-
 } // namespace engine

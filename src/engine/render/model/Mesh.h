@@ -16,7 +16,6 @@ struct Paint {
     Paint(Color plain = WHITE) : color(plain) {}
     /// Takes the tint of whatever shows the mesh, times `shade` (0 to 2).
     static Paint Tint(float shade = 1);
-    static Paint Glowing(Color color);
 
     Color color;
     bool tinted = false;

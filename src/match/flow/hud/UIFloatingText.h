@@ -19,12 +19,27 @@ public:
     void ShowKill(engine::Color color, int count, int streak, int pts);
 
 private:
+    /// The "+N" texts of one kind (one suffix) that come within a moment of each other, shown as one.
+    struct Burst {
+        engine::Ref<ui::Label> label;
+        float start = 0;
+        double sum = 0;
+        int decimals = 0;
+        int count = 0;
+        /// What follows the number: an icon, a percent sign.
+        std::string suffix;
+        float drift = 0;
+    };
+
     void Build() override;
+    void Float(ui::Label& label, std::string text, float drift, float weight);
 
     engine::Ref<engine::ObjectPool> _textPool;
     engine::Ref<ui::Label> _levelUpText;
     engine::Ref<ui::Label> _killText;
     std::size_t _floated = 0;
+    /// One a kind at most.
+    std::vector<Burst> _bursts;
 };
 
 } // namespace game
