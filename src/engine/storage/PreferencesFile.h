@@ -14,8 +14,6 @@ namespace engine {
 struct PreferenceChange {
     std::string key;
     std::optional<Preferences::Value> value;
-
-    bool operator==(const PreferenceChange&) const = default;
 };
 using PreferenceChanges = std::vector<PreferenceChange>;
 

@@ -12,7 +12,7 @@ PreferencesWriter::~PreferencesWriter() {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
     }
-    _changed.notify_all();
+    _signal.notify_all();
     _thread.join();
 }
 
@@ -23,12 +23,12 @@ void PreferencesWriter::Hand(PreferenceChanges batch) {
         _batch = std::move(batch);
         _outcome.reset();
     }
-    _changed.notify_all();
+    _signal.notify_all();
 }
 
 std::optional<WriteOutcome> PreferencesWriter::Wait() {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return Idle(); });
+    _signal.wait(lock, [this] { return Idle(); });
     return std::exchange(_outcome, std::nullopt);
 }
 
@@ -40,7 +40,7 @@ std::optional<WriteOutcome> PreferencesWriter::Poll() {
 void PreferencesWriter::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _batch || _stopping; });
+        _signal.wait(lock, [this] { return _batch || _stopping; });
         if (!_batch) {
             return;
         }
@@ -51,7 +51,7 @@ void PreferencesWriter::Run() {
         lock.lock();
         _outcome = std::move(outcome);
         _writing = false;
-        _changed.notify_all();
+        _signal.notify_all();
     }
 }
 

@@ -41,7 +41,7 @@ private:
 
     std::unique_ptr<PreferencesFile> _file;
     std::mutex _mutex;
-    std::condition_variable _changed;
+    std::condition_variable _signal;
     // Under the mutex: a batch moves from _batch to the writer, which sets _writing until its outcome is in.
     std::optional<PreferenceChanges> _batch;
     bool _writing = false;
