@@ -77,9 +77,9 @@ def config_file(folder, mode, seconds):
     return path
 
 
-def play(folder, game_map, mode, seconds):
+def play(folder, game_map, mode, seconds, render=True):
     """One match, from the home to its end."""
-    driver = Driver(["--config", str(config_file(folder, mode, seconds))])
+    driver = Driver(["--config", str(config_file(folder, mode, seconds))], render=render)
     try:
         driver.ask("until Home 60")
         driver.ask("stats")
@@ -206,6 +206,8 @@ def main():
     parser.add_argument("--growth", type=int, default=30, help="matches for the memory growth; 0 skips it")
     parser.add_argument("--starts", type=int, default=3, help="starts to time; 0 skips them")
     parser.add_argument("--rebuild", action="store_true", help="also time a rebuild after touching one screen")
+    parser.add_argument("--no-draw", dest="draw", action="store_false",
+                        help="plays without drawing, so that only the logic is timed (the drawing rows read 0)")
     parser.add_argument("--json", type=Path, default=ROOT / "build" / "bench" / "results.json",
                         help="where every figure is kept")
     options = parser.parse_args()
@@ -215,7 +217,7 @@ def main():
         parser.error(f"unknown modes: {', '.join(sorted(unknown))}")
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(max(options.jobs, 1)) as pool:
-        matches = [pool.submit(play, folder, m, mode, options.seconds) for m in maps for mode in modes]
+        matches = [pool.submit(play, folder, m, mode, options.seconds, options.draw) for m in maps for mode in modes]
         results = []
         for future in matches:
             results.append(future.result())

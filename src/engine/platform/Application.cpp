@@ -116,7 +116,7 @@ void Application::SetFocus(bool focused) {
         FocusChanged.Fire(focused);
         _services->world.NotifyFocus(focused);
         // No frame may follow for a long time.
-        _services->preferences.Commit();
+        _services->preferences.Flush();
     }
 }
 
@@ -124,7 +124,7 @@ void Application::Quit() {
     if (!std::exchange(_quit, true)) {
         _services->world.Quit();
         Quitting.Fire();
-        _services->preferences.Commit();
+        _services->preferences.Flush();
     }
 }
 

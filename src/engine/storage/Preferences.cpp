@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PreferencesFile.h"
+#include "engine/storage/PreferencesWriter.h"
 
 #include <cmath>
 
@@ -19,11 +19,14 @@ const T* Find(std::string_view key) {
 
 } // namespace
 
-Preferences::Preferences(const std::filesystem::path& folder)
-    : _file(std::make_unique<PreferencesFile>(folder)), _values(_file->Load()) {}
+Preferences::Preferences(const std::filesystem::path& folder) {
+    auto file = std::make_unique<PreferencesFile>(folder);
+    _values = file->Load();
+    _writer = std::make_unique<PreferencesWriter>(std::move(file));
+}
 
 Preferences::~Preferences() {
-    Commit();
+    Flush();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -65,25 +68,50 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::EndFrame() {
-    const double now = Time::Precise(TimeBase::Unscaled);
-    if (now >= _nextAttempt) {
-        Commit();
-        _nextAttempt = _failing ? now + RETRY_SECONDS : 0;
+    Take(_writer->Poll());
+    if (!_changed.empty() && Time::Precise(TimeBase::Unscaled) >= _nextAttempt) {
+        Take(_writer->Wait());
+        // The frame before may just have failed, which starts a rest.
+        if (Time::Precise(TimeBase::Unscaled) >= _nextAttempt) {
+            HandOver();
+        }
     }
 }
 
-void Preferences::Commit() {
-    if (_changed.empty()) {
+void Preferences::Flush() {
+    Take(_writer->Wait());
+    if (!_changed.empty()) {
+        HandOver();
+        Take(_writer->Wait());
+    }
+}
+
+void Preferences::HandOver() {
+    PreferenceChanges batch;
+    batch.reserve(_changed.size());
+    for (const std::string& key : _changed) {
+        const auto held = _values.find(key);
+        batch.push_back({key, held == _values.end() ? std::nullopt : std::optional(held->second)});
+    }
+    _changed.clear();
+    _writer->Hand(std::move(batch));
+}
+
+void Preferences::Take(const std::optional<WriteOutcome>& outcome) {
+    if (!outcome) {
         return;
     }
-    try {
-        _file->Write(_values, _changed);
-        _changed.clear();
+    if (outcome->written) {
         _failing = false;
-    } catch (const StorageError& error) {
-        if (!std::exchange(_failing, true)) {
-            Log::Error("Progress could not be saved, and will be tried again: {}", error.what());
-        }
+        _nextAttempt = 0;
+        return;
+    }
+    for (const PreferenceChange& change : outcome->unwritten) {
+        _changed.insert(change.key);
+    }
+    _nextAttempt = Time::Precise(TimeBase::Unscaled) + RETRY_SECONDS;
+    if (!std::exchange(_failing, true)) {
+        Log::Error("Progress could not be saved, and will be tried again: {}", outcome->error);
     }
 }
 

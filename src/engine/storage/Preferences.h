@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace engine {
 
-class PreferencesFile;
+class PreferencesWriter;
+struct WriteOutcome;
 
 /// The data folder cannot be used, as when another copy of the game has it. The message is one sentence.
 class StorageError : public std::runtime_error {
@@ -22,9 +24,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Small saved values. Reading and writing only touch memory; all of a frame's changes reach the disk
-/// together as it ends, so a price is never taken without its goods. A key that holds another type reads as
-/// the default.
+/// Small saved values. Reading and writing only touch memory; all of a frame's changes are handed to a writer
+/// thread together as it ends, and reach the disk in one transaction, so a price is never taken without its
+/// goods. Frames are written in their order, and a kill loses at most the last frame that ended. A key that
+/// holds another type reads as the default.
 class Preferences : public Service<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -33,7 +36,7 @@ public:
 
     /// Keeps other processes out of the folder for as long as it lives. Throws StorageError.
     explicit Preferences(const std::filesystem::path& folder);
-    /// Commits.
+    /// Flushes.
     ~Preferences();
 
     static int GetInt(std::string_view key, int fallback = 0);
@@ -60,18 +63,23 @@ public:
     /// Rarely needed. After a failed write the store rests a few seconds; this has it try as this frame ends.
     static void Save() { Get()._nextAttempt = {}; }
 
-    /// For the application: commits, unless it is resting after a failure.
+    /// For the application: hands the frame's changes to the writer, unless it is resting after a failure.
+    /// Waits only while the frame before is still being written.
     void EndFrame();
-    /// For the application, between frames. A failure is logged, and the changes are kept for the next
-    /// attempt.
-    void Commit();
+    /// Writes every change now and waits for the disk: for quitting, and for whatever reads the file. A
+    /// failure is logged, and the changes are kept for the next attempt.
+    void Flush();
 
 private:
-    std::unique_ptr<PreferencesFile> _file;
+    void HandOver();
+    /// A failed batch's keys count as changed again, with whatever values they hold by now.
+    void Take(const std::optional<WriteOutcome>& outcome);
+
     Values _values;
     Keys _changed;
     bool _failing = false;
     double _nextAttempt = 0;
+    std::unique_ptr<PreferencesWriter> _writer;
 };
 
 } // namespace engine

@@ -99,12 +99,12 @@ Preferences::Values ReadAll(sqlite3* database) {
     return values;
 }
 
-void WriteRows(sqlite3* database, const Preferences::Values& values, const Preferences::Keys& changed) {
+void WriteRows(sqlite3* database, const PreferenceChanges& changes) {
     Statement put(database, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
     Statement remove(database, "DELETE FROM preferences WHERE key = ?");
-    for (const std::string& key : changed) {
-        if (const auto held = values.find(key); held != values.end()) {
-            std::visit([&](const auto& value) { put.Run(key, value); }, held->second);
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            std::visit([&](const auto& held) { put.Run(key, held); }, *value);
         } else {
             remove.Run(key);
         }
@@ -147,11 +147,11 @@ Preferences::Values PreferencesFile::Load() {
     }
 }
 
-void PreferencesFile::Write(const Preferences::Values& values, const Preferences::Keys& changed) {
+void PreferencesFile::Write(const PreferenceChanges& changes) {
     // After a failure the connection closes, which rolls back, and the next attempt opens a fresh one.
     Database database = _database ? std::move(_database) : Open();
     Execute(database.get(), "BEGIN IMMEDIATE");
-    WriteRows(database.get(), values, changed);
+    WriteRows(database.get(), changes);
     Execute(database.get(), "COMMIT");
     _database = std::move(database);
 }

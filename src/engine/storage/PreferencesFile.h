@@ -3,10 +3,19 @@
 #include "engine/storage/Preferences.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 struct sqlite3;
 
 namespace engine {
+
+/// A key's new value, or none when it was deleted.
+struct PreferenceChange {
+    std::string key;
+    std::optional<Preferences::Value> value;
+};
+using PreferenceChanges = std::vector<PreferenceChange>;
 
 /// The SQLite database behind Preferences, which is made by the first write. Everything throws StorageError.
 class PreferencesFile {
@@ -18,8 +27,8 @@ public:
 
     /// A damaged file is moved aside, and reads as empty.
     Preferences::Values Load();
-    /// Writes all the changed keys or none. One that has no value is deleted.
-    void Write(const Preferences::Values& values, const Preferences::Keys& changed);
+    /// Writes all the changes or none, in one transaction.
+    void Write(const PreferenceChanges& changes);
 
 private:
     struct Closer {

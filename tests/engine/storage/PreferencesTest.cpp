@@ -33,8 +33,9 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-/// What would be found if the process died now.
+/// What would be found if the process died once the writer is done.
 Preferences::Values OnDisk() {
+    Preferences::Get().Flush();
     const TemporaryFolder copy;
     std::filesystem::copy(Application::DataFolder(), copy.Path());
     return PreferencesFile(copy.Path()).Load();
@@ -68,29 +69,58 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {
 TEST_F(PreferencesTest, ChangesReachTheDiskOnlyAsTheFrameEnds) {
     Preferences::SetInt("coins", 3);
     Preferences::Save();
-    EXPECT_TRUE(OnDisk().empty());
+    const TemporaryFolder copy;
+    std::filesystem::copy(Application::DataFolder(), copy.Path());
+    EXPECT_TRUE(PreferencesFile(copy.Path()).Load().empty());
     RunFrames();
     EXPECT_EQ(OnDisk(), Preferences::All());
 }
 
+TEST_F(PreferencesTest, FramesReachTheDiskInTheirOrder) {
+    // Each frame undoes the one before, so a batch written late or twice leaves the wrong key behind.
+    for (int frame = 0; frame < 200; ++frame) {
+        Preferences::SetInt("frame", frame);
+        Preferences::SetString(frame % 2 ? "odd" : "even", std::to_string(frame));
+        Preferences::DeleteKey(frame % 2 ? "even" : "odd");
+        RunFrames();
+        ASSERT_EQ(Preferences::GetInt("frame"), frame);
+    }
+    EXPECT_EQ(OnDisk(), (Preferences::Values{{"frame", 199}, {"odd", "199"}}));
+
+    Preferences::SetInt("last", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("last"), 1);
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     Preferences::SetInt("coins", 1);
+    Preferences::SetInt("gems", 1);
     RunFrames();
+    Preferences::Get().Flush();
     {
         const FullDisk full;
         Preferences::SetInt("coins", 2);
-        RunSeconds(5);
+        RunSeconds(1);
+        Preferences::DeleteKey("gems");
+        Preferences::SetInt("stars", 3);
+        RunSeconds(4);
+        // Quitting meets the full disk too, and is not logged again.
+        Preferences::Get().Flush();
+        EXPECT_EQ(Preferences::All(), (Preferences::Values{{"coins", 2}, {"stars", 3}}));
     }
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Progress could not be saved"), std::string::npos) << errors[0];
     RunSeconds(3);
-    EXPECT_EQ(OnDisk(), (Preferences::Values{{"coins", 2}}));
+    EXPECT_EQ(OnDisk(), (Preferences::Values{{"coins", 2}, {"stars", 3}}));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / PreferencesFile::NAME;
     const Preferences::Values values{{"coins", 1}};
-    PreferencesFile(folder.Path()).Write(values, {"coins"});
+    const PreferenceChanges changes{{"coins", 1}};
+    PreferencesFile(folder.Path()).Write(changes);
     const std::string sound = *ReadFile(file);
 
     const std::vector<std::string> damages{std::string(500, 'x'),
@@ -100,7 +130,7 @@ TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
         PreferencesFile store(folder.Path());
         EXPECT_TRUE(store.Load().empty());
         EXPECT_EQ(TakeErrors().size(), 1u);
-        store.Write(values, {"coins"});
+        store.Write(changes);
     }
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), damages[0]);
     EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), damages[1]);
@@ -117,8 +147,8 @@ std::string PageOf(int frame) {
     return std::to_string(frame) + std::string(1000, '.');
 }
 
-/// Stamps every key with the frame's number, for ever, and writes a byte to `ready` after the first frame.
-[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
+/// Stamps every key with the frame's number, for ever, and tells `ended` the number of each frame that ended.
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ended) {
     Application application({.dataFolder = folder});
     while (true) {
         const int frame = Preferences::GetInt("frame") + 1;
@@ -127,38 +157,46 @@ std::string PageOf(int frame) {
             Preferences::SetString(std::to_string(key), PageOf(frame));
         }
         application.Frame(0.01);
-        if (ready >= 0 && write(std::exchange(ready, -1), "!", 1) != 1) {
+        if (write(ended, &frame, sizeof frame) != sizeof frame) {
             _exit(1);
         }
     }
 }
 
-void KillWhileSaving(const std::filesystem::path& folder, int microseconds) {
+/// The number of the last frame that ended before the kill.
+int KillWhileSaving(const std::filesystem::path& folder, int microseconds) {
     int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
+    EXPECT_EQ(pipe(ends), 0);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         SaveUntilKilled(folder, ends[1]);
     }
     close(ends[1]);
-    char byte = 0;
-    EXPECT_EQ(read(ends[0], &byte, 1), 1);
+    // Once two frames have ended, the first is on the disk.
+    int frame = 0;
+    for (int ended = 0; ended < 2; ++ended) {
+        EXPECT_EQ(read(ends[0], &frame, sizeof frame), sizeof frame);
+    }
     usleep(microseconds);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    for (int next = 0; read(ends[0], &next, sizeof next) == sizeof next;) {
+        frame = next;
+    }
     close(ends[0]);
+    return frame;
 }
 
-TEST(PreferencesCrashTest, AKilledProcessLeavesAWholeFramesChanges) {
+TEST(PreferencesCrashTest, AKilledProcessLosesAtMostTheLastFrame) {
     const TemporaryFolder folder;
     Generator chance(1);
     int lastFrame = 0;
     for (int round = 0; round < 25; ++round) {
-        KillWhileSaving(folder.Path(), chance.Range(0, 8000));
+        const int ended = KillWhileSaving(folder.Path(), chance.Range(0, 8000));
         const Preferences reopened(folder.Path());
         const int frame = Preferences::GetInt("frame");
         ASSERT_GT(frame, std::exchange(lastFrame, frame));
+        ASSERT_GE(frame, ended - 1);
         for (int key = 0; key < KEYS_A_FRAME; ++key) {
             ASSERT_EQ(Preferences::GetString(std::to_string(key)), PageOf(frame));
         }
