@@ -1,0 +1,102 @@
+#include "engine/render/pass/MeshBatcher.h"
+
+namespace engine {
+namespace {
+
+/// Normals are rounded, so a face has to look this far away, out of 127, to be surely unseen.
+constexpr float GRAZING = 4;
+
+bool IsMirrored(const Instance& instance) {
+    return glm::determinant(glm::mat3(instance.pose)) < 0;
+}
+
+bool CanMerge(const Mesh& mesh, const Instance& instance) {
+    return mesh.TriangleCount() <= MeshBatcher::MAX_MERGED_TRIANGLES &&
+           glm::determinant(glm::mat3(instance.pose)) > 1e-9f;
+}
+
+} // namespace
+
+void MeshBatcher::Batch(const MeshQueue& queue, Viewpoint viewpoint, Need need, const Submit& submit) {
+    for (const auto& [mesh, instances] : queue.Groups()) {
+        _unmerged.clear();
+        for (const Instance& instance : instances) {
+            if (CanMerge(*mesh, instance)) {
+                Merged& merged = MergedFor(instance, need);
+                Merge(*mesh, instance, viewpoint, need, merged.mesh);
+                if (merged.mesh.TriangleCount() > BATCH_TRIANGLES) {
+                    Flush(merged, submit);
+                }
+            } else if (IsMirrored(instance)) {
+                submit(*mesh, {&instance, 1}, false);
+            } else {
+                _unmerged.push_back(instance);
+            }
+        }
+        if (!_unmerged.empty()) {
+            submit(*mesh, _unmerged, false);
+        }
+    }
+    for (Merged& merged : std::span(_merged).first(_mergedInUse)) {
+        Flush(merged, submit);
+    }
+    _mergedInUse = 0;
+}
+
+MeshBatcher::Merged& MeshBatcher::MergedFor(const Instance& instance, Need need) {
+    // A shadow is neither lit nor darkened.
+    Instance shared;
+    if (need == Need::Looks) {
+        shared.edgeHeight = instance.edgeHeight;
+        shared.darkening = instance.darkening;
+    }
+    for (Merged& merged : std::span(_merged).first(_mergedInUse)) {
+        if (merged.shared.edgeHeight == shared.edgeHeight && merged.shared.darkening == shared.darkening) {
+            return merged;
+        }
+    }
+    if (_mergedInUse == _merged.size()) {
+        _merged.emplace_back();
+    }
+    Merged& fresh = _merged[_mergedInUse++];
+    fresh.shared = shared;
+    return fresh;
+}
+
+void MeshBatcher::Merge(const Mesh& mesh, const Instance& instance, Viewpoint viewpoint, Need need,
+                        Mesh& into) {
+    const glm::mat3 linear(instance.pose);
+    const Vec3 origin(instance.pose[3]);
+    const glm::mat3 inverse = glm::inverse(linear);
+    const Vec3 viewer = inverse * (Vec3(viewpoint) - origin * viewpoint.w);
+    const float margin = -GRAZING * glm::length(viewer);
+    const auto first = static_cast<std::uint32_t>(into.vertices.size());
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        Mesh::Vertex& posed = into.vertices.emplace_back(Mesh::Vertex{linear * vertex.position + origin});
+        const Vec3 normal(vertex.normal);
+        const bool faces =
+            normal != Vec3(0) && glm::dot(normal, viewer - vertex.position * viewpoint.w) > margin;
+        if (faces && need == Need::Looks) {
+            posed.normal = Mesh::Vertex::PackNormal(glm::normalize(normal * inverse),
+                                                    vertex.normal.w || instance.unlit > 0);
+            posed.color = vertex.Resolved(instance.tint, instance.color);
+        }
+        // A merged vertex is never tinted, which leaves its alpha free to mark the faces that are kept.
+        posed.color.a = faces;
+    }
+    for (auto index = mesh.indices.begin(); index != mesh.indices.end(); index += 3) {
+        if (into.vertices[first + index[2]].color.a) {
+            into.indices.insert(into.indices.end(), {first + index[0], first + index[1], first + index[2]});
+        }
+    }
+}
+
+void MeshBatcher::Flush(Merged& merged, const Submit& submit) {
+    if (!merged.mesh.indices.empty()) {
+        submit(merged.mesh, {&merged.shared, 1}, true);
+    }
+    merged.mesh.vertices.clear();
+    merged.mesh.indices.clear();
+}
+
+} // namespace engine
