@@ -10,18 +10,38 @@ bool IsMirrored(const Instance& instance) {
     return glm::determinant(glm::mat3(instance.pose)) < 0;
 }
 
-bool CanMerge(const Mesh& mesh, const Instance& instance) {
-    return mesh.TriangleCount() <= MeshBatcher::MAX_MERGED_TRIANGLES &&
+/// Squeezed onto a line or a point, as a thing hidden by shrinking it is: it would cost a draw and show
+/// nothing. Something flattened onto a plane still shows.
+bool IsCollapsed(const Instance& instance) {
+    constexpr float SMALLEST = 1e-12f;
+    const glm::mat3 linear(instance.pose);
+    return LengthSquared(glm::cross(linear[0], linear[1])) < SMALLEST &&
+           LengthSquared(glm::cross(linear[1], linear[2])) < SMALLEST &&
+           LengthSquared(glm::cross(linear[2], linear[0])) < SMALLEST;
+}
+
+/// Instancing pays only for a large mesh shown many times with its looks. A shape alone is cheap to pose, and
+/// a mesh shown once is posed once either way; merged, they lose the half of their faces that looks away.
+bool CanMerge(const MeshQueue::Group& group, const Instance& instance, MeshBatcher::Need need,
+              MeshBatcher::Faces faces) {
+    const bool culls = faces == MeshBatcher::Faces::AnyWay &&
+                       (need == MeshBatcher::Need::ShapeOnly || group.instances.size() == 1);
+    return (culls || group.mesh->TriangleCount() <= MeshBatcher::MAX_MERGED_TRIANGLES) &&
            glm::determinant(glm::mat3(instance.pose)) > 1e-9f;
 }
 
 } // namespace
 
-void MeshBatcher::Batch(const MeshQueue& queue, Viewpoint viewpoint, Need need, const Submit& submit) {
-    for (const auto& [mesh, instances] : queue.Groups()) {
+void MeshBatcher::Batch(const MeshQueue& queue, Viewpoint viewpoint, Need need, const Submit& submit,
+                        Faces faces) {
+    for (const MeshQueue::Group& group : queue.Groups()) {
+        const Mesh* mesh = group.mesh;
         _unmerged.clear();
-        for (const Instance& instance : instances) {
-            if (CanMerge(*mesh, instance)) {
+        for (const Instance& instance : group.instances) {
+            if (IsCollapsed(instance)) {
+                continue;
+            }
+            if (CanMerge(group, instance, need, faces)) {
                 Merged& merged = MergedFor(instance, need);
                 Merge(*mesh, instance, viewpoint, need, merged.mesh);
                 if (merged.mesh.TriangleCount() > BATCH_TRIANGLES) {

@@ -9,15 +9,17 @@ bool IsMirrored(const Instance& instance) {
 
 } // namespace
 
-void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need) {
-    _batcher.Batch(queue, viewpoint, need,
-                   [this](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
-                       if (transient) {
-                           DrawMerged(mesh, instances.front());
-                       } else {
-                           Draw(mesh, instances);
-                       }
-                   });
+void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need, Faces faces) {
+    _batcher.Batch(
+        queue, viewpoint, need,
+        [this](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
+            if (transient) {
+                DrawMerged(mesh, instances.front());
+            } else {
+                Draw(mesh, instances);
+            }
+        },
+        faces);
 }
 
 void MeshDrawer::Draw(const Mesh& mesh, std::span<const Instance> instances) {

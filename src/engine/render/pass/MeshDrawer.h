@@ -15,8 +15,10 @@ struct MeshBuffers {
 class MeshDrawer {
 public:
     using Need = MeshBatcher::Need;
+    using Faces = MeshBatcher::Faces;
 
-    void Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need = Need::Looks);
+    void Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need = Need::Looks,
+              Faces faces = Faces::AnyWay);
     void Draw(const Mesh& mesh, std::span<const Instance> instances);
 
 private:

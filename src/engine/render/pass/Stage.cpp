@@ -142,11 +142,11 @@ void Stage::DrawGround(const Shot& shot) {
     UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
     // Passes only where neither bit is set, and sets the lower, so that each pixel is drawn once.
     glStencilFunc(GL_GREATER, UNSHADED_GROUND | COVERED, OPENING | COVERED);
-    _meshes.Draw(shot.layeredGrounds, ViewpointOf(shot.view));
+    _meshes.Draw(shot.layeredGrounds, ViewpointOf(shot.view), MeshDrawer::Need::Looks, MeshDrawer::Faces::Up);
     UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
     for (const auto& [order, queue] : shot.grounds) {
         UseOrder(order);
-        _meshes.Draw(queue, ViewpointOf(shot.view));
+        _meshes.Draw(queue, ViewpointOf(shot.view), MeshDrawer::Need::Looks, MeshDrawer::Faces::Up);
     }
     UseOrder(0);
 }
