@@ -14,11 +14,22 @@ using namespace engine;
 
 namespace {
 
-/// A triangle as drawn: where its corners land, and how it darkens.
+/// A triangle as drawn: where its corners land, its colour before light, and how it darkens.
 struct Drawn {
-    std::array<Vec3, 3> corners;
-    float edgeHeight;
-    float darkening;
+    /// As the shader has it.
+    static Drawn Of(const Mesh& mesh, std::size_t first, const Instance& instance) {
+        const Mesh::Vertex& last = mesh.vertices[mesh.indices[first + 2]];
+        const Color tint = last.color.a > 127 ? instance.tint * 2.0f : WHITE;
+        const Color factor = tint * instance.color;
+        Drawn drawn{{},
+                    Vec3(last.color) / 255.0f * Vec3(factor.r, factor.g, factor.b),
+                    instance.edgeHeight,
+                    instance.darkening};
+        for (std::size_t k = 0; k < 3; ++k) {
+            drawn.corners[k] = instance.pose * Vec4(mesh.vertices[mesh.indices[first + k]].position, 1);
+        }
+        return drawn;
+    }
 
     bool operator==(const Drawn& other) const {
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -26,8 +37,15 @@ struct Drawn {
                 return false;
             }
         }
-        return edgeHeight == other.edgeHeight && darkening == other.darkening;
+        // Colours are rounded to 8 bits at half their value.
+        return glm::distance(paint, other.paint) < 2.5f / 255 && edgeHeight == other.edgeHeight &&
+               darkening == other.darkening;
     }
+
+    std::array<Vec3, 3> corners;
+    Vec3 paint;
+    float edgeHeight;
+    float darkening;
 };
 
 /// Finds triangles quickly, by the first corner's x.
@@ -64,21 +82,16 @@ struct Tally {
 Tally BatchAll(const MeshQueue& queue, Viewpoint viewpoint,
                MeshBatcher::Need need = MeshBatcher::Need::Looks) {
     Tally tally;
-    MeshBatcher().Batch(
-        queue, viewpoint, need, [&](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
-            ++tally.draws;
-            tally.merged += transient;
-            for (const Instance& instance : instances) {
-                for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-                    Drawn& drawn =
-                        tally.triangles.emplace_back(Drawn{{}, instance.edgeHeight, instance.darkening});
-                    for (std::size_t k = 0; k < 3; ++k) {
-                        const Vec3 at = mesh.vertices[mesh.indices[i + k]].position;
-                        drawn.corners[k] = instance.pose * Vec4(at, 1);
-                    }
-                }
-            }
-        });
+    MeshBatcher().Batch(queue, viewpoint, need,
+                        [&](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
+                            ++tally.draws;
+                            tally.merged += transient;
+                            for (const Instance& instance : instances) {
+                                for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                                    tally.triangles.push_back(Drawn::Of(mesh, i, instance));
+                                }
+                            }
+                        });
     return tally;
 }
 
@@ -87,7 +100,7 @@ protected:
     static constexpr int OPENINGS = 6;
 
     BatchingTest() {
-        Models::Define("model test_crate\n  box 1 red\n"
+        Models::Define("model test_crate\n  box 1 tint*1.6\n  box .5 red at 0 1 0\n"
                        "model test_barrel\n  cyl .5 1 blue sides 7\n"
                        "model test_cone\n  ball .6 green sides 6\n",
                        "test");
@@ -167,9 +180,12 @@ TEST_F(BatchingTest, MergedDrawsShowTheSameTrianglesAsInstancedOnes) {
         return glm::scale(glm::translate(Mat4(1), at) * glm::mat4_cast(FromYaw(yaw)), scale);
     };
     MeshQueue queue;
-    queue.Add(crate, {.pose = posed({0, 0, 0}, 10)});
+    // A tint that brightens a colour past white.
+    queue.Add(crate, {.pose = posed({0, 0, 0}, 10), .tint = {0.9f, 0.8f, 0.5f}});
     queue.Add(cone, {.pose = posed({3, -1, 0}, 50, Vec3(2)), .edgeHeight = 0, .darkening = 0.25f});
-    queue.Add(crate, {.pose = posed({-3, -1, 0}, 80), .edgeHeight = 0.5f, .darkening = 0.2f});
+    queue.Add(
+        crate,
+        {.pose = posed({-3, -1, 0}, 80), .color = {0.5f, 1, 0.8f}, .edgeHeight = 0.5f, .darkening = 0.2f});
     queue.Add(cone, {.pose = posed({-3, -2, 1}, 0), .edgeHeight = 0.5f, .darkening = 0.2f});
     queue.Add(crate, {.pose = posed({0, 0, 4}, 0, {-1, 1, 1})});
     queue.Add(large, {.pose = posed({0, 0, -9}, 30), .edgeHeight = 0.5f, .darkening = 0.2f});
@@ -185,19 +201,15 @@ TEST_F(BatchingTest, MergedDrawsShowTheSameTrianglesAsInstancedOnes) {
     once.Add(large, {.pose = posed({0, 0, -9}, 30)});
     EXPECT_EQ(BatchAll(once, Eye()).merged, 1);
 
-    // Every triangle drawn is one of an instance, as the instance would be drawn; and every one that clearly
-    // faces the eye is drawn.
+    // Every triangle drawn is one of an instance, in its colour; and every one that clearly faces the eye is
+    // drawn.
     std::vector<Drawn> whole;
     std::vector<Drawn> facing;
     for (const MeshQueue::Group& group : queue.Groups()) {
         for (const Instance& instance : group.instances) {
             const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
             for (std::size_t i = 0; i < group.mesh->indices.size(); i += 3) {
-                Drawn drawn{{}, instance.edgeHeight, instance.darkening};
-                for (std::size_t k = 0; k < 3; ++k) {
-                    drawn.corners[k] =
-                        instance.pose * Vec4(group.mesh->vertices[group.mesh->indices[i + k]].position, 1);
-                }
+                const Drawn drawn = Drawn::Of(*group.mesh, i, instance);
                 whole.push_back(drawn);
                 const Vec3 normal =
                     glm::normalize(normals * Vec3(group.mesh->vertices[group.mesh->indices[i + 2]].normal));

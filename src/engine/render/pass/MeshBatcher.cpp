@@ -30,6 +30,13 @@ bool CanMerge(const MeshQueue::Group& group, const Instance& instance, MeshBatch
            glm::determinant(glm::mat3(instance.pose)) > 1e-9f;
 }
 
+/// The colour at half its value, as a tinted vertex shows it under a white tint. So a colour that a tint
+/// brightens past white is lit as the instance itself would light it, before it is held to white.
+glm::u8vec4 Halved(const Mesh::Vertex& vertex, const Instance& instance) {
+    const Color k = vertex.color.a ? instance.tint * instance.color : instance.color * 0.5f;
+    return {glm::min(Vec3(vertex.color) * Vec3(k.r, k.g, k.b) + 0.5f, 255.0f), 0};
+}
+
 } // namespace
 
 void MeshBatcher::Batch(const MeshQueue& queue, Viewpoint viewpoint, Need need, const Submit& submit,
@@ -99,10 +106,10 @@ void MeshBatcher::Merge(const Mesh& mesh, const Instance& instance, Viewpoint vi
         if (faces && need == Need::Looks) {
             posed.normal = Mesh::Vertex::PackNormal(glm::normalize(normal * inverse),
                                                     vertex.normal.w || instance.unlit > 0);
-            posed.color = vertex.Resolved(instance.tint, instance.color);
+            posed.color = Halved(vertex, instance);
         }
-        // A merged vertex is never tinted, which leaves its alpha free to mark the faces that are kept.
-        posed.color.a = faces;
+        // The faces that are kept are marked by their tint.
+        posed.color.a = faces ? Mesh::Vertex::TINTED : 0;
     }
     for (auto index = mesh.indices.begin(); index != mesh.indices.end(); index += 3) {
         if (into.vertices[first + index[2]].color.a) {
