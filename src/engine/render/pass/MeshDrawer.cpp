@@ -10,16 +10,22 @@ bool IsMirrored(const Instance& instance) {
 } // namespace
 
 void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need, Faces faces) {
+    bool merged = false;
     _batcher.Batch(
         queue, viewpoint, need,
-        [this](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
+        [&](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
             if (transient) {
                 DrawMerged(mesh, instances.front());
+                merged = true;
             } else {
                 Draw(mesh, instances);
             }
         },
         faces);
+    // Once for the whole queue, whatever the number of merged draws: each flush costs the rasteriser a pass.
+    if (merged) {
+        glFlush();
+    }
 }
 
 void MeshDrawer::Draw(const Mesh& mesh, std::span<const Instance> instances) {
@@ -44,7 +50,10 @@ void MeshDrawer::DrawMerged(const Mesh& merged, const Instance& shared) {
     _mergedBuffers.vertices.Upload(merged.vertices);
     _mergedBuffers.indices.Upload(merged.indices);
     Submit(merged, {&shared, 1});
-    glFlush();
+    // A full batch is sent off at once, to be rasterised while the next is prepared.
+    if (merged.TriangleCount() > MeshBatcher::BATCH_TRIANGLES) {
+        glFlush();
+    }
 }
 
 void MeshDrawer::Describe(MeshBuffers& buffers) {
