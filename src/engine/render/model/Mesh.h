@@ -27,6 +27,9 @@ struct Paint {
 /// other two, so that a box needs 8 vertices and not 24.
 struct Mesh {
     struct Vertex {
+        /// The alpha of a tinted colour.
+        static constexpr std::uint8_t TINTED = 255;
+
         static glm::i8vec4 PackNormal(Vec3 unit, bool glows) { return {unit * 127.0f, glows ? 127 : 0}; }
         /// Packs the colour that `color` stands for under a tint, times `factor`.
         glm::u8vec4 Resolved(Color tint, Color factor) const {

@@ -66,7 +66,7 @@ std::vector<Corners> Triangulate(Face rest, Vec3 normal) {
 
 glm::u8vec4 PackColor(const Paint& paint) {
     const Vec3 color = Vec3(paint.color.r, paint.color.g, paint.color.b) * (paint.tinted ? 0.5f : 1.0f);
-    return {glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f, paint.tinted ? 255 : 0};
+    return {glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f, paint.tinted ? Mesh::Vertex::TINTED : 0};
 }
 
 bool IsMirrored(const Mat4& pose) {

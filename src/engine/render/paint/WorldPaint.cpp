@@ -27,8 +27,12 @@ Mat4 WorldPaint::PlaneToWorld(const View& view) const {
 
 void WorldPaint::Draw(const View& view) {
     DrawList list;
-    Record(list, {.transform = PlaneToWorld(view), .tint = tint, .effects = effects});
+    Paint(list, view);
     Painter::Draw(list, view.viewProjection, view.size);
+}
+
+void WorldPaint::Paint(DrawList& list, const View& view) const {
+    Record(list, {.transform = PlaneToWorld(view), .tint = tint, .effects = effects});
 }
 
 void WorldPaint::CopySettingsTo(WorldPaint& copy) const {

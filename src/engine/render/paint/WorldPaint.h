@@ -26,6 +26,8 @@ public:
 
     Sphere Extent() const final;
     void Draw(const View& view) final;
+    /// Adds what Draw would draw to `list`, which goes through the view's projection.
+    void Paint(DrawList& list, const View& view) const;
 
 protected:
     void CopySettingsTo(WorldPaint& copy) const;

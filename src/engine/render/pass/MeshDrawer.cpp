@@ -3,41 +3,29 @@
 namespace engine {
 namespace {
 
-constexpr int MAX_MERGED_TRIANGLES = 1200;
-/// Merged triangles are sent off this many at a time, so that they are rasterised while the next are
-/// prepared.
-constexpr int BATCH_TRIANGLES = 8000;
-/// Normals are rounded, so a face has to look this far away, out of 127, to be surely unseen.
-constexpr float GRAZING = 4;
-
 bool IsMirrored(const Instance& instance) {
     return glm::determinant(glm::mat3(instance.pose)) < 0;
 }
 
-bool CanMerge(const Instance& instance) {
-    return instance.darkening == 0 && glm::determinant(glm::mat3(instance.pose)) > 1e-9f;
-}
-
 } // namespace
 
-void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need) {
-    for (const auto& [mesh, instances] : queue.Groups()) {
-        _unmerged.clear();
-        for (const Instance& instance : instances) {
-            if (mesh->TriangleCount() <= MAX_MERGED_TRIANGLES && CanMerge(instance)) {
-                Merge(*mesh, instance, viewpoint, need);
-                if (_merged.TriangleCount() > BATCH_TRIANGLES) {
-                    DrawMerged();
-                }
-            } else if (IsMirrored(instance)) {
-                Draw(*mesh, {&instance, 1});
+void MeshDrawer::Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need, Faces faces) {
+    bool merged = false;
+    _batcher.Batch(
+        queue, viewpoint, need,
+        [&](const Mesh& mesh, std::span<const Instance> instances, bool transient) {
+            if (transient) {
+                DrawMerged(mesh, instances.front());
+                merged = true;
             } else {
-                _unmerged.push_back(instance);
+                Draw(mesh, instances);
             }
-        }
-        Draw(*mesh, _unmerged);
+        },
+        faces);
+    // Once for the whole queue, whatever the number of merged draws: each flush costs the rasteriser a pass.
+    if (merged) {
+        glFlush();
     }
-    DrawMerged();
 }
 
 void MeshDrawer::Draw(const Mesh& mesh, std::span<const Instance> instances) {
@@ -55,47 +43,17 @@ void MeshDrawer::Draw(const Mesh& mesh, std::span<const Instance> instances) {
     Submit(mesh, instances);
 }
 
-void MeshDrawer::Merge(const Mesh& mesh, const Instance& instance, Viewpoint viewpoint, Need need) {
-    const glm::mat3 linear(instance.pose);
-    const Vec3 origin(instance.pose[3]);
-    const glm::mat3 inverse = glm::inverse(linear);
-    const Vec3 viewer = inverse * (Vec3(viewpoint) - origin * viewpoint.w);
-    const float margin = -GRAZING * glm::length(viewer);
-    const auto first = static_cast<std::uint32_t>(_merged.vertices.size());
-    for (const Mesh::Vertex& vertex : mesh.vertices) {
-        Mesh::Vertex& posed = _merged.vertices.emplace_back(Mesh::Vertex{linear * vertex.position + origin});
-        const Vec3 normal(vertex.normal);
-        const bool faces =
-            normal != Vec3(0) && glm::dot(normal, viewer - vertex.position * viewpoint.w) > margin;
-        if (faces && need == Need::Looks) {
-            posed.normal = Mesh::Vertex::PackNormal(glm::normalize(normal * inverse),
-                                                    vertex.normal.w || instance.unlit > 0);
-            posed.color = vertex.Resolved(instance.tint, instance.color);
-        }
-        // A merged vertex is never tinted, which leaves its alpha free to mark the faces that are kept.
-        posed.color.a = faces;
+void MeshDrawer::DrawMerged(const Mesh& merged, const Instance& shared) {
+    if (_mergedBuffers.array.Bind()) {
+        Describe(_mergedBuffers);
     }
-    for (auto index = mesh.indices.begin(); index != mesh.indices.end(); index += 3) {
-        if (_merged.vertices[first + index[2]].color.a) {
-            _merged.indices.push_back(first + index[0]);
-            _merged.indices.push_back(first + index[1]);
-            _merged.indices.push_back(first + index[2]);
-        }
-    }
-}
-
-void MeshDrawer::DrawMerged() {
-    if (!_merged.indices.empty()) {
-        if (_mergedBuffers.array.Bind()) {
-            Describe(_mergedBuffers);
-        }
-        _mergedBuffers.vertices.Upload(_merged.vertices);
-        _mergedBuffers.indices.Upload(_merged.indices);
-        Submit(_merged, std::array{Instance{}});
+    _mergedBuffers.vertices.Upload(merged.vertices);
+    _mergedBuffers.indices.Upload(merged.indices);
+    Submit(merged, {&shared, 1});
+    // A full batch is sent off at once, to be rasterised while the next is prepared.
+    if (merged.TriangleCount() > MeshBatcher::BATCH_TRIANGLES) {
         glFlush();
     }
-    _merged.vertices.clear();
-    _merged.indices.clear();
 }
 
 void MeshDrawer::Describe(MeshBuffers& buffers) {

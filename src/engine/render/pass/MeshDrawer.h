@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/render/gl/Buffer.h"
-#include "engine/render/pass/MeshQueue.h"
+#include "engine/render/pass/MeshBatcher.h"
 
 namespace engine {
-
-/// Where faces are looked at from: a point, or with w = 0 a direction toward the viewer.
-using Viewpoint = Vec4;
 
 struct MeshBuffers {
     gl::VertexArray array;
@@ -14,28 +11,24 @@ struct MeshBuffers {
     gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
-/// Sends meshes to whichever program is in use.
-///
-/// Large meshes are instanced. Small ones are posed here and merged into a single draw, without the faces
-/// that look away: a software renderer spends more on each instance, and on each triangle it culls, than that
-/// costs.
+/// Sends meshes to whichever program is in use, batched as MeshBatcher says.
 class MeshDrawer {
 public:
-    enum class Need { Looks, ShapeOnly };
+    using Need = MeshBatcher::Need;
+    using Faces = MeshBatcher::Faces;
 
-    void Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need = Need::Looks);
+    void Draw(const MeshQueue& queue, Viewpoint viewpoint, Need need = Need::Looks,
+              Faces faces = Faces::AnyWay);
     void Draw(const Mesh& mesh, std::span<const Instance> instances);
 
 private:
-    void Merge(const Mesh& mesh, const Instance& instance, Viewpoint viewpoint, Need need);
-    void DrawMerged();
+    void DrawMerged(const Mesh& merged, const Instance& shared);
     void Describe(MeshBuffers& buffers);
     void Submit(const Mesh& mesh, std::span<const Instance> instances);
 
+    MeshBatcher _batcher;
     gl::Buffer _instances;
-    Mesh _merged;
     MeshBuffers _mergedBuffers;
-    std::vector<Instance> _unmerged;
 };
 
 } // namespace engine

@@ -55,7 +55,9 @@ Shot Shot::Through(const Camera& camera) {
         }
     }
     for (Translucent* translucent : Translucent::Running()) {
-        if (const Sphere extent = translucent->Extent(); isChosen(translucent) && shot.view.Sees(extent)) {
+        // Nothing with no extent draws anything: an emitter between bursts, a label without text.
+        if (const Sphere extent = translucent->Extent();
+            extent.radius > 0 && isChosen(translucent) && shot.view.Sees(extent)) {
             shot.veils.push_back({translucent->Order(), shot.view.DepthOf(extent.center), translucent});
         }
     }

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/gl/State.h"
+#include "engine/render/paint/Painter.h"
+#include "engine/render/paint/WorldPaint.h"
 
 namespace engine {
 namespace {
@@ -140,11 +142,11 @@ void Stage::DrawGround(const Shot& shot) {
     UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
     // Passes only where neither bit is set, and sets the lower, so that each pixel is drawn once.
     glStencilFunc(GL_GREATER, UNSHADED_GROUND | COVERED, OPENING | COVERED);
-    _meshes.Draw(shot.layeredGrounds, ViewpointOf(shot.view));
+    _meshes.Draw(shot.layeredGrounds, ViewpointOf(shot.view), MeshDrawer::Need::Looks, MeshDrawer::Faces::Up);
     UseStencil(UNSHADED_GROUND, OPENING, GL_REPLACE);
     for (const auto& [order, queue] : shot.grounds) {
         UseOrder(order);
-        _meshes.Draw(queue, ViewpointOf(shot.view));
+        _meshes.Draw(queue, ViewpointOf(shot.view), MeshDrawer::Need::Looks, MeshDrawer::Faces::Up);
     }
     UseOrder(0);
 }
@@ -180,14 +182,33 @@ void Stage::DrawSky(const Shot& shot) {
 }
 
 void Stage::DrawVeils(const Shot& shot) {
+    // Flat things that follow one another share a list, which draws each kind of them at once wherever that
+    // keeps the order of what overlaps.
+    DrawList paints;
+    bool paintsOnTop = false;
+    const auto drawPaints = [&] {
+        if (!paints.Items().empty()) {
+            gl::UseBlendedState(!paintsOnTop);
+            Painter::Draw(paints, shot.view.viewProjection, shot.view.size);
+            paints.Clear();
+        }
+    };
     for (const Shot::Veil& veil : shot.veils) {
-        if (veil.translucent) {
+        const auto* paint = dynamic_cast<const WorldPaint*>(veil.translucent);
+        if (!paint || paint->IsOnTop() != paintsOnTop) {
+            drawPaints();
+        }
+        if (paint) {
+            paintsOnTop = paint->IsOnTop();
+            paint->Paint(paints, shot.view);
+        } else if (veil.translucent) {
             gl::UseBlendedState(!veil.translucent->IsOnTop());
             veil.translucent->Draw(shot.view);
         } else {
             DrawSeeThrough(shot, veil);
         }
     }
+    drawPaints();
 }
 
 void Stage::DrawSeeThrough(const Shot& shot, const Shot::Veil& veil) {
