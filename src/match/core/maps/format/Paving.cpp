@@ -34,6 +34,12 @@ constexpr int MOST_INDEX_CELLS = 16;
 
 /// How far a piece of ground runs under the patch above it: far less than a pixel, far more than rounding.
 constexpr float COVER_MARGIN = 0.01f;
+/// A patch smaller than this, in square units, is not cut round: the pieces would cost more to draw than the
+/// little that they save.
+constexpr float LEAST_COVER = 20;
+/// A cut must hide this much, in square units, for each piece that it leaves, for each costs the rasteriser
+/// a few triangles more: a ring round a crater otherwise costs more than the overdraw that it saves.
+constexpr float LEAST_HIDDEN_PER_PIECE = 8;
 /// The side of a square of the index of covers, and the most squares a cover may span each way in it.
 constexpr float COVER_CELL = 8;
 constexpr int MOST_COVER_CELLS = 32;
@@ -211,6 +217,20 @@ private:
     std::vector<std::uint32_t> _wide;
 };
 
+/// Adds `piece` less `cover` to `out`, or `piece` whole where the cut would hide too little for its pieces.
+void CutRound(clipping::Polygon piece, const clipping::Polygon& cover, std::vector<clipping::Polygon>& out) {
+    const std::size_t first = out.size();
+    clipping::Subtract(piece, cover, COVER_MARGIN, out);
+    float left = 0;
+    for (std::size_t i = first; i < out.size(); ++i) {
+        left += clipping::AreaOf(out[i]);
+    }
+    if (clipping::AreaOf(piece) - left < LEAST_HIDDEN_PER_PIECE * static_cast<float>(out.size() - first)) {
+        out.resize(first);
+        out.push_back(std::move(piece));
+    }
+}
+
 /// What is left of `part` beyond all the covers.
 std::vector<clipping::Polygon> Uncover(const clipping::Polygon& part, const Covers& covers) {
     std::vector<clipping::Polygon> left{part};
@@ -218,7 +238,7 @@ std::vector<clipping::Polygon> Uncover(const clipping::Polygon& part, const Cove
         std::vector<clipping::Polygon> next;
         for (clipping::Polygon& piece : left) {
             if (clipping::BoxOf(piece).Overlaps(cover->box)) {
-                clipping::Subtract(piece, cover->polygon, COVER_MARGIN, next);
+                CutRound(std::move(piece), cover->polygon, next);
             } else {
                 next.push_back(std::move(piece));
             }

@@ -11,10 +11,6 @@ namespace game::paving {
 
 using Ground = std::vector<Patch>;
 
-/// A patch smaller than this, in square units, is not cut round by `Uncovered`: the many small pieces cost
-/// more to draw than the little that they would save, as measured on the city.
-inline constexpr float LEAST_COVER = 200;
-
 struct Road {
     Contour middle;
     float width = 0;
@@ -39,9 +35,9 @@ void AddRipples(Ground& ground);
 /// What shows as a rim around these patches when it is laid below them all.
 Ground EdgeOf(std::span<const Patch> patches, float width, engine::Color color);
 /// Pieces that show what the patches show, drawn uppermost first with each pixel taking the first that covers
-/// it, but that cover each place about once: each patch less those above it, except where they are too small
-/// to be worth cutting round (`LEAST_COVER`). A piece runs a little way under the edge of the patch that it
-/// was cut by, so that no crack opens between them.
+/// it, but that cover each place about once: each patch less those above it, except where cutting round one
+/// would cost more triangles than it saves overdraw. A piece runs a little way under the edge of the patch
+/// that it was cut by, so that no crack opens between them.
 Ground Uncovered(std::span<const Patch> ground);
 /// The pieces of a broken line between two distances along it, centred there.
 std::vector<Contour> Dashes(const engine::Spline& line, engine::Vec2 stretch, float on, float off);
