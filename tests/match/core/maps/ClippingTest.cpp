@@ -123,5 +123,24 @@ TEST(ClippingTest, LeavesWholeWhatTheHoleMisses) {
     EXPECT_NEAR(area, 1, 1e-5f);
 }
 
+TEST(ClippingTest, GrowsEachSideOut) {
+    engine::Generator random(9);
+    for (int trial = 0; trial < 100; ++trial) {
+        const Polygon polygon = RandomConvex(random, Vec2(0), random.Range(0.1f, 20.0f));
+        const Polygon grown = Grown(polygon, 0.01f);
+        ASSERT_EQ(grown.size(), polygon.size());
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            ASSERT_LE(glm::distance(grown[i], polygon[i]), 0.04f + 1e-5f) << trial;
+            // Even beside the sharpest corners the sides move out, if by less.
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % polygon.size()];
+            const Vec2 out = glm::normalize(Vec2(b.y - a.y, a.x - b.x));
+            ASSERT_TRUE(Holds(grown, a)) << trial;
+            ASSERT_TRUE(Holds(grown, (a + b) / 2.0f + out * 1e-4f)) << trial;
+            ASSERT_FALSE(Holds(grown, (a + b) / 2.0f + out * 0.02f)) << trial;
+        }
+    }
+}
+
 } // namespace
 } // namespace game::clipping

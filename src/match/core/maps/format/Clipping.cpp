@@ -137,6 +137,19 @@ Polygon Clipped(const Polygon& polygon, Vec2 normal, float offset) {
     return kept.size() >= 3 && AreaOf(kept) > NO_AREA ? kept : Polygon{};
 }
 
+Polygon Grown(const Polygon& polygon, float distance) {
+    Polygon grown;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 before = polygon[(i + polygon.size() - 1) % polygon.size()];
+        const Vec2 after = polygon[(i + 1) % polygon.size()];
+        const Vec2 outward = -(InwardOf(before, polygon[i]) + InwardOf(polygon[i], after));
+        // Along the bisector, as far as keeps both sides `distance` out.
+        const float along = glm::dot(outward, outward) / 2;
+        grown.push_back(polygon[i] + outward * (distance / std::max(along, 1 / 8.0f)));
+    }
+    return grown;
+}
+
 std::vector<Polygon> Merged(std::vector<Polygon> pieces) {
     for (bool joinedAny = true; joinedAny;) {
         joinedAny = false;

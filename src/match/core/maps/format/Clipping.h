@@ -24,6 +24,8 @@ Polygon Tidied(std::span<const engine::Vec2> corners);
 Polygon Clipped(const Polygon& polygon, engine::Vec2 normal, float offset);
 /// Whether some side of either leaves the other wholly beyond it; false may still mean that they only touch.
 bool AreApart(const Polygon& a, const Polygon& b);
+/// Pushed out by `distance` all round, and by at most four times that at a sharp corner.
+Polygon Grown(const Polygon& polygon, float distance);
 /// The same pieces, fewer: two that share a whole side become one wherever that one is convex.
 std::vector<Polygon> Merged(std::vector<Polygon> pieces);
 /// Adds to `out` convex pieces that together make `polygon` less `hole`, the hole first shrunk by `margin`

@@ -34,6 +34,8 @@ constexpr int MOST_INDEX_CELLS = 16;
 
 /// How far a piece of ground runs under the patch above it: far less than a pixel, far more than rounding.
 constexpr float COVER_MARGIN = 0.01f;
+/// How far the pieces of a patch that was cut reach over one another: a fiftieth of a pixel at most.
+constexpr float OVERLAP = 0.0005f;
 /// A patch smaller than this, in square units, is not cut round: the pieces would cost more to draw than the
 /// little that they save.
 constexpr float LEAST_COVER = 20;
@@ -310,8 +312,14 @@ Ground Uncovered(std::span<const Patch> ground) {
     for (const Patch& patch : ground | std::views::reverse) {
         std::vector<clipping::Polygon> parts = ConvexPartsOf(patch.outline);
         for (const clipping::Polygon& part : parts) {
-            for (clipping::Polygon& piece : Uncover(part, covers)) {
-                pieces.push_back({{std::move(piece)}, patch.color, patch.layer, patch.use});
+            std::vector<clipping::Polygon> left = Uncover(part, covers);
+            const bool whole = left.size() == 1 && left.front() == part;
+            for (clipping::Polygon& piece : left) {
+                // Where their corners meet the sides of their neighbours, rounding may leave hairline gaps.
+                pieces.push_back({{whole ? std::move(piece) : clipping::Grown(piece, OVERLAP)},
+                                  patch.color,
+                                  patch.layer,
+                                  patch.use});
             }
         }
         const auto areas =
