@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+using Corners = std::array<Vec3, 3>;
+
 constexpr float NO_AREA = 1e-9f;
 
 float Turn(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) {

@@ -141,7 +141,7 @@ std::vector<clipping::Polygon> ConvexPartsOf(const Contour& outline) {
     const Vec3 area = AreaVector(face);
     std::vector<clipping::Polygon> parts;
     if (glm::length(area) > 0) {
-        for (const Corners& corners : Triangulate(face, glm::normalize(area))) {
+        for (const auto& corners : Triangulate(face, glm::normalize(area))) {
             const Vec2 triangle[] = {ToVector2(corners[0]), ToVector2(corners[1]), ToVector2(corners[2])};
             if (clipping::Polygon part = clipping::Tidied(triangle); part.size() == 3) {
                 parts.push_back(std::move(part));
