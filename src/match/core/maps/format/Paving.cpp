@@ -235,14 +235,21 @@ void CutRound(clipping::Polygon piece, const clipping::Polygon& cover, std::vect
 
 /// What is left of `part` beyond all the covers.
 std::vector<clipping::Polygon> Uncover(const clipping::Polygon& part, const Covers& covers) {
-    std::vector<clipping::Polygon> left{part};
-    for (const Covers::Cover* cover : covers.Near(clipping::BoxOf(part))) {
-        std::vector<clipping::Polygon> next;
-        for (clipping::Polygon& piece : left) {
-            if (clipping::BoxOf(piece).Overlaps(cover->box)) {
-                CutRound(std::move(piece), cover->polygon, next);
-            } else {
-                next.push_back(std::move(piece));
+    // Each with its box, which is asked for once for every cover that comes near.
+    std::vector<std::pair<clipping::Polygon, Rect>> left{{part, clipping::BoxOf(part)}};
+    std::vector<clipping::Polygon> cut;
+    for (const Covers::Cover* cover : covers.Near(left.front().second)) {
+        std::vector<std::pair<clipping::Polygon, Rect>> next;
+        for (auto& [piece, box] : left) {
+            if (!box.Overlaps(cover->box)) {
+                next.emplace_back(std::move(piece), box);
+                continue;
+            }
+            cut.clear();
+            CutRound(std::move(piece), cover->polygon, cut);
+            for (clipping::Polygon& rest : cut) {
+                const Rect restBox = clipping::BoxOf(rest);
+                next.emplace_back(std::move(rest), restBox);
             }
         }
         left = std::move(next);
@@ -250,7 +257,11 @@ std::vector<clipping::Polygon> Uncover(const clipping::Polygon& part, const Cove
             break;
         }
     }
-    return left;
+    std::vector<clipping::Polygon> pieces;
+    for (auto& [piece, box] : left) {
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
 }
 
 } // namespace
