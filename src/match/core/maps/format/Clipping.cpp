@@ -171,10 +171,23 @@ bool AreApart(const Polygon& a, const Polygon& b) {
     return HasSideApart(a, b) || HasSideApart(b, a);
 }
 
-void Subtract(const Polygon& polygon, const Polygon& hole, float margin, std::vector<Polygon>& out) {
+bool Subtract(const Polygon& polygon, const Polygon& hole, float margin, std::vector<Polygon>& out,
+              float leastHiddenPerPiece) {
+    const std::size_t first = out.size();
+    // What is left only grows, and so do the pieces: once they cannot hide enough, no later cut helps.
+    float left = 0;
+    const float area = AreaOf(polygon);
+    const auto keep = [&](Polygon piece) {
+        left += AreaOf(piece);
+        out.push_back(std::move(piece));
+        if (area - left < leastHiddenPerPiece * static_cast<float>(out.size() - first)) {
+            out.resize(first);
+            return false;
+        }
+        return true;
+    };
     if (AreApart(polygon, hole)) {
-        out.push_back(polygon);
-        return;
+        return keep(polygon);
     }
     // Peeled side by side of the hole: each piece is what lies beyond one side and within those before it.
     Polygon rest = polygon;
@@ -186,14 +199,14 @@ void Subtract(const Polygon& polygon, const Polygon& hole, float margin, std::ve
         }
         const float offset = glm::dot(inward, from) + margin;
         if (IsBeyond(rest, inward, offset)) {
-            out.push_back(std::move(rest));
-            return;
+            return keep(std::move(rest));
         }
-        if (Polygon beyond = Clipped(rest, -inward, -offset); !beyond.empty()) {
-            out.push_back(std::move(beyond));
+        if (Polygon beyond = Clipped(rest, -inward, -offset); !beyond.empty() && !keep(std::move(beyond))) {
+            return false;
         }
         rest = Clipped(rest, inward, offset);
     }
+    return true;
 }
 
 } // namespace game::clipping

@@ -30,6 +30,9 @@ Polygon Grown(const Polygon& polygon, float distance);
 std::vector<Polygon> Merged(std::vector<Polygon> pieces);
 /// Adds to `out` convex pieces that together make `polygon` less `hole`, the hole first shrunk by `margin`
 /// all round, so that what is left runs a little way under the hole's edge. Pieces without area are left out.
-void Subtract(const Polygon& polygon, const Polygon& hole, float margin, std::vector<Polygon>& out);
+/// Where the cut would hide less than `leastHiddenPerPiece` for each piece that it leaves, it adds nothing
+/// and answers false, giving up as soon as that is sure.
+bool Subtract(const Polygon& polygon, const Polygon& hole, float margin, std::vector<Polygon>& out,
+              float leastHiddenPerPiece = 0);
 
 } // namespace game::clipping

@@ -221,14 +221,7 @@ private:
 
 /// Adds `piece` less `cover` to `out`, or `piece` whole where the cut would hide too little for its pieces.
 void CutRound(clipping::Polygon piece, const clipping::Polygon& cover, std::vector<clipping::Polygon>& out) {
-    const std::size_t first = out.size();
-    clipping::Subtract(piece, cover, COVER_MARGIN, out);
-    float left = 0;
-    for (std::size_t i = first; i < out.size(); ++i) {
-        left += clipping::AreaOf(out[i]);
-    }
-    if (clipping::AreaOf(piece) - left < LEAST_HIDDEN_PER_PIECE * static_cast<float>(out.size() - first)) {
-        out.resize(first);
+    if (!clipping::Subtract(piece, cover, COVER_MARGIN, out, LEAST_HIDDEN_PER_PIECE)) {
         out.push_back(std::move(piece));
     }
 }
