@@ -21,49 +21,6 @@ bool IsEar(const Corners& ear, const Face& rest, Vec3 normal) {
     return Turn(ear[0], ear[1], ear[2], normal) > 0 && std::ranges::none_of(rest, covered);
 }
 
-/// Clips the ear that cuts the shortest diagonal each time, so a convex face is cut in ever wider rings
-/// rather than a fan of slivers: a software rasteriser pays for every tile that an edge crosses. Clipping an
-/// ear changes the corners either side of it, so only they are scored again, and all of them before giving
-/// up. A score of 0 or below is no ear.
-std::vector<Corners> Triangulate(Face rest, Vec3 normal) {
-    const auto earAt = [&](std::size_t i) {
-        const std::size_t count = rest.size();
-        return Corners{rest[(i + count - 1) % count], rest[i], rest[(i + 1) % count]};
-    };
-    const auto score = [&](std::size_t i) {
-        const Corners ear = earAt(i);
-        return IsEar(ear, rest, normal) ? 1 / (1 + glm::distance(ear[0], ear[2])) : 0.0f;
-    };
-    std::vector<float> scores(rest.size());
-    const auto scoreAll = [&] {
-        for (std::size_t i = 0; i < rest.size(); ++i) {
-            scores[i] = score(i);
-        }
-        return static_cast<std::size_t>(std::ranges::max_element(scores) - scores.begin());
-    };
-    scoreAll();
-    std::vector<Corners> triangles;
-    while (rest.size() >= 3) {
-        auto best = static_cast<std::size_t>(std::ranges::max_element(scores) - scores.begin());
-        if (scores[best] <= 0) {
-            best = scoreAll();
-        }
-        if (scores[best] <= 0) {
-            break;
-        }
-        triangles.push_back(earAt(best));
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(best));
-        scores.erase(scores.begin() + static_cast<std::ptrdiff_t>(best));
-        if (rest.size() >= 3) {
-            const std::size_t after = best % rest.size();
-            const std::size_t before = (after + rest.size() - 1) % rest.size();
-            scores[before] = score(before);
-            scores[after] = score(after);
-        }
-    }
-    return triangles;
-}
-
 glm::u8vec4 PackColor(const Paint& paint) {
     const Vec3 color = Vec3(paint.color.r, paint.color.g, paint.color.b) * (paint.tinted ? 0.5f : 1.0f);
     return {glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f, paint.tinted ? Mesh::Vertex::TINTED : 0};
@@ -126,6 +83,49 @@ private:
 };
 
 } // namespace
+
+// Clips the ear that cuts the shortest diagonal each time, so a convex face is cut in ever wider rings
+// rather than a fan of slivers: a software rasteriser pays for every tile that an edge crosses. Clipping an
+// ear changes the corners either side of it, so only they are scored again, and all of them before giving
+// up. A score of 0 or below is no ear.
+std::vector<Corners> Triangulate(Face rest, Vec3 normal) {
+    const auto earAt = [&](std::size_t i) {
+        const std::size_t count = rest.size();
+        return Corners{rest[(i + count - 1) % count], rest[i], rest[(i + 1) % count]};
+    };
+    const auto score = [&](std::size_t i) {
+        const Corners ear = earAt(i);
+        return IsEar(ear, rest, normal) ? 1 / (1 + glm::distance(ear[0], ear[2])) : 0.0f;
+    };
+    std::vector<float> scores(rest.size());
+    const auto scoreAll = [&] {
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            scores[i] = score(i);
+        }
+        return static_cast<std::size_t>(std::ranges::max_element(scores) - scores.begin());
+    };
+    scoreAll();
+    std::vector<Corners> triangles;
+    while (rest.size() >= 3) {
+        auto best = static_cast<std::size_t>(std::ranges::max_element(scores) - scores.begin());
+        if (scores[best] <= 0) {
+            best = scoreAll();
+        }
+        if (scores[best] <= 0) {
+            break;
+        }
+        triangles.push_back(earAt(best));
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(best));
+        scores.erase(scores.begin() + static_cast<std::ptrdiff_t>(best));
+        if (rest.size() >= 3) {
+            const std::size_t after = best % rest.size();
+            const std::size_t before = (after + rest.size() - 1) % rest.size();
+            scores[before] = score(before);
+            scores[after] = score(after);
+        }
+    }
+    return triangles;
+}
 
 Vec3 AreaVector(std::span<const Vec3> face) {
     Vec3 sum(0);

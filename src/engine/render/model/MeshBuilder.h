@@ -14,6 +14,9 @@ Vec3 AreaVector(std::span<const Vec3> face);
 /// The faces moved by `pose`, still looking outward if it mirrors them.
 std::vector<Face> Posed(std::vector<Face> faces, const Mat4& pose);
 Bounds BoundsOf(std::span<const Face> faces);
+/// The triangles that `AddFace` makes of a face, given the direction of its `AreaVector`. Where the face
+/// crosses itself, some of it may be left out.
+std::vector<std::array<Vec3, 3>> Triangulate(Face rest, Vec3 normal);
 
 /// Collects faces into a mesh: ground, roads, anything computed. Shapes.h has ready solids.
 class MeshBuilder {

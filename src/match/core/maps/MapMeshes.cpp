@@ -3,6 +3,7 @@
 #include "engine/core/Vectors.h"
 #include "engine/render/model/Models.h"
 #include "engine/render/model/Shapes.h"
+#include "match/core/maps/format/Paving.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,10 +20,12 @@ constexpr float CHUNK_SIZE = 48;
 constexpr float TURF_DEPTH = 0.5f;
 constexpr float SLAB_DEPTH = 2.4f;
 
+/// Uppermost first, for the layered drawing lets each pixel take the first face that covers it; cut so that
+/// few pixels are covered twice, which is what a software rasteriser spends its time on.
 Mesh MergeGround(const std::vector<Patch>& patches) {
     MeshBuilder mesh;
-    for (const Patch& patch : patches | std::views::reverse) {
-        mesh.AddFloor(patch.outline.points, 0, patch.color);
+    for (const Patch& piece : paving::Uncovered(patches)) {
+        mesh.AddFloor(piece.outline.points, 0, piece.color);
     }
     return mesh.ToMesh();
 }

@@ -1,11 +1,15 @@
 #include "match/core/maps/format/Paving.h"
 
 #include "engine/core/Vectors.h"
+#include "engine/render/model/MeshBuilder.h"
 #include "engine/render/model/Models.h"
+#include "match/core/maps/format/Clipping.h"
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <ranges>
+#include <unordered_map>
 
 namespace game::paving {
 
@@ -27,6 +31,20 @@ constexpr int MOST_RIPPLES = 1500;
 /// The side of a square of the ground's index, and the most squares a patch may span each way in it.
 constexpr float INDEX_CELL = 16;
 constexpr int MOST_INDEX_CELLS = 16;
+
+/// How far a piece of ground runs under the patch above it: far less than a pixel, far more than rounding.
+constexpr float COVER_MARGIN = 0.01f;
+/// How far the pieces of a patch that was cut reach over one another: a fiftieth of a pixel at most.
+constexpr float OVERLAP = 0.0005f;
+/// A patch smaller than this, in square units, is not cut round: the pieces would cost more to draw than the
+/// little that they save.
+constexpr float LEAST_COVER = 20;
+/// A cut must hide this much, in square units, for each piece that it leaves, for each costs the rasteriser
+/// a few triangles more: a ring round a crater otherwise costs more than the overdraw that it saves.
+constexpr float LEAST_HIDDEN_PER_PIECE = 8;
+/// The side of a square of the index of covers, and the most squares a cover may span each way in it.
+constexpr float COVER_CELL = 8;
+constexpr int MOST_COVER_CELLS = 32;
 
 /// Far enough that no map reaches it, near enough that a square's number fits an int.
 constexpr float INDEX_REACH = 1e7f;
@@ -111,6 +129,134 @@ void Ripple(const Ground& ground, const GroundIndex& index, const Patch& water, 
     }
 }
 
+/// The convex parts that `MeshBuilder::AddFloor` fills: the whole outline, or its triangles.
+std::vector<clipping::Polygon> ConvexPartsOf(const Contour& outline) {
+    if (clipping::IsConvex(outline.points)) {
+        return {clipping::Tidied(outline.points)};
+    }
+    Face face;
+    for (Vec2 point : outline.points) {
+        face.push_back(OnGround(point));
+    }
+    const Vec3 area = AreaVector(face);
+    std::vector<clipping::Polygon> parts;
+    if (glm::length(area) > 0) {
+        for (const auto& corners : Triangulate(face, glm::normalize(area))) {
+            const Vec2 triangle[] = {ToVector2(corners[0]), ToVector2(corners[1]), ToVector2(corners[2])};
+            if (clipping::Polygon part = clipping::Tidied(triangle); part.size() == 3) {
+                parts.push_back(std::move(part));
+            }
+        }
+    }
+    return clipping::Merged(std::move(parts));
+}
+
+/// The convex parts of the patches laid so far, found through the squares of a grid that their boxes touch.
+class Covers {
+public:
+    struct Cover {
+        clipping::Polygon polygon;
+        Rect box;
+    };
+
+    void Add(clipping::Polygon polygon) {
+        const Rect box = clipping::BoxOf(polygon);
+        const auto index = static_cast<std::uint32_t>(_covers.size());
+        _covers.push_back({std::move(polygon), box});
+        const auto [left, bottom] = CellOf(box.min);
+        const auto [right, top] = CellOf(box.max);
+        if (right - left >= MOST_COVER_CELLS || top - bottom >= MOST_COVER_CELLS) {
+            _wide.push_back(index);
+            return;
+        }
+        for (int x = left; x <= right; ++x) {
+            for (int z = bottom; z <= top; ++z) {
+                _cells[Key(x, z)].push_back(index);
+            }
+        }
+    }
+
+    /// Those whose boxes overlap `box`, each once, in the order they were added.
+    std::vector<const Cover*> Near(const Rect& box) const {
+        std::vector<std::uint32_t> found = _wide;
+        const auto [left, bottom] = CellOf(box.min);
+        const auto [right, top] = CellOf(box.max);
+        if (right - left >= MOST_COVER_CELLS || top - bottom >= MOST_COVER_CELLS) {
+            found.resize(_covers.size());
+            std::iota(found.begin(), found.end(), 0u);
+        } else {
+            for (int x = left; x <= right; ++x) {
+                for (int z = bottom; z <= top; ++z) {
+                    if (const auto cell = _cells.find(Key(x, z)); cell != _cells.end()) {
+                        found.insert(found.end(), cell->second.begin(), cell->second.end());
+                    }
+                }
+            }
+        }
+        std::ranges::sort(found);
+        std::vector<const Cover*> near;
+        for (const std::uint32_t index : found) {
+            if ((near.empty() || near.back() != &_covers[index]) && _covers[index].box.Overlaps(box)) {
+                near.push_back(&_covers[index]);
+            }
+        }
+        return near;
+    }
+
+private:
+    static std::pair<int, int> CellOf(Vec2 point) {
+        const auto cell = [](float coordinate) {
+            return FloorToInt(std::clamp(coordinate, -INDEX_REACH, INDEX_REACH) / COVER_CELL);
+        };
+        return {cell(point.x), cell(point.y)};
+    }
+    static std::int64_t Key(int x, int z) {
+        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+    }
+
+    std::vector<Cover> _covers;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> _cells;
+    std::vector<std::uint32_t> _wide;
+};
+
+/// Adds `piece` less `cover` to `out`, or `piece` whole where the cut would hide too little for its pieces.
+void CutRound(clipping::Polygon piece, const clipping::Polygon& cover, std::vector<clipping::Polygon>& out) {
+    if (!clipping::Subtract(piece, cover, COVER_MARGIN, out, LEAST_HIDDEN_PER_PIECE)) {
+        out.push_back(std::move(piece));
+    }
+}
+
+/// What is left of `part` beyond all the covers.
+std::vector<clipping::Polygon> Uncover(const clipping::Polygon& part, const Covers& covers) {
+    // Each with its box, which is asked for once for every cover that comes near.
+    std::vector<std::pair<clipping::Polygon, Rect>> left{{part, clipping::BoxOf(part)}};
+    std::vector<clipping::Polygon> cut;
+    for (const Covers::Cover* cover : covers.Near(left.front().second)) {
+        std::vector<std::pair<clipping::Polygon, Rect>> next;
+        for (auto& [piece, box] : left) {
+            if (!box.Overlaps(cover->box)) {
+                next.emplace_back(std::move(piece), box);
+                continue;
+            }
+            cut.clear();
+            CutRound(std::move(piece), cover->polygon, cut);
+            for (clipping::Polygon& rest : cut) {
+                const Rect restBox = clipping::BoxOf(rest);
+                next.emplace_back(std::move(rest), restBox);
+            }
+        }
+        left = std::move(next);
+        if (left.empty()) {
+            break;
+        }
+    }
+    std::vector<clipping::Polygon> pieces;
+    for (auto& [piece, box] : left) {
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
 } // namespace
 
 void AddBand(Ground& ground, const Contour& line, float width, const Patch& look) {
@@ -162,6 +308,33 @@ Ground EdgeOf(std::span<const Patch> patches, float width, Color color) {
         }
     }
     return rim;
+}
+
+Ground Uncovered(std::span<const Patch> ground) {
+    Covers covers;
+    Ground pieces;
+    for (const Patch& patch : ground | std::views::reverse) {
+        std::vector<clipping::Polygon> parts = ConvexPartsOf(patch.outline);
+        for (const clipping::Polygon& part : parts) {
+            std::vector<clipping::Polygon> left = Uncover(part, covers);
+            const bool whole = left.size() == 1 && left.front() == part;
+            for (clipping::Polygon& piece : left) {
+                // Where their corners meet the sides of their neighbours, rounding may leave hairline gaps.
+                pieces.push_back({{whole ? std::move(piece) : clipping::Grown(piece, OVERLAP)},
+                                  patch.color,
+                                  patch.layer,
+                                  patch.use});
+            }
+        }
+        const auto areas =
+            parts | std::views::transform([](const auto& part) { return clipping::AreaOf(part); });
+        if (std::accumulate(areas.begin(), areas.end(), 0.0f) >= LEAST_COVER) {
+            for (clipping::Polygon& part : parts) {
+                covers.Add(std::move(part));
+            }
+        }
+    }
+    return pieces;
 }
 
 void AddRipples(Ground& ground) {

@@ -34,6 +34,11 @@ void AddRipples(Ground& ground);
 
 /// What shows as a rim around these patches when it is laid below them all.
 Ground EdgeOf(std::span<const Patch> patches, float width, engine::Color color);
+/// Pieces that show what the patches show, drawn uppermost first with each pixel taking the first that covers
+/// it, but that cover each place about once: each patch less those above it, except where cutting round one
+/// would cost more triangles than it saves overdraw. A piece runs a little way under the edge of the patch
+/// that it was cut by, so that no crack opens between them.
+Ground Uncovered(std::span<const Patch> ground);
 /// The pieces of a broken line between two distances along it, centred there.
 std::vector<Contour> Dashes(const engine::Spline& line, engine::Vec2 stretch, float on, float off);
 /// Every other cell of a board around the origin.
