@@ -16,6 +16,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <future>
+
 #include <ranges>
 
 namespace game {
@@ -157,10 +160,32 @@ void AddLayouts(SceneObject& root, const MapPlan& plan) {
     }
 }
 
+/// Draws the ground as its patches lie until the cut ground is ready, so that no frame waits for the cutting.
+class GroundCut final : public Component {
+public:
+    GroundCut(ModelRenderer& renderer, std::future<map_meshes::Item> cut)
+        : _renderer(&renderer), _cut(std::move(cut)) {}
+
+    void OnUpdate() override {
+        if (_cut.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (_renderer) {
+                _renderer->SetModel(_cut.get().model);
+            }
+            Destroy();
+        }
+    }
+
+private:
+    Ref<ModelRenderer> _renderer;
+    std::future<map_meshes::Item> _cut;
+};
+
 void AddGround(SceneObject& root, const MapPlan& plan) {
     MakeGround(root);
     const map_meshes::Item ground = map_meshes::Ground(plan.ground);
-    root.AddChild<ModelRenderer>("Ground", ground.model, ground.material).heldDetail = 0;
+    auto& renderer = root.AddChild<ModelRenderer>("Ground", ground.model, ground.material);
+    renderer.heldDetail = 0;
+    renderer.Object().Add<GroundCut>(renderer, map_meshes::CutGround(plan.ground));
     root.AddChild<Collider>("Catch", ColliderShape::Box(CATCH_SIZE, -UP * CATCH_DEPTH))
         .Object()
         .Add<MapFallback>();

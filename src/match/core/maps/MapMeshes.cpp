@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <future>
 #include <map>
 #include <ranges>
 
@@ -20,12 +21,11 @@ constexpr float CHUNK_SIZE = 48;
 constexpr float TURF_DEPTH = 0.5f;
 constexpr float SLAB_DEPTH = 2.4f;
 
-/// Uppermost first, for the layered drawing lets each pixel take the first face that covers it; cut so that
-/// few pixels are covered twice, which is what a software rasteriser spends its time on.
+/// Uppermost first, for the layered drawing lets each pixel take the first face that covers it.
 Mesh MergeGround(const std::vector<Patch>& patches) {
     MeshBuilder mesh;
-    for (const Patch& piece : paving::Uncovered(patches)) {
-        mesh.AddFloor(piece.outline.points, 0, piece.color);
+    for (const Patch& patch : patches) {
+        mesh.AddFloor(patch.outline.points, 0, patch.color);
     }
     return mesh.ToMesh();
 }
@@ -75,6 +75,13 @@ Item Ground(std::vector<Patch> patches) {
     Model::Definition ground{
         .name = "Ground", .build = std::move(build), .bounds = Bounds{OnGround(box.min), OnGround(box.max)}};
     return {std::make_shared<Model>(std::move(ground)), {.surface = Surface::Ground, .layered = true}};
+}
+
+std::future<Item> CutGround(std::vector<Patch> patches) {
+    return std::async(std::launch::async, [patches = std::move(patches)] {
+        auto model = std::make_shared<Model>("Ground", MergeGround(paving::Uncovered(patches)));
+        return Item{std::move(model), {.surface = Surface::Ground, .layered = true}};
+    });
 }
 
 std::vector<Item> Scenery(std::span<const Thing> things, MapVariant variant) {

@@ -1,4 +1,5 @@
 #include "engine/core/Vectors.h"
+#include "engine/render/ModelRenderer.h"
 #include "foundation/components/GameMainCamera.h"
 #include "foundation/components/GameMainLight.h"
 #include "foundation/features/FeatureManager.h"
@@ -8,7 +9,9 @@
 #include "support/HoleFieldTest.h"
 #include "support/MapText.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 using namespace engine;
 using namespace game;
@@ -180,4 +183,33 @@ TEST_F(MapSceneTest, TheMapsSunLightsTheMatchAndItsWeatherRidesTheCamera) {
     // A map that names no sun leaves the match its usual one.
     Load(PlanField("  crate at 9 0"));
     EXPECT_EQ(GameMainLight::Instance->Light().sun, Atmosphere().sun);
+}
+
+// The first frames draw the ground as its patches lie; the cut one takes over once its thread is done, and
+// covers less, for its pieces no longer lie on one another.
+TEST_F(MapSceneTest, TheGroundIsDrawnAtOnceAndCutWithoutAWait) {
+    Load(PlanField("  road 7 via -40 0 40 0 #7d86a3 #e9e4dc #ffffff #ffffff\n"
+                   "  road 7 via 0 -40 0 40 #7d86a3 #e9e4dc #ffffff #ffffff"));
+    const auto& ground = *map->FindChild("Ground")->Get<ModelRenderer>();
+    const Model* layered = &ground.GetModel();
+    const auto area = [](const Mesh& mesh) {
+        float sum = 0;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+            sum += glm::length(glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a,
+                                          mesh.vertices[mesh.indices[i + 2]].position - a)) /
+                   2;
+        }
+        return sum;
+    };
+    const float layeredArea = area(layered->GetMesh());
+    for (int frame = 0; frame < 500 && &ground.GetModel() == layered; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunFrames();
+    }
+    ASSERT_NE(&ground.GetModel(), layered) << "the cut ground never took over";
+    // Kerbs, pavements and marks repeat each road's outline grown outwards; the asphalt alone is 1,071 m².
+    const float cutArea = area(ground.GetModel().GetMesh());
+    EXPECT_LT(cutArea, layeredArea * 0.6f);
+    EXPECT_GT(cutArea, 2 * 7 * 80 - 7 * 7);
 }
