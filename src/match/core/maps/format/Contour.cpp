@@ -2,6 +2,7 @@
 
 #include "engine/core/Collections.h"
 #include "engine/core/Vectors.h"
+#include "match/core/maps/format/Clipping.h"
 
 #include <glm/gtx/spline.hpp>
 
@@ -71,11 +72,7 @@ Contour Contour::Ellipse(Vec2 radii) {
 }
 
 Rect Contour::Box() const {
-    Rect box{points.front(), points.front()};
-    for (Vec2 point : points) {
-        box = box.United({point, point});
-    }
-    return box;
+    return clipping::BoxOf(points);
 }
 
 bool Contour::Contains(Vec2 point) const {
