@@ -1,7 +1,6 @@
 #include "match/core/maps/MapCatalog.h"
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -116,16 +115,10 @@ std::vector<Color> ReadOpenGround(const std::string& mapFile, const std::string&
     return colors;
 }
 
-/// Only the wall bounds a map whose shore file is broken: the match goes on.
 std::vector<Color> LoadOpenGround(const std::string& id) {
     const std::string mapFile = FileOf(id);
     const std::string file = mapFile.substr(0, mapFile.rfind('.')) + SHORE_EXTENSION;
-    try {
-        return Assets::Has(file) ? ReadOpenGround(mapFile, file) : std::vector<Color>{};
-    } catch (const AssetError& error) {
-        Log::Error("{}", error.what());
-        return {};
-    }
+    return Assets::Has(file) ? ReadOpenGround(mapFile, file) : std::vector<Color>{};
 }
 
 } // namespace
