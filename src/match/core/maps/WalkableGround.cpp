@@ -17,6 +17,8 @@ constexpr float BORDER = 2;
 constexpr float FAR = 1e9f;
 /// The steps that push a disc back onto the ground; each one brings it most of the way.
 constexpr int PUSHES = 4;
+/// Squared: where the room hardly changes either way, there is no telling which way is back.
+constexpr float FLAT = 1e-6f;
 
 /// Squared distances, in cells, from each entry to the nearest one that is 0 in `squared` (Felzenszwalb and
 /// Huttenlocher's lower envelope of parabolas), over `count` entries `stride` apart.
@@ -114,8 +116,8 @@ void WalkableGround::MarkBeyondWall(const Contour& wall) {
     }
 }
 
-/// Follows the open colours in from the edge of the grid, one neighbour to the next.
-void WalkableGround::MarkOpenGround(const MapPlan& plan, std::span<const Color> open) {
+/// Whether each cell shows one of the open colours, drawings aside.
+std::vector<char> WalkableGround::OpenCells(const MapPlan& plan, std::span<const Color> open) const {
     paving::GroundIndex index;
     index.Extend(plan.ground);
     std::vector<char> isOpen(_beyond.size());
@@ -125,6 +127,12 @@ void WalkableGround::MarkOpenGround(const MapPlan& plan, std::span<const Color> 
             isOpen[z * _cells.x + x] = top && Contains(open, top->color);
         }
     }
+    return isOpen;
+}
+
+/// Follows the open colours in from the edge of the grid, one neighbour to the next.
+void WalkableGround::MarkOpenGround(const MapPlan& plan, std::span<const Color> open) {
+    std::vector<char> isOpen = OpenCells(plan, open);
     std::deque<IVec2> reached;
     const auto reach = [&](IVec2 cell) {
         const std::size_t i = static_cast<std::size_t>(cell.y) * _cells.x + cell.x;
@@ -143,9 +151,8 @@ void WalkableGround::MarkOpenGround(const MapPlan& plan, std::span<const Color> 
         reach({_cells.x - 1, z});
     }
     for (; !reached.empty(); reached.pop_front()) {
-        const IVec2 cell = reached.front();
         for (const IVec2& step : {IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1), IVec2(0, -1)}) {
-            reach(cell + step);
+            reach(reached.front() + step);
         }
     }
 }
@@ -192,8 +199,11 @@ Vec2 WalkableGround::Keep(Vec2 center, float radius) const {
     Vec2 kept = center;
     for (int push = 0; push < PUSHES; ++push) {
         const float lack = radius + MARGIN - Clearance(kept);
+        if (lack <= 0) {
+            break;
+        }
         const Vec2 slope = Slope(kept);
-        if (lack <= 0 || glm::dot(slope, slope) < 1e-6f) {
+        if (glm::dot(slope, slope) < FLAT) {
             break;
         }
         kept += glm::normalize(slope) * lack;

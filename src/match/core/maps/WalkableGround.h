@@ -38,6 +38,7 @@ public:
 
 private:
     void MarkBeyondWall(const Contour& wall);
+    std::vector<char> OpenCells(const MapPlan& plan, std::span<const engine::Color> open) const;
     void MarkOpenGround(const MapPlan& plan, std::span<const engine::Color> open);
     void Measure();
     engine::Vec2 CenterOf(engine::IVec2 cell) const;
