@@ -1,5 +1,6 @@
 #include "match/core/hole/HoleTrigger.h"
 
+#include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/FloorGap.h"
 #include "engine/physics/RigidBody.h"
@@ -27,6 +28,12 @@ constexpr float DEPTH = 8;
 constexpr float LOWEST_TAKEN = -0.5f;
 /// When a hole closes, a thing that reaches deeper than this, or than its own middle, is past saving.
 constexpr float POINT_OF_NO_RETURN = -1.5f;
+
+/// Whether a thing's footprint reaches past the opening all round, so that it stands on the rim already.
+bool Covers(const Bounds& bounds, Vec3 middle, float radius) {
+    return bounds.min.x <= middle.x - radius && bounds.max.x >= middle.x + radius &&
+           bounds.min.z <= middle.z - radius && bounds.max.z >= middle.z + radius;
+}
 
 /// Widest at the ground and from there down.
 ColliderShape Shaft(float radius) {
@@ -77,14 +84,14 @@ bool HoleTrigger::IsHoleCorked() const {
     return _parentHole->Corked || _parentHole->HoleMode() == HoleModeEnum::WeakOpponentMode;
 }
 
-FallingObject* HoleTrigger::Swallowable(const Collider& collider) const {
+FallingObject* HoleTrigger::Candidate(const Collider& collider) const {
     const SceneObject& object = collider.Object();
     if (object.GetLayer() != MatchLayers::OnGround() || object.Tag() != Tags::FALLING_OBJECT ||
         IsHoleCorked() || !collider.Body() || collider.KnownVolume().bounds.max.y < LOWEST_TAKEN) {
         return nullptr;
     }
     auto* fo = object.GetInParents<FallingObject>();
-    const bool refused = !fo || fo->SizeRequired() > _currentSize ||
+    const bool refused = !fo ||
                          (_parentHole->HoleMode() == HoleModeEnum::ChaseMode && fo->CanBeTransparent()) ||
                          (_parentHole->IsBot() && fo->OnlyForPlayer());
     return refused ? nullptr : fo;
@@ -92,13 +99,31 @@ FallingObject* HoleTrigger::Swallowable(const Collider& collider) const {
 
 bool HoleTrigger::TrySwallow(Collider& collider) {
     disableAutoRun.Fire();
-    FallingObject* fo = Swallowable(collider);
-    if (fo) {
+    FallingObject* fo = Candidate(collider);
+    if (fo && fo->SizeRequired() <= _currentSize) {
         fo->RaiseFallingStateChanged(true);
         collider.Object().SetLayer(_layerOnEnter);
         _parentHole->references.gap->Take(*collider.Body());
+        return true;
     }
-    return fo != nullptr;
+    if (fo) {
+        KeepOnTheRim(collider);
+    }
+    return false;
+}
+
+void HoleTrigger::KeepOnTheRim(const Collider& collider) const {
+    RigidBody& body = *collider.Body();
+    const Vec3 middle = Object().Position();
+    const float radius = _parentHole->Size() / 2;
+    const Vec3 place = body.Object().Position();
+    const Vec2 off = ToVector2(place - middle);
+    const float distance = glm::length(off);
+    if (body.IsKinematic() || distance >= radius || Covers(collider.WorldBounds(), middle, radius)) {
+        return;
+    }
+    const Vec2 away = distance > 0 ? off / distance : -ToVector2(_parentHole->ForwardDirection());
+    body.Teleport(place + Vec3(away.x, 0, away.y) * (radius - distance));
 }
 
 void HoleTrigger::OnEntered(Collider& collider) {

@@ -16,7 +16,7 @@ class FallingObject;
 class Hole;
 
 /// Decides what a hole swallows: it takes the ground from under whatever is over the opening and small
-/// enough, and gives it back to whatever gets away.
+/// enough, and gives it back to whatever gets away. What is too big is kept to the rim, never over the pit.
 class HoleTrigger : public engine::Component {
 public:
     /// Raised on every contact.
@@ -34,8 +34,13 @@ private:
     void Build() override;
     void OnStart() override;
 
-    FallingObject* Swallowable(const engine::Collider& collider) const;
+    /// What the hole would take, were it big enough.
+    FallingObject* Candidate(const engine::Collider& collider) const;
     bool TrySwallow(engine::Collider& collider);
+    /// A thing too big to go down, whose middle has come over the opening, is shoved back to the edge, where
+    /// it rests on the rim. What covers the whole opening stands on the rim already, and a thing on a path
+    /// keeps to its path.
+    void KeepOnTheRim(const engine::Collider& collider) const;
     void OnEntered(engine::Collider& collider);
     void OnLeft(engine::Collider& collider);
     void PutBack(engine::Collider& collider);

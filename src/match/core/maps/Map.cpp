@@ -1,6 +1,7 @@
 #include "match/core/maps/Map.h"
 
 #include "engine/core/Collections.h"
+#include "engine/core/Vectors.h"
 #include "engine/physics/Collider.h"
 #include "match/core/MatchLayers.h"
 #include "match/core/maps/format/MapPlan.h"
@@ -33,6 +34,15 @@ void Map::Rotate(float degree) {
 std::vector<Ref<SceneObject>> Map::GetSpawnPoints(int spawnIndex) const {
     Check(!spawnPoints.empty() && spawnIndex >= 0, "The map has no such spawn group");
     return GetLooped(spawnPoints, spawnIndex)->points;
+}
+
+Vec3 Map::Keep(Vec3 position, float radius) const {
+    const Vec3 local = Object().ToLocal(position);
+    const Vec2 kept = _walkable.Keep({local.x, local.z}, radius);
+    if (kept == Vec2(local.x, local.z)) {
+        return position;
+    }
+    return WithY(Object().ToWorld({kept.x, local.y, kept.y}), position.y);
 }
 
 SceneObject& Map::Markers(MarkerSet set) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "match/core/maps/WalkableGround.h"
 
 namespace game {
 
@@ -35,9 +36,17 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> GetSpawnPoints(int spawnIndex) const;
     /// The object whose children are the places of that set; it may have none.
     engine::SceneObject& Markers(MarkerSet set) const;
+    /// In the map's own coordinates, which turn with it.
+    const WalkableGround& Walkable() const { return _walkable; }
+    void SetWalkable(WalkableGround walkable) { _walkable = std::move(walkable); }
+    /// The nearest place to `position` where a disc of `radius` lies wholly on the ground, at the same
+    /// height.
+    engine::Vec3 Keep(engine::Vec3 position, float radius) const;
 
 private:
     void Build() override;
+
+    WalkableGround _walkable;
 };
 
 } // namespace game

@@ -201,9 +201,11 @@ void AddChests(SceneObject& root, const MapPlan& plan) {
 
 } // namespace
 
-Map& BuildMap(SceneObject& parent, const MapPlan& plan) {
+Map& BuildMap(SceneObject& parent, const MapPlan& plan, std::span<const Color> openGround) {
     const Assembly assembly;
     Map& map = parent.AddChild<Map>(plan.id);
+    map.SetWalkable(
+        WalkableGround(plan, UsesBiggerLayout() ? MapVariant::Bigger : MapVariant::Normal, openGround));
     SceneObject& root = map.Object();
     root.Add<MapAir>(plan.atmosphere, plan.weather);
     if (plan.sun) {

@@ -7,6 +7,7 @@
 #include "match/core/maps/MapBuilder.h"
 #include "match/core/maps/MapMeshes.h"
 #include "match/core/maps/format/MapPlanner.h"
+#include "match/core/maps/format/MapSource.h"
 #include "match/core/ports/MapEvents.h"
 
 #include <fmt/format.h>
@@ -22,12 +23,15 @@ constexpr IVec2 SHOP_PICTURE_SIZE{384, 384};
 constexpr float PICTURE_HOLE_RADIUS = 2.4f;
 constexpr float PICTURE_YAW = 25;
 constexpr float PICTURE_PITCH = 36;
+/// Beside a map's file, naming the colours of its sea, sky or space.
+constexpr const char* SHORE_EXTENSION = ".shore";
 
 struct Shelf {
     MapList listed;
     MapList all;
     std::map<std::string, std::string, std::less<>> files;
     std::map<std::string, MapPlan> layouts;
+    std::map<std::string, std::vector<Color>> openGround;
 };
 
 Static<std::optional<Shelf>> shelf;
@@ -95,6 +99,28 @@ const MapPlan& LayoutOf(const std::string& id) {
     return layouts.at(id);
 }
 
+/// `open` and the colours, as the map's own palette names them.
+std::vector<Color> ReadOpenGround(const std::string& mapFile, const std::string& file) {
+    const MapSource source(Outline::Load(mapFile));
+    const Outline shore = Outline::Load(file);
+    std::vector<Color> colors;
+    for (const Outline& line : shore.Children()) {
+        if (line.Key() != "open") {
+            line.Reject("expected 'open' and the colours of the ground beyond the edge");
+        }
+        for (Words words = line.Arguments(); !words.AtEnd();) {
+            colors.push_back(source.ReadColor(words));
+        }
+    }
+    return colors;
+}
+
+std::vector<Color> LoadOpenGround(const std::string& id) {
+    const std::string mapFile = FileOf(id);
+    const std::string file = mapFile.substr(0, mapFile.rfind('.')) + SHORE_EXTENSION;
+    return Assets::Has(file) ? ReadOpenGround(mapFile, file) : std::vector<Color>{};
+}
+
 } // namespace
 
 const MapList& Listed() {
@@ -115,13 +141,27 @@ std::string FileOf(std::string_view id) {
     return found == Maps().files.end() ? "" : found->second;
 }
 
+const std::vector<Color>& OpenGroundOf(const std::string& id) {
+    auto& known = Maps().openGround;
+    if (!known.contains(id)) {
+        known.emplace(id, LoadOpenGround(id));
+    }
+    return known.at(id);
+}
+
 void RegisterScenes() {
     for (const auto& map : All()) {
-        SceneManager::Register(
-            {.name = map->gameScene,
-             .build = [id = map->id](
-                          Scene& scene) { MapEvents::Built.Fire(BuildMap(scene.Root(), LayoutOf(id))); },
-             .prepare = [id = map->id] { LayoutOf(id); }});
+        SceneManager::Register({.name = map->gameScene,
+                                .build =
+                                    [id = map->id](Scene& scene) {
+                                        MapEvents::Built.Fire(
+                                            BuildMap(scene.Root(), LayoutOf(id), OpenGroundOf(id)));
+                                    },
+                                .prepare =
+                                    [id = map->id] {
+                                        LayoutOf(id);
+                                        OpenGroundOf(id);
+                                    }});
     }
 }
 

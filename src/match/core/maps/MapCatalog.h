@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "foundation/modes/MapParameters.h"
 
 #include <string_view>
@@ -15,6 +16,9 @@ const MapList& All();
 std::shared_ptr<MapParameters> Find(std::string_view id);
 /// The asset that describes a map; empty for an unknown id.
 std::string FileOf(std::string_view id);
+/// The colours of a map's sea, sky or space, from the `.shore` file beside it: no hole lies over such ground
+/// where it reaches in past the wall. None for a map without one, or for an unknown id.
+const std::vector<engine::Color>& OpenGroundOf(const std::string& id);
 
 /// Tells the scene manager of every map's scene.
 void RegisterScenes();

@@ -10,8 +10,13 @@ namespace game {
 
 using namespace engine;
 
+bool UsesBiggerLayout() {
+    // The one switch of the configuration speaks of the city, and holds for every map.
+    return Contains(Configs().biggerMapsConfig.BiggerMaps, "City");
+}
+
 void BigCityObjectDisabler::OnCreate() {
-    Object().SetActive(Contains(Configs().biggerMapsConfig.BiggerMaps, "City") == activeWhenFeatureEnabled);
+    Object().SetActive(UsesBiggerLayout() == activeWhenFeatureEnabled);
 }
 
 void ImprovedSpawnsObjectDisabler::OnCreate() {

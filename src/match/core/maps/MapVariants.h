@@ -5,6 +5,9 @@
 /// Each of these looks at the configuration once, as the map loads.
 namespace game {
 
+/// Whether the configuration asks for the bigger layout of the maps that have one.
+bool UsesBiggerLayout();
+
 /// Shows its object only in the bigger layout, or only in the normal one.
 class BigCityObjectDisabler : public engine::Component {
 public:

@@ -2,9 +2,11 @@
 
 #include "engine/core/Vectors.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/components/MathUtils.h"
 #include "foundation/config/Configs.h"
 #include "match/core/hole/Hole.h"
+#include "match/core/maps/Map.h"
 #include "match/core/powerups/HolePowerUps.h"
 
 namespace game {
@@ -20,6 +22,22 @@ void HoleController::StartMoving() {
     _hole = Object().Get<Hole>();
     if (_hole && _hole->references.powerUpSet) {
         _hole->references.powerUpSet->StartCurrent();
+    }
+}
+
+void HoleController::OnLateUpdate() {
+    if (!_map) {
+        _map = Ref<Map>(World::Find<Map>());
+    }
+    if (*_map && _hole) {
+        KeepOnGround();
+    }
+}
+
+void HoleController::KeepOnGround() {
+    const Vec3 position = Object().Position();
+    if (const Vec3 kept = (*_map)->Keep(position, _hole->Size() / 2); kept != position) {
+        Object().SetPosition(kept);
     }
 }
 

@@ -3,14 +3,18 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace game {
 
 class Hole;
+class Map;
 
 /// Base of whatever moves a hole. It goes on the hole's own object, after the Hole.
 class HoleController : public engine::Component {
 public:
-    /// A hole that minds the walls keeps its middle this many diameters from them.
+    /// A hole that minds the walls keeps its middle this many diameters from them. Whatever moves it, the
+    /// whole of its opening then stays on the map's ground.
     static constexpr float WALL_RADIUS_PER_SIZE = 0.4f;
 
     bool CanMove() const { return _canMove; }
@@ -21,6 +25,8 @@ public:
 protected:
     /// Finds the hole: an override calls this first.
     void OnCreate() override;
+    /// After every way of moving the hole and every change of its size: puts it back on the ground.
+    void OnLateUpdate() override;
 
     /// The configured change of pace with the hole's level.
     float SpeedModifier() const;
@@ -32,6 +38,12 @@ protected:
 
     bool _canMove = false;
     engine::Ref<Hole> _hole;
+
+private:
+    void KeepOnGround();
+
+    /// Looked for once; a scene without a map bounds nothing.
+    std::optional<engine::Ref<Map>> _map;
 };
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Vectors.h"
 #include "foundation/features/FeatureManager.h"
 #include "match/core/MatchLayers.h"
 #include "support/HoleFieldTest.h"
@@ -90,7 +91,8 @@ TEST_F(SwallowingTest, WhatFitsIsEatenByAPassAtFullSpeed) {
 
 TEST_F(SwallowingTest, WhatAHoleMayNotTakeIsNotEvenStirred) {
     Hole& hole = AddHole(1, 5);
-    AddThing("test_crate", {-2, 0, 0}, {.sizeRequired = 6});
+    // Over the rim: were its middle over the opening, it would be shoved back to the edge.
+    AddThing("test_crate", {-5.4f, 0, 0}, {.sizeRequired = 6});
     AddThing("test_crate", {0, 0, 0}, {.onlyForPlayer = true});
     AddThing("test_crate", {2, 0, 0}, {.canBeTransparent = true});
     hole.SetMode(HoleModeEnum::ChaseMode);
@@ -117,6 +119,35 @@ TEST_F(SwallowingTest, ALongThingBridgesTheHoleUntilItGrows) {
     hole.SetLevel(4, true);
     RunSeconds(1.5);
     EXPECT_EQ(match->captures, std::vector{0});
+}
+
+TEST_F(SwallowingTest, WhatIsTooBigIsShovedAlongTheRimAndNeverHangsOverThePit) {
+    const std::pair<const char*, int> cases[] = {
+        {"test_crate", 3}, {"test_plank", 2}, {"basic_car", 2}, {"test_tower", 4}, {"test_tower", 7}};
+    for (const auto& [model, level] : cases) {
+        SCOPED_TRACE(fmt::format("{} at level {}", model, level));
+        Hole& hole = AddHole(3, level, {-level - 8, 0, 0.5f});
+        const Ref<FallingObject> thing = AddThing(model, Vec3(0), {.sizeRequired = 9}, 30);
+        const float radius = hole.Size() / 2;
+        float deepest = 0;
+        while (hole.Object().Position().x < level + 8) {
+            Drive(hole, hole.Object().Position() + RIGHT * 0.5f);
+            const float distance =
+                glm::length(ToVector2(thing->Object().Position() - hole.Object().Position()));
+            deepest = std::max(deepest, radius - distance);
+        }
+        RunSeconds(2);
+
+        EXPECT_LT(deepest, 0.5f) << "its middle came over the pit";
+        EXPECT_GT(thing->Object().Position().x, 1) << "the rim pushed it along";
+        EXPECT_NEAR(thing->Object().Position().y, 0, 0.03f);
+        EXPECT_GT(thing->Object().Up().y, 0.99f);
+        EXPECT_EQ(thing->Object().GetLayer(), MatchLayers::OnGround());
+        EXPECT_TRUE(match->captures.empty());
+        hole.Object().Destroy();
+        thing->Object().Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(SwallowingTest, ATowerThatLeansIntoATightHoleWorksItsWayDown) {
