@@ -107,6 +107,18 @@ TEST_F(TimedRulesTest, CapturesScoreByTheTableAndOnlyThePlayerIsPaid) {
     EXPECT_EQ(Player().Points(), 46);
 }
 
+TEST_F(TimedRulesTest, AHoleBehindTheLeaderGainsByItsStanding) {
+    Configure(R"({"CatchUpConfig": {"UseCatchUp": true, "Mutlipliers": "1,1,2,2,2,2,2,2,2,2,2"}})");
+    Start();
+    Feed(3, {.points = 10});
+    EXPECT_EQ(HoleNumber(3).Points(), 10) << "nobody stands anywhere before the first ranking";
+    Play("wait 0.3");
+    Feed(2, {.points = 10});
+    Feed(3, {.points = 10});
+    EXPECT_EQ(HoleNumber(2).Points(), 20);
+    EXPECT_EQ(HoleNumber(3).Points(), 20);
+}
+
 TEST_F(TimedRulesTest, TheZooCountsTheAnimalJustCaughtAndSkipsOneWithoutItsTags) {
     Start();
     const auto& achievements = AchievementsPort::Connect<ZooCounter>();
