@@ -155,6 +155,15 @@ TEST_F(TimedRulesTest, TheScriptedScoresStandStillThroughTheBreak) {
     EXPECT_GT(botPoints(), 0);
 }
 
+TEST_F(TimedRulesTest, AMatchOfNoLengthKeepsTheUsualOne) {
+    for (const int seconds : {0, -30}) {
+        Configure(fmt::format(R"({{"GameDurationConfig": {{"GameDurationInSeconds": {}}}}})", seconds));
+        Start();
+        EXPECT_EQ(Clock(), 120) << seconds;
+        Quit();
+    }
+}
+
 TEST_F(TimedRulesTest, TheZooCountsTheAnimalJustCaughtAndSkipsOneWithoutItsTags) {
     Start();
     const auto& achievements = AchievementsPort::Connect<ZooCounter>();
