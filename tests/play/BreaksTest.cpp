@@ -83,6 +83,19 @@ TEST_F(BreaksTest, ASecondOfferIsShorterAndLapsesByItself) {
     Play("until EndGame 1.5");
 }
 
+TEST_F(BreaksTest, EachOfferCountsDownFromTheTop) {
+    Configure(R"({"HalfTimeConfig": {"UseHalfTime": false},
+                  "ExtraTimeConfig": {"SecondExtraTimeEnabled": true, "ExtraTime": 2}})");
+    Play("match Timer City");
+    WaitFor("takeExtraTime");
+    Play("wait 6\ntap takeExtraTime");
+    WaitFor("takeExtraTime");
+    EXPECT_EQ(TextOf("countdown/seconds"), "8");
+    Play("wait 6");
+    EXPECT_TRUE(IsShown("takeExtraTime")) << "the second offer ran on the first one's countdown";
+    Play("until EndGame 4");
+}
+
 TEST_F(BreaksTest, TheBreakGivesThePowerUpThatItNames) {
     Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 12}})");
     Play("games 6\nmatch Timer City");

@@ -107,6 +107,63 @@ TEST_F(TimedRulesTest, CapturesScoreByTheTableAndOnlyThePlayerIsPaid) {
     EXPECT_EQ(Player().Points(), 46);
 }
 
+TEST_F(TimedRulesTest, AHoleBehindTheLeaderGainsByItsStanding) {
+    Configure(R"({"CatchUpConfig": {"UseCatchUp": true, "Mutlipliers": "1,1,2,2,2,2,2,2,2,2,2"}})");
+    Start();
+    Feed(3, {.points = 10});
+    EXPECT_EQ(HoleNumber(3).Points(), 10) << "nobody stands anywhere before the first ranking";
+    Play("wait 0.3");
+    Feed(2, {.points = 10});
+    Feed(3, {.points = 10});
+    EXPECT_EQ(HoleNumber(2).Points(), 20);
+    EXPECT_EQ(HoleNumber(3).Points(), 20);
+}
+
+TEST_F(TimedRulesTest, TheScriptedBotsAreAsStrongAsTheGamesBeforeThisOne) {
+    Configure(R"({"DynamicLeaderboardConfig": {"IsEnabled": true, "DifficultyBounds1": [0.5, 0.5],
+                                               "DifficultyBounds2": [2, 2]}})");
+    // This is the tenth game, but only nine were played when the bots were made.
+    Play("games 9");
+    Start();
+    const std::vector<Json> made = TakeEvents("analytics", "pred_dif_init");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]["properties"]["difficulties"], "0.5 0.5 0.5 0.5 0.5 0.5");
+}
+
+TEST_F(TimedRulesTest, TheScriptedScoresStandStillThroughTheBreak) {
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 20},
+                  "DynamicLeaderboardConfig": {"IsEnabled": true, "DifficultyBounds1": [1, 1]}})");
+    Start();
+    const auto botPoints = [] {
+        int sum = 0;
+        for (int id = 1; id <= 6; ++id) {
+            sum += HoleNumber(id).Points();
+        }
+        return sum;
+    };
+    Play("wait 10.5");
+    ASSERT_TRUE(Match().GameIsPaused);
+    // What was falling still lands while the break is open.
+    Feed(0, {.points = 5});
+    Play("wait 2");
+    Feed(0, {.points = 5});
+    EXPECT_EQ(botPoints(), 0);
+
+    View().HideHalfTime(true);
+    Play("wait 1.2");
+    Feed(0, {.points = 5});
+    EXPECT_GT(botPoints(), 0);
+}
+
+TEST_F(TimedRulesTest, AMatchOfNoLengthKeepsTheUsualOne) {
+    for (const int seconds : {0, -30}) {
+        Configure(fmt::format(R"({{"GameDurationConfig": {{"GameDurationInSeconds": {}}}}})", seconds));
+        Start();
+        EXPECT_EQ(Clock(), 120) << seconds;
+        Quit();
+    }
+}
+
 TEST_F(TimedRulesTest, TheZooCountsTheAnimalJustCaughtAndSkipsOneWithoutItsTags) {
     Start();
     const auto& achievements = AchievementsPort::Connect<ZooCounter>();

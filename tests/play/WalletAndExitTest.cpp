@@ -78,5 +78,32 @@ TEST_F(BackKey, OpensTheExitPanelWhoseQuitSavesEverything) {
     EXPECT_EQ(Pref("c"), 31);
 }
 
+TEST_F(BackKey, TheExitPanelHoldsTheMatchUntilItIsAnsweredAndNeverStacks) {
+    Configure(R"({"HalfTimeConfig": {"UseHalfTime": false}})");
+    Play("match Timer City\nautoplay on\nwait 3\nkey escape\nwait 0.1");
+    ASSERT_TRUE(IsShown("quit"));
+    const Json before = Play("state");
+    const Json held = Play("wait 10\nstate");
+    EXPECT_EQ(held["clock"], before["clock"]);
+    EXPECT_EQ(held["holes"], before["holes"]);
+
+    // A second press answers the panel, as Continue does, and play goes on.
+    Play("key escape\nwait 0.1");
+    EXPECT_FALSE(IsShown("quit"));
+    const Json after = Play("wait 3\nstate");
+    EXPECT_LT(after["clock"], before["clock"]);
+    EXPECT_NE(after["holes"], before["holes"]);
+}
+
+TEST_F(BackKey, OverAPageOfThePhonesOwnClosesThePage) {
+    Play("until Home\nwait 2.5\ntap settings\nwait 0.5\ntap privacy\nwait 0.5");
+    ASSERT_TRUE(IsShown("page/popup/card/close"));
+    Play("key escape\nwait 0.1");
+    EXPECT_FALSE(IsShown("page/popup/card/close"));
+    EXPECT_FALSE(IsShown("quit"));
+    Play("key escape\nwait 0.1");
+    EXPECT_TRUE(IsShown("quit"));
+}
+
 } // namespace
 } // namespace game

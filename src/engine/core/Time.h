@@ -3,6 +3,9 @@
 #include "engine/core/Service.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,8 +29,12 @@ public:
         return base == TimeBase::Scaled ? Get()._scaled : Get()._unscaled;
     }
 
-    static float Scale() { return Get()._scale; }
+    /// 0 while anything holds time, else the scale that was set.
+    static float Scale() { return Get()._holders.empty() ? Get()._scale : 0; }
     static void SetScale(float scale) { Get()._scale = scale > 0 ? scale : 0; }
+    /// Stops game time for as long as any holder keeps it held, whatever the scale. Each holder names
+    /// itself, so that one letting go never starts time that another still holds.
+    static void Hold(std::string_view holder, bool held);
     static std::int64_t FrameCount() { return Get()._frame; }
     /// How far game time has run past the last physics tick, as a share of one tick.
     static float PhysicsBlend() { return static_cast<float>(Get()._physicsDebt / PHYSICS_STEP); }
@@ -43,6 +50,7 @@ private:
     float _delta = 0;
     float _unscaledDelta = 0;
     float _scale = 1;
+    std::vector<std::string> _holders;
     std::int64_t _frame = 0;
 };
 

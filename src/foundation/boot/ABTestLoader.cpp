@@ -51,6 +51,7 @@ void ABTestLoader::LoadAllConfigs() {
         known.push_back(engine::NAME_OF<Item>);
     });
     DalvunaManager::WarnOfItemsOtherThan(known);
+    gameDurationConfig.KeepUsable();
     catchUpConfig.SetMultiplier();
     ServiceLocator::InitializeInactivityController(inactivityScreenConfig);
     ServiceLocator::ScheduleLocalNotifications();

@@ -66,6 +66,14 @@ bool GeneralConfig::IsAnyDailyFeatureEnabled() const {
     return FeatureManager::Config().DailyRewards || FeatureManager::Config().DailyRewards2;
 }
 
+void GameDurationConfig::KeepUsable() {
+    if (GameDurationInSeconds <= 0) {
+        engine::Log::Warning(
+            "GameDurationConfig.GameDurationInSeconds should be above 0, so its default is kept");
+        GameDurationInSeconds = GameDurationConfig().GameDurationInSeconds;
+    }
+}
+
 void CatchUpConfig::SetMultiplier() {
     _realMultipliers.value.clear();
     for (const std::string& entry : engine::Split(Mutlipliers, ',')) {

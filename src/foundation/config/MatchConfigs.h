@@ -10,6 +10,9 @@ namespace game {
 
 struct GameDurationConfig {
     int GameDurationInSeconds = 120;
+
+    /// A match of no length cannot be played: such a value is dropped, with a warning, for the default.
+    void KeepUsable();
 };
 
 struct ExtraTimeConfig {

@@ -1,9 +1,12 @@
 #include "home/windows/WindowsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "host/java/JavaSide.h"
+#include "match/core/BaseGameManager.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/qelt/PayManager.h"
 #include "platform_bridge/qelt/ToolManager.h"
@@ -14,6 +17,7 @@ namespace {
 
 /// The back key works everywhere, loading screens included.
 constexpr int EXIT_ORDER = theme::COVER_ORDER + 50;
+constexpr std::string_view EXIT_PANEL_HOLD = "exit panel";
 
 void ReportMissing(WindowType type) {
     engine::Log::Error("[Windows] missing {} window", ToString(type));
@@ -47,7 +51,20 @@ void WindowsManager::OnCreate() {
 }
 
 void WindowsManager::OnUpdate() {
-    if (!engine::Input::WasBackPressed()) {
+    if (engine::Input::WasBackPressed()) {
+        AnswerBackKey();
+    }
+    // Nobody can be swallowed behind a panel that takes the controls away. Asked every frame, since a match
+    // may begin loading while the panel is up.
+    engine::Time::Hold(EXIT_PANEL_HOLD, IsExitPanelShown() && BaseGameManager::Instance);
+}
+
+void WindowsManager::AnswerBackKey() {
+    if (JavaSide::Exists() && JavaSide::Get().TakeBackKey()) {
+        return;
+    }
+    if (IsExitPanelShown()) {
+        ContinueToPlay();
         return;
     }
     if (Qelt::PayManager* store = Qelt::PayManager::Instance(); store->IsSupportExit()) {
@@ -57,6 +74,10 @@ void WindowsManager::OnUpdate() {
     }
     SDKManager::ShowNative();
     SDKManager::ExitGame();
+}
+
+bool WindowsManager::IsExitPanelShown() const {
+    return _exitPanel->Object().IsActive();
 }
 
 void WindowsManager::ExitGame() {

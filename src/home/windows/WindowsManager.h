@@ -9,7 +9,8 @@ namespace theme {
 class Popup;
 }
 
-/// Makes and reuses windows, and answers the back key on every screen. Lives for the whole run.
+/// Makes and reuses windows, and answers the back key on every screen. Lives for the whole run. While its
+/// exit panel covers a match, the match's time stands still.
 class WindowsManager : public engine::SingletonMB<WindowsManager> {
 public:
     explicit WindowsManager(WindowsPrefabsContainer prefabs = WindowsPrefabsContainer())
@@ -38,6 +39,9 @@ private:
     void Build() override;
     void OnCreate() override;
     void OnUpdate() override;
+    /// A page of the phone's own takes it first; a second press on the exit panel answers it as Continue.
+    void AnswerBackKey();
+    bool IsExitPanelShown() const;
 
     static void Present(Window* window, WindowType type);
 

@@ -63,6 +63,9 @@ public:
 
     virtual bool HasClass(std::string_view name) = 0;
     virtual bool HasActivity() = 0;
+    /// The back key, which reaches a page of the phone's own before the game: closes the one shown, if any,
+    /// and answers whether it did. On a phone the game never sees that key, so by default there is none.
+    virtual bool TakeBackKey() { return false; }
     /// The answer is of the type that the call asks for; a null String reads as "". Throws JavaError.
     JavaValue Call(const JavaCall& call);
     /// Queues a message for the next gap between frames. Any thread may call this.

@@ -257,8 +257,12 @@ void ModeGameManager::ShowRanking(Holes ranked) const {
     if (!hasLeader) {
         std::ranges::stable_partition(ranked, [](const auto& hole) { return hole->IsLocalPlayer(); });
     }
-    for (const auto& hole : ranked) {
-        hole->ShowCrown(hasLeader && hole == ranked.front());
+    for (int i = 0; i < CountOf(ranked); ++i) {
+        ranked[i]->ShowCrown(hasLeader && i == 0);
+        // The standing, from 1, is what the catch-up multiplies by; it holds while nobody has scored.
+        if (hasLeader) {
+            ranked[i]->SetPosition(i + 1);
+        }
     }
     View().UpdateRanking(ranked);
 }

@@ -78,7 +78,8 @@ protected:
     void RewardPlayerCapture(FallingObject& fo);
     /// Refreshes the live ranking five times a second until the end.
     void StartRanking(std::function<void()> updateRanking);
-    /// Crowns the first of `ranked`; while nobody has scored, nobody, and the player is listed first.
+    /// Crowns the first of `ranked` and gives each hole its standing; while nobody has scored, nobody is
+    /// crowned, the standings stay, and the player is listed first.
     void ShowRanking(Holes ranked) const;
 
     // The end

@@ -139,6 +139,22 @@ TEST_F(TweenTest, PausesWithTheGameUnlessUnscaledAndCanBeReplayed) {
     EXPECT_NEAR(X(), 5, 1e-3);
 }
 
+TEST_F(TweenTest, TimeRunsOnlyWhenNoHolderHoldsItWhateverTheScale) {
+    Slide(10, 1);
+    Time::Hold("panel", true);
+    Time::Hold("panel", true);
+    Time::SetScale(0);
+    Time::Hold("page", true);
+    Time::SetScale(1);
+    Time::Hold("page", false);
+    RunFrames(30);
+    EXPECT_EQ(X(), 0) << "one holder still holds";
+    Time::Hold("panel", false);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunFrames(30);
+    EXPECT_NEAR(X(), 5, 1e-3);
+}
+
 TEST_F(TweenTest, WholeNumbersAsEndsStillGiveAFloatItsFractions) {
     float share = 0;
     Tween::Value(this, 0, 1, 1, [&](float value) { share = value; });

@@ -59,8 +59,10 @@ TEST_F(HudTest, TheClockCountsAddedTimeUpUndisturbed) {
     EXPECT_EQ(TextOf("timer/pill/value"), halfWay);
     RunSeconds(0.5);
     EXPECT_EQ(TextOf("timer/pill/value"), "01:25");
-    hud->SetTime(3605);
-    EXPECT_EQ(TextOf("timer/pill/value"), "00:05");
+    for (const auto& [seconds, shown] : {std::pair(3599, "59:59"), {3605, "1:00:05"}, {36000, "10:00:00"}}) {
+        hud->SetTime(seconds);
+        EXPECT_EQ(TextOf("timer/pill/value"), shown);
+    }
 }
 
 TEST_F(HudTest, EveryTimeAlertShows) {

@@ -73,6 +73,14 @@ void DesktopJavaSide::Act(const JavaCall& call) {
     }
 }
 
+bool DesktopJavaSide::TakeBackKey() {
+    if (!_views[PAGE_VIEW]) {
+        return false;
+    }
+    Replace(PAGE_VIEW, nullptr);
+    return true;
+}
+
 bool DesktopJavaSide::IsAdReady(std::string_view position) const {
     return IsVideo(position) ? _videoOutcome != VideoOutcome::Unready : ShowsAds();
 }

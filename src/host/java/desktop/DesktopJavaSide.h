@@ -28,6 +28,7 @@ public:
 
     bool HasClass(std::string_view /*name*/) override { return true; }
     bool HasActivity() override { return true; }
+    bool TakeBackKey() override;
 
 private:
     struct Showing {

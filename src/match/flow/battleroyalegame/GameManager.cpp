@@ -75,11 +75,6 @@ void GameManager::UpdateRanking() {
     Holes ranked = _currentHoles;
     std::ranges::stable_sort(ranked, std::greater(),
                              [](const auto& hole) { return std::pair(hole->Level(), hole->Points()); });
-    if (ranked.front()->Points() > 0) {
-        for (int i = 0; i < CountOf(ranked); ++i) {
-            ranked[i]->SetPosition(i + 1);
-        }
-    }
     ShowRanking(std::move(ranked));
 }
 

@@ -91,7 +91,9 @@ void ExtraTimeUI::Show(Answer addTimeAction, int count) {
     _bonusSecond = SecondsOfOffer(count);
     _takeButton->SetText(Tr("加时{0}{1}", _bonusSecond, Tr("TXT_GAME_SECOND")));
     _buttonGroup->SetActive(true);
+    // From the top each time: the last offer's countdown was frozen where it was answered.
     _countdown->SetEnabled(true);
+    _countdown->Play("Running");
     Object().SetSiblingIndex(INT_MAX);
     SetVisible(true);
     _popup->OpenGuarded();

@@ -95,7 +95,8 @@ void GameManager::ProcessCapture(FallingObjectBehaviour& fob, int holeId) {
 }
 
 void GameManager::ApplyPointsBalancingDecorator() {
-    if (!_leaderboardScenario) {
+    // While the match is held the bots stand still, and so must the scores made up for them.
+    if (!_leaderboardScenario || GameIsPaused) {
         return;
     }
     PointsList points;

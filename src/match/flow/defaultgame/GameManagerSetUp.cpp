@@ -9,6 +9,7 @@
 #include "foundation/localization/StringDatabase.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
+#include "foundation/services/App.h"
 #include "foundation/services/ServiceLocator.h"
 #include "match/core/boosters/BuffsController.h"
 #include "match/core/bots/HoleAIController.h"
@@ -94,18 +95,19 @@ void GameManager::Build() {
 void GameManager::OnCreate() {
     InstanceMode = this;
     ModeGameManager::OnCreate();
+    // Before GameInit counts this game, so that the bots are as strong as the games played so far say.
+    if (App::Instance && Configs().dynamicLeaderboardConfig.IsEnabled) {
+        LeaderboardScenarioManager scenarios;
+        scenarios.Initialize(PLAYER_ID, MapManager::Instance->CurrentMap().gameScene, BOT_COUNT,
+                             Configs().gameDurationConfig.GameDurationInSeconds);
+        _leaderboardScenario = scenarios.GetScenario();
+    }
 }
 
 void GameManager::GameInit() {
     _isOnboarding = MapManager::Instance->CurrentMap().gameScene == MapManager::ONBOARDING;
     ModeGameManager::GameInit();
     _clock->Wind(ClockRules(_isOnboarding));
-    if (Configs().dynamicLeaderboardConfig.IsEnabled) {
-        LeaderboardScenarioManager scenarios;
-        scenarios.Initialize(PLAYER_ID, MapManager::Instance->CurrentMap().gameScene, BOT_COUNT,
-                             Configs().gameDurationConfig.GameDurationInSeconds);
-        _leaderboardScenario = scenarios.GetScenario();
-    }
 }
 
 Routine GameManager::Load() {

@@ -52,7 +52,10 @@ void UITimer::AddTime(int oldTime, int newTime) {
 
 void UITimer::Write(int seconds) {
     seconds = std::max(seconds, 0);
-    _timeText->SetText(fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
+    // A match longer than 59:59 shows its hours, rather than the minutes starting again from 00.
+    const int hours = seconds / 3600;
+    _timeText->SetText(hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, seconds / 60 % 60, seconds % 60)
+                                 : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Minutes and seconds.
+/// Minutes and seconds, and the hours in front once there are any.
 class UITimer final : public ui::Placeable<UITimer> {
 public:
     enum class Look {

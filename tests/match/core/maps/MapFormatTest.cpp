@@ -119,6 +119,11 @@ TEST_F(MapFormatTest, ABrokenFileIsBlamedByLine) {
         {"  crate,rock anew", 6},
         {"  pair|crate anew\nblock pair\n  crate", 6},
         {"  coin|crate anew", 6},
+        // Places beyond any map, which a plan would never finish filling.
+        {"  crate at 5000 0", 6},
+        {"  crate row 2 0 -9000", 6},
+        {"  line 2 via 0 0 0 1e9 red", 6},
+        {"  rect 4 4 shift 0 4e3 red\n  rect 4 4 grow 1e12 red", 7},
     };
     for (const auto& [layout, line] : CASES) {
         try {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float SHORTEST = 0.01f;
 constexpr float LONGEST = 4000;
+/// In metres from the middle: the widest map's water reaches 1500.
+constexpr float FARTHEST = 4000;
 constexpr int MOST_POINTS = 1000;
 constexpr EnumNames<Weather> WEATHERS("none snow embers leaves dust sparkles");
 
@@ -49,7 +51,7 @@ Contour Blob(Vec2 radii) {
 Contour ReadPoints(Words& words, bool closed) {
     Contour contour{.closed = closed};
     while (words.AtNumber() || contour.SegmentCount() < (closed ? 3 : 1)) {
-        contour.points.push_back(words.Vector2());
+        contour.points.push_back(ReadPlace(words));
     }
     return contour;
 }
@@ -61,9 +63,9 @@ Contour Reshaped(Contour contour, Words& words) {
         } else if (words.Accept("smooth")) {
             contour = contour.Smoothed();
         } else if (words.Accept("grow")) {
-            contour = contour.Grown(words.Number());
+            contour = contour.Grown(ReadCoordinate(words));
         } else if (words.Accept("shift")) {
-            contour = contour.Posed(glm::translate(Mat4(1), OnGround(words.Vector2())));
+            contour = contour.Posed(glm::translate(Mat4(1), OnGround(ReadPlace(words))));
         } else if (words.Accept("reversed")) {
             std::ranges::reverse(contour.points);
         } else {
@@ -143,6 +145,19 @@ float ReadPositive(Words& words) {
         words.Reject(fmt::format("expected a number from {} to {}, not {}", SHORTEST, LONGEST, number));
     }
     return number;
+}
+
+float ReadCoordinate(Words& words) {
+    const float number = words.Number();
+    if (std::abs(number) > FARTHEST) {
+        words.Reject(fmt::format("expected a number from {} to {}, not {}", -FARTHEST, FARTHEST, number));
+    }
+    return number;
+}
+
+Vec2 ReadPlace(Words& words) {
+    const float x = ReadCoordinate(words);
+    return {x, ReadCoordinate(words)};
 }
 
 int ReadWhole(Words& words, int least, int most) {

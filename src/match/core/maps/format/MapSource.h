@@ -65,6 +65,11 @@ private:
 
 /// A length, a step or a scale.
 float ReadPositive(engine::Words& words);
+/// A distance from the middle of the map, either way; no map reaches farther, and beyond that a plan would
+/// never end.
+float ReadCoordinate(engine::Words& words);
+/// x and z, each a coordinate.
+engine::Vec2 ReadPlace(engine::Words& words);
 int ReadWhole(engine::Words& words, int least, int most);
 
 template <class Enum>

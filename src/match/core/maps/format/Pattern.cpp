@@ -48,7 +48,7 @@ Poses Lattice(IVec2 counts, Vec2 steps) {
 
 Poses ReadRow(Words& words) {
     Poses poses(ReadWhole(words, 1, MOST_IN_A_ROW));
-    const Vec3 step = OnGround(words.Vector2());
+    const Vec3 step = OnGround(ReadPlace(words));
     for (float i = 0; Mat4 & pose : poses) {
         pose = Placed(step * i++);
     }
@@ -57,7 +57,7 @@ Poses ReadRow(Words& words) {
 
 Poses ReadRing(Words& words) {
     Poses poses(ReadWhole(words, 1, MOST_IN_A_ROW));
-    const float radius = words.Number();
+    const float radius = ReadCoordinate(words);
     const float arc = words.NumberOr(360);
     const bool whole = arc >= 360 || poses.size() == 1;
     for (float i = 0; Mat4 & pose : poses) {
@@ -131,7 +131,7 @@ bool Pattern::ReadRepeat(Words& words, const MapSource& source) {
         Repeat(_repeats, ReadRow(words), words);
     } else if (words.Accept("grid")) {
         const IVec2 counts{ReadWhole(words, 1, MOST_IN_A_ROW), ReadWhole(words, 1, MOST_IN_A_ROW)};
-        Repeat(_repeats, Lattice(counts, words.Vector2()), words);
+        Repeat(_repeats, Lattice(counts, ReadPlace(words)), words);
     } else if (words.Accept("ring")) {
         Repeat(_repeats, ReadRing(words), words);
     } else if (words.Accept("along")) {
@@ -163,9 +163,9 @@ bool Pattern::ReadSpread(Words& words, const MapSource& source) {
 
 bool Pattern::ReadFrame(Words& words) {
     if (words.Accept("at")) {
-        _offset += OnGround(words.Vector2());
+        _offset += OnGround(ReadPlace(words));
     } else if (words.Accept("y")) {
-        _offset.y += words.Number();
+        _offset.y += ReadCoordinate(words);
     } else if (words.Accept("mirror")) {
         Repeat(_images, ReadMirrors(words), words);
     } else if (words.Accept("quarters")) {
