@@ -3,6 +3,9 @@
 #include "engine/core/Files.h"
 #include "engine/storage/PreferencesFile.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace game {
 namespace {
 
@@ -82,6 +85,27 @@ TEST_F(Saves, TheNoticeIsShownOnlyOnTheFirstHome) {
     TakeTheDamage();
     PlayAMatch();
     EXPECT_EQ(TextOf("savesNotice/popup/card/place/file"), std::nullopt);
+}
+
+TEST_F(Saves, AWriteThatFailsIsShownToThePlayer) {
+    Play("home");
+    EXPECT_EQ(TextOf("toast/content/text"), std::nullopt);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    // Large enough to outgrow whatever room the files have already.
+    Play(fmt::format("set kept \"{}\"", std::string(1 << 21, '.')));
+    engine::Preferences::Get().Flush();
+    Play("wait 0.1");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(TextOf("toast/content/text"), "PROGRESS COULD NOT BE SAVED. TRYING AGAIN...");
+    TakeTheDamage();
+    Play("wait 3");
+    Quit();
+    EXPECT_EQ(Pref("kept").get<std::string>().size(), 1u << 21);
 }
 
 } // namespace

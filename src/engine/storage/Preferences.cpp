@@ -66,6 +66,8 @@ Preferences::Preferences(const std::filesystem::path& folder) {
     auto file = std::make_unique<PreferencesFile>(folder);
     _values = file->Load();
     _notice = file->Notice();
+    // The player is told of that at the start, so the first write that fails says nothing more.
+    _failing = _notice && _notice->kind == SavesNotice::Kind::Unwritable;
     _writer = std::make_unique<PreferencesWriter>(std::move(file));
 }
 
