@@ -12,14 +12,19 @@
 namespace game {
 namespace {
 
-engine::ApplicationSettings PrepareSettings(const Options& options,
-                                            const std::optional<engine::DeviceInfo>& machine) {
+/// In the data folder, which it makes if need be.
+std::filesystem::path LogFileOf(const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
     if (error) {
         throw engine::StorageError(fmt::format("The data folder {} cannot be made: {}.",
                                                options.dataFolder.string(), error.message()));
     }
+    return options.dataFolder / "gulptown.log";
+}
+
+engine::ApplicationSettings PrepareSettings(const Options& options,
+                                            const std::optional<engine::DeviceInfo>& machine) {
     engine::ApplicationSettings settings{
         .assetFolder = engine::Assets::BesideProgram("gulptown"),
         .dataFolder = options.dataFolder,
@@ -44,9 +49,8 @@ std::unique_ptr<JavaSide> StartJavaSide(const Options& options) {
 
 Game::Game(const Options& options, RemoteConfiguration configuration,
            std::optional<engine::DeviceInfo> machine)
-    : _configuration(std::move(configuration)), _application(PrepareSettings(options, machine)),
-      _java(StartJavaSide(options)) {
-    engine::Log::OpenFile(options.dataFolder / "gulptown.log");
+    : _log(LogFileOf(options)), _configuration(std::move(configuration)),
+      _application(PrepareSettings(options, machine)), _java(StartJavaSide(options)) {
     LocalizationManager::SetLanguage(options.language);
     ConnectPorts(*this);
     RegisterScenes(options);
@@ -55,7 +59,6 @@ Game::Game(const Options& options, RemoteConfiguration configuration,
 Game::~Game() {
     // The scenes go while the host's services are still there for them.
     _application.Quit();
-    engine::Log::CloseFile();
 }
 
 void Game::Boot() {

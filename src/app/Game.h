@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "host/Haptics.h"
 #include "host/NotificationCenter.h"
@@ -28,6 +29,8 @@ public:
     DesktopJavaSide& Java() { return dynamic_cast<DesktopJavaSide&>(*_java); }
 
 private:
+    /// First, so that it tells what happened as the saves were read, and last to go.
+    engine::LogFile _log;
     RemoteConfiguration _configuration;
     engine::Application _application;
     Reachability _reachability;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/core/Parse.h"
+#include "engine/platform/Window.h"
 #include "foundation/localization/LocalizationManager.h"
 
 #include <CLI/App.hpp>
@@ -22,9 +23,29 @@ std::optional<engine::IVec2> ParseSize(std::string_view text) {
     return valid ? std::optional(size) : std::nullopt;
 }
 
+struct LanguageName {
+    std::string_view name;
+    std::string_view language;
+};
+
+/// Besides the languages' own names, in any case.
+constexpr std::array<LanguageName, 5> OTHER_LANGUAGE_NAMES{{
+    {"french", "France"},
+    {"en", "English"},
+    {"zh", "Chinese"},
+    {"ja", "Japanese"},
+    {"fr", "France"},
+}};
+
 std::optional<std::string> ParseLanguage(std::string_view text) {
-    const auto& languages = LocalizationManager::LANGUAGES;
-    return std::ranges::count(languages, text) > 0 ? std::optional(std::string(text)) : std::nullopt;
+    const std::string name = engine::ToLower(text);
+    for (const std::string_view language : LocalizationManager::LANGUAGES) {
+        if (engine::ToLower(language) == name) {
+            return std::string(language);
+        }
+    }
+    const auto other = std::ranges::find(OTHER_LANGUAGE_NAMES, name, &LanguageName::name);
+    return other != OTHER_LANGUAGE_NAMES.end() ? std::optional(std::string(other->language)) : std::nullopt;
 }
 
 /// An option whose text `parse` turns into the value of `target`, or refuses.
@@ -47,7 +68,7 @@ void AddOptions(CLI::App& cli, Program program, Options& options) {
     cli.add_option("--config", options.configFile, "Configuration: a JSON object keyed by class name")
         ->type_name("FILE");
     AddParsed(cli, "--language", "NAME", options.language, ParseLanguage,
-              "English, Chinese, Japanese or France");
+              "English, Chinese, Japanese or France (or French), in any case, or en, zh, ja or fr");
     cli.add_option("--channel", options.channel,
                    "The publishing channel; \"common\" grants video rewards at once")
         ->type_name("NAME");
@@ -69,8 +90,14 @@ void AddOptions(CLI::App& cli, Program program, Options& options) {
     }
 }
 
+/// Whether failures are also shown in a message box: set once, by main.
+bool reportsOnScreen = false;
+
 int ReportFailure(const std::exception& error) {
     fmt::print(stderr, "gulptown: {}\n", error.what());
+    if (reportsOnScreen) {
+        engine::ShowErrorBox("Gulptown", error.what());
+    }
     return EXIT_FAILURE;
 }
 
@@ -107,7 +134,8 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
     }
 }
 
-int RunReportingFailure(const std::function<int()>& main) {
+int RunReportingFailure(const std::function<int()>& main, bool onScreen) {
+    reportsOnScreen = onScreen;
     std::set_terminate(ExitReportingFailure);
     try {
         return main();

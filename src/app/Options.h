@@ -38,6 +38,8 @@ enum class Program { Game, Driver };
 std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& options);
 
 /// Runs `main`, and turns whatever keeps the game from starting or going on into one line and a failure.
-int RunReportingFailure(const std::function<int()>& main);
+/// `onScreen`, the line is also shown in a message box where there is a display: a game started from the
+/// desktop has no terminal.
+int RunReportingFailure(const std::function<int()>& main, bool onScreen = false);
 
 } // namespace game

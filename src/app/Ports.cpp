@@ -1,5 +1,6 @@
 #include "app/Ports.h"
 
+#include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
 #include "foundation/sound/SoundManager.h"
@@ -14,6 +15,7 @@
 #include "progression/powerups/PowerupsSpawner.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
 #include "progression/ranks/RankPorts.h"
+#include "ui_toolkit/ToastController.h"
 #include "ui_toolkit/theme/Buttons.h"
 
 namespace game {
@@ -22,6 +24,13 @@ namespace {
 class Phrases : public PhrasePort {
     std::string Translate(std::string_view english) const override { return Tr(english); }
 };
+
+/// A write that fails is retried, but the player should know that the progress is not safe yet.
+void ShowSavingFailed() {
+    if (ToastController::Instance) {
+        ToastController::Instance->Show(Tr("TXT_SAVES_FAILING"));
+    }
+}
 
 } // namespace
 
@@ -38,6 +47,7 @@ void ConnectPorts(engine::Owner owner) {
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
+    engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 
 } // namespace game

@@ -13,7 +13,7 @@ int Play(Options options) {
     if (options.dataFolder.empty()) {
         options.dataFolder = engine::UserDataFolder("gulptown");
     }
-    // Before the window, so that a bad file never flashes one up.
+    // Before the window, so that a file that was asked for and is bad never flashes one up.
     auto configuration = RemoteConfiguration::Find(options.configFile, options.dataFolder);
     engine::Window window({.title = "Gulptown", .size = options.size});
     window.SetIcon(engine::IVec2(WINDOW_ICON_SIZE), PaintWindowIcon());
@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
     if (const auto status = ParseOptions(game::Program::Game, argc, argv, options)) {
         return *status;
     }
-    return game::RunReportingFailure([&] { return game::Play(options); });
+    return game::RunReportingFailure([&] { return game::Play(options); }, true);
 }

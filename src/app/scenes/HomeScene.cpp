@@ -17,6 +17,7 @@
 #include "home/stage/HomeHole.h"
 #include "home/stage/HomeStage.h"
 #include "home/widgets/HomePseudo.h"
+#include "home/widgets/SavesNoticePopup.h"
 #include "match/flow/hud/UISkinNotification.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
@@ -101,6 +102,7 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     }
     AddSettings(canvas, home);
     canvas.AddChild<HomeLoadingPanel>("loading");
+    root.AddChild<SavesNoticePopup>("savesNotice");
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <deque>
+
 namespace engine {
 namespace {
 
 constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+/// Kept while no file is open: enough for a start, whatever logged it.
+constexpr std::size_t EARLY_LINES = 64;
 constexpr const char* CONSOLE_PATTERN = "%^%l%$: %v";
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
@@ -22,7 +26,8 @@ spdlog::logger MakeLogger() {
     console->set_level(spdlog::level::warn);
     spdlog::logger logger("", console);
     logger.set_level(spdlog::level::debug);
-    logger.flush_on(spdlog::level::warn);
+    // Line by line, so that the file tells what is happening while the game runs, and after a kill.
+    logger.flush_on(spdlog::level::debug);
     return logger;
 }
 
@@ -31,13 +36,45 @@ spdlog::logger& Logger() {
     return logger;
 }
 
+struct EarlyLine {
+    spdlog::level::level_enum level;
+    std::string text;
+};
+
+std::deque<EarlyLine>& EarlyLines() {
+    static std::deque<EarlyLine> lines;
+    return lines;
+}
+
+bool HasFile() {
+    return Logger().sinks().size() > 1;
+}
+
+void Keep(spdlog::level::level_enum level, std::string line) {
+    std::deque<EarlyLine>& lines = EarlyLines();
+    lines.push_back({level, std::move(line)});
+    if (lines.size() > EARLY_LINES) {
+        lines.pop_front();
+    }
+}
+
+void WriteEarlyLines(const spdlog::sink_ptr& file) {
+    spdlog::logger early("", file);
+    early.set_level(spdlog::level::debug);
+    for (const auto& [level, text] : std::exchange(EarlyLines(), {})) {
+        early.log(level, spdlog::string_view_t(text));
+    }
+    early.flush();
+}
+
 } // namespace
 
 void Log::OpenFile(const std::filesystem::path& file) {
     CloseFile();
     try {
-        Logger().sinks().push_back(
-            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, MAX_FILE_BYTES, 1));
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, MAX_FILE_BYTES, 1);
+        WriteEarlyLines(sink);
+        Logger().sinks().push_back(std::move(sink));
     } catch (const spdlog::spdlog_ex& problem) {
         Warning("No log file will be kept: {}", problem.what());
     }
@@ -48,9 +85,12 @@ void Log::CloseFile() {
 }
 
 void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
-    const std::string line = fmt::vformat(format, args);
+    std::string line = fmt::vformat(format, args);
     Logger().log(ToSpdlog(level), spdlog::string_view_t(line));
     Written.Fire(level, line);
+    if (!HasFile()) {
+        Keep(ToSpdlog(level), std::move(line));
+    }
 }
 
 } // namespace engine

@@ -20,6 +20,12 @@ V UnitOrZero(V v) {
 
 } // namespace
 
+IVec2 FitWithin(IVec2 size, IVec2 room) {
+    const Vec2 scales = Vec2(room) / Vec2(glm::max(size, IVec2(1)));
+    const float scale = std::min({scales.x, scales.y, 1.0f});
+    return glm::clamp(IVec2(glm::floor(Vec2(size) * scale)), IVec2(1), glm::max(room, IVec2(1)));
+}
+
 int RoundToInt(float value) {
     return Saturate(std::nearbyint(value));
 }

@@ -42,6 +42,9 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
+/// `size` scaled down, shape kept, until it lies within `room`; as it is when it does already.
+IVec2 FitWithin(IVec2 size, IVec2 room);
+
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 

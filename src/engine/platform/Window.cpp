@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -33,6 +34,20 @@ IVec2 FittedSize() {
     return glm::max(IVec2(9, 16) * unit, SMALLEST_SIZE);
 }
 
+/// A size that was asked for, made small enough for the display, which is left as much air as FittedSize.
+IVec2 Fitted(IVec2 asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return asked;
+    }
+    const IVec2 size = FitWithin(asked, IVec2(usable.w, usable.h) * 9 / 10);
+    if (size != asked) {
+        Log::Info("A window of {}x{} would not fit on the screen, so it is {}x{}", asked.x, asked.y, size.x,
+                  size.y);
+    }
+    return size;
+}
+
 /// Without a display the library falls back on drivers that show nothing.
 bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -50,7 +65,9 @@ SDL_Window* Open(const WindowSettings& settings) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const IVec2 size = settings.size.value_or(settings.offscreen ? PLAIN_SIZE : FittedSize());
+    const IVec2 size = settings.offscreen ? settings.size.value_or(PLAIN_SIZE)
+                       : settings.size    ? Fitted(*settings.size)
+                                          : FittedSize();
     const Uint32 kind =
         settings.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -58,6 +75,18 @@ SDL_Window* Open(const WindowSettings& settings) {
 }
 
 } // namespace
+
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    const auto isSet = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        return false;
+    }
+    const QuietConsole quiet;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
 
 Window::Video::Video(bool offscreen) {
     if (offscreen) {

@@ -23,11 +23,16 @@ public:
 
 struct WindowSettings {
     std::string title;
-    /// None gives a portrait window that fits the display.
+    /// None gives a portrait window that fits the display. A size that does not fit is made smaller, its
+    /// shape kept; offscreen it is as it is.
     std::optional<IVec2> size;
     /// Shows nothing, needs no display and takes no events.
     bool offscreen = false;
 };
+
+/// Shows the message in a box of the desktop's and waits until it is closed; false when there is no display.
+/// It needs no Window.
+bool ShowErrorBox(const std::string& title, const std::string& message);
 
 /// A surface with a current OpenGL ES 3 context, with depth and stencil. It can be opened before or after the
 /// application, but has to outlive whatever was drawn with it.

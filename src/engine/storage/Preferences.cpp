@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferencesWriter.h"
 
@@ -10,11 +11,53 @@ namespace engine {
 namespace {
 
 constexpr double RETRY_SECONDS = 2;
+/// Of a text that is shown in the log.
+constexpr std::size_t SHOWN_BYTES = 40;
 
-template <class T>
-const T* Find(std::string_view key) {
+using Value = Preferences::Value;
+
+template <class... Readings>
+struct Reading : Readings... {
+    using Readings::operator()...;
+};
+
+/// What a value holds when it is read as an int: 130.0 and "130" are 130.
+std::optional<int> AsInt(const Value& held) {
+    return std::visit(Reading{[](int value) { return std::optional(value); },
+                              [](float value) {
+                                  // The float nearest to INT_MAX lies above it.
+                                  const bool whole =
+                                      std::trunc(value) == value && value >= -0x1p31f && value < 0x1p31f;
+                                  return whole ? std::optional(static_cast<int>(value)) : std::nullopt;
+                              },
+                              [](const std::string& text) { return ParseInt(text); }},
+                      held);
+}
+
+std::optional<float> AsFloat(const Value& held) {
+    return std::visit(
+        Reading{[](int value) { return std::optional(static_cast<float>(value)); },
+                [](float value) { return std::isfinite(value) ? std::optional(value) : std::nullopt; },
+                [](const std::string& text) { return ParseFloat(text); }},
+        held);
+}
+
+std::string AsString(const Value& held) {
+    return std::visit(Reading{[](const std::string& text) { return text; },
+                              [](const auto& number) { return fmt::to_string(number); }},
+                      held);
+}
+
+std::string Describe(const Value& held) {
+    if (const auto* text = std::get_if<std::string>(&held)) {
+        return fmt::format("\"{}\"{}", text->substr(0, SHOWN_BYTES), text->size() > SHOWN_BYTES ? "..." : "");
+    }
+    return AsString(held);
+}
+
+const Value* Find(std::string_view key) {
     const auto found = Preferences::All().find(key);
-    return found == Preferences::All().end() ? nullptr : std::get_if<T>(&found->second);
+    return found == Preferences::All().end() ? nullptr : &found->second;
 }
 
 } // namespace
@@ -22,6 +65,9 @@ const T* Find(std::string_view key) {
 Preferences::Preferences(const std::filesystem::path& folder) {
     auto file = std::make_unique<PreferencesFile>(folder);
     _values = file->Load();
+    _notice = file->Notice();
+    // The player is told of that at the start, so the first write that fails says nothing more.
+    _failing = _notice && _notice->kind == SavesNotice::Kind::Unwritable;
     _writer = std::make_unique<PreferencesWriter>(std::move(file));
 }
 
@@ -30,18 +76,33 @@ Preferences::~Preferences() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    const Value* held = Find(key);
+    const std::optional<int> value = held ? AsInt(*held) : std::nullopt;
+    if (held && !value) {
+        Get().ReportMismatch(key, *held, "a whole number");
+    }
+    return value.value_or(fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value && std::isfinite(*value) ? *value : fallback;
+    const Value* held = Find(key);
+    const std::optional<float> value = held ? AsFloat(*held) : std::nullopt;
+    if (held && !value) {
+        Get().ReportMismatch(key, *held, "a number");
+    }
+    return value.value_or(fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    const Value* held = Find(key);
+    return held ? AsString(*held) : std::string(fallback);
+}
+
+void Preferences::ReportMismatch(std::string_view key, const Value& held, std::string_view wanted) {
+    if (_mismatched.emplace(key).second) {
+        Log::Warning("The saved value of \"{}\" is {}, which is not {}, so it reads as the default", key,
+                     Describe(held), wanted);
+    }
 }
 
 void Preferences::Set(std::string_view key, Value value) {
@@ -112,6 +173,7 @@ void Preferences::Take(const std::optional<WriteOutcome>& outcome) {
     _nextAttempt = Time::Precise(TimeBase::Unscaled) + RETRY_SECONDS;
     if (!std::exchange(_failing, true)) {
         Log::Error("Progress could not be saved, and will be tried again: {}", outcome->error);
+        SavingFailed.Fire();
     }
 }
 

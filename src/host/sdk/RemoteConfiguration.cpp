@@ -97,7 +97,16 @@ RemoteConfiguration RemoteConfiguration::Find(const std::filesystem::path& chose
     }
     std::error_code ignored;
     const std::filesystem::path usual = dataFolder / DEFAULT_FILE;
-    return std::filesystem::exists(usual, ignored) ? Read(usual) : RemoteConfiguration();
+    if (!std::filesystem::exists(usual, ignored)) {
+        return {};
+    }
+    try {
+        return Read(usual);
+    } catch (const ConfigurationError& error) {
+        // Nobody asked for this one, so it does not keep the game from starting.
+        engine::Log::Error("{}, so every feature keeps its defaults", error.what());
+        return {};
+    }
 }
 
 bool RemoteConfiguration::IsEmpty() const {

@@ -32,10 +32,11 @@ public:
     /// Holds no item.
     RemoteConfiguration();
 
-    /// `origin` names the text in messages. These three throw ConfigurationError.
+    /// `origin` names the text in messages. These two throw ConfigurationError.
     static RemoteConfiguration Parse(std::string_view text, std::string_view origin);
     static RemoteConfiguration Read(const std::filesystem::path& file);
-    /// The `chosen` file; without one, config.json in the data folder if it is there, else no item.
+    /// The `chosen` file, which throws ConfigurationError if it cannot be read. Without one, config.json in
+    /// the data folder if it is there and sound, else no item; a broken config.json is logged.
     static RemoteConfiguration Find(const std::filesystem::path& chosen,
                                     const std::filesystem::path& dataFolder);
 

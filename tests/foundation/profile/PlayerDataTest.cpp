@@ -35,7 +35,7 @@ TEST_F(Profile, IsSavedOnQuittingInTheFormThatOldSavesHave) {
     EXPECT_EQ(reloaded.LastTimeRewarded(), "03/01/2026 12:00:02");
 }
 
-TEST_F(Profile, GarbageReadsAsTheDefaultAndCostsNothingElse) {
+TEST_F(Profile, GarbageReadsAsTheDefaultOrAsWhatItMeansAndCostsNothingElse) {
     Preferences::SetString("d2", "CityTimer_lots;junk;CitySpeedRun_40;_;");
     Preferences::SetString("c", "many");
     Preferences::SetInt("a", 7);
@@ -46,7 +46,8 @@ TEST_F(Profile, GarbageReadsAsTheDefaultAndCostsNothingElse) {
     EXPECT_EQ(profile.GetBestScore("Timer"), 0);
     EXPECT_EQ(profile.GetBestScore("SpeedRun"), 40);
     EXPECT_EQ(profile.xp, 0);
-    EXPECT_EQ(profile.pseudo, "你");
+    // A number is a name too.
+    EXPECT_EQ(profile.pseudo, "7");
     EXPECT_EQ(profile.GetLastTime(), engine::DateTime::UtcNow());
     EXPECT_EQ(Preferences::GetString("j"), profile.LastTimeRewarded());
 }

@@ -69,7 +69,22 @@ TEST_F(ToruvanTest, AnUnusableFileIsRefusedInOneLineThatNamesIt) {
     };
     for (const auto& [text, problem] : cases) {
         ASSERT_FALSE(engine::ReplaceFile(file, text));
-        EXPECT_EQ(RefusalOf({}), fmt::format("The configuration file {} {}", file.string(), problem));
+        EXPECT_EQ(RefusalOf(file), fmt::format("The configuration file {} {}", file.string(), problem));
+    }
+}
+
+TEST_F(ToruvanTest, AConfigurationInTheDataFolderThatCannotBeReadIsReportedAndTheDefaultsServe) {
+    const std::filesystem::path file = Application::DataFolder() / "config.json";
+    ASSERT_FALSE(engine::ReplaceFile(file, R"({"Rules": {"Seconds": 7}})"));
+    EXPECT_FALSE(RemoteConfiguration::Find({}, Application::DataFolder()).IsEmpty());
+
+    for (const char* broken : {"{\"Rules\": {,}", "[]"}) {
+        ASSERT_FALSE(engine::ReplaceFile(file, broken));
+        EXPECT_TRUE(RemoteConfiguration::Find({}, Application::DataFolder()).IsEmpty());
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("defaults"), std::string::npos) << errors[0];
     }
 }
 
