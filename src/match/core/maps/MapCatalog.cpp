@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Static.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/model/Models.h"
 #include "engine/scene/SceneManager.h"
 #include "match/core/maps/MapBuilder.h"
 #include "match/core/maps/MapMeshes.h"
@@ -10,6 +11,7 @@
 #include "match/core/ports/MapEvents.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace game::MapCatalog {
 
@@ -32,9 +34,17 @@ struct Shelf {
 
 Static<std::optional<Shelf>> shelf;
 
+/// The hole in the middle of a map's picture wears the rim that every hole has, in its usual colour.
+ModelPicture::Item HoleRim() {
+    return {
+        Models::Find("hole_rim"), {.castsShadow = false}, glm::scale(Mat4(1), Vec3(2 * PICTURE_HOLE_RADIUS))};
+}
+
 void Photograph(const std::string& file, const Texture& target) {
     const MapPlan plan = MapPlanner::PlanDiorama(Outline::Load(file));
-    const ModelPicture picture{.items = map_meshes::Diorama(plan),
+    std::vector<ModelPicture::Item> items = map_meshes::Diorama(plan);
+    items.push_back(HoleRim());
+    const ModelPicture picture{.items = std::move(items),
                                .size = target.Size(),
                                .yaw = PICTURE_YAW,
                                .pitch = PICTURE_PITCH,
