@@ -24,6 +24,9 @@ constexpr IVec2 SHOP_PICTURE_SIZE{384, 384};
 constexpr float PICTURE_HOLE_RADIUS = 2.4f;
 constexpr float PICTURE_YAW = 25;
 constexpr float PICTURE_PITCH = 36;
+// Skins are modelled around an opening of this radius.
+constexpr float SKIN_MODEL_RADIUS = 5;
+constexpr std::string_view FIRST_SKIN_MODEL = "skin_default";
 
 struct Shelf {
     MapList listed;
@@ -34,10 +37,11 @@ struct Shelf {
 
 Static<std::optional<Shelf>> shelf;
 
-/// The hole in the middle of a map's picture wears the rim that every hole has, in its usual colour.
+/// The hole in the middle of a map's picture wears the look that every player starts with.
 ModelPicture::Item HoleRim() {
-    return {
-        Models::Find("hole_rim"), {.castsShadow = false}, glm::scale(Mat4(1), Vec3(2 * PICTURE_HOLE_RADIUS))};
+    return {Models::Find(FIRST_SKIN_MODEL),
+            {.castsShadow = false},
+            glm::scale(Mat4(1), Vec3(PICTURE_HOLE_RADIUS / SKIN_MODEL_RADIUS))};
 }
 
 void Photograph(const std::string& file, const Texture& target) {
