@@ -21,12 +21,12 @@ namespace {
 
 constexpr IVec2 LOADING_PICTURE_SIZE{768, 768};
 constexpr IVec2 SHOP_PICTURE_SIZE{384, 384};
-constexpr float PICTURE_HOLE_RADIUS = 2.4f;
-constexpr float PICTURE_YAW = 25;
-constexpr float PICTURE_PITCH = 36;
 // Skins are modelled around an opening of this radius.
 constexpr float SKIN_MODEL_RADIUS = 5;
 constexpr std::string_view FIRST_SKIN_MODEL = "skin_default";
+constexpr float PICTURE_HOLE_RADIUS = 2.4f;
+constexpr float PICTURE_YAW = 25;
+constexpr float PICTURE_PITCH = 36;
 
 struct Shelf {
     MapList listed;
