@@ -124,6 +124,29 @@ Texture MapPhotographer::AtLevels(Vec2 place, const std::vector<int>& levels) {
     return sheet;
 }
 
+Texture MapPhotographer::Edges(int level) {
+    const Rect box = _plan.WallOf(_bigger ? MapVariant::Bigger : MapVariant::Normal)->Box();
+    const Vec2 middle = box.Center();
+    const float radius = static_cast<float>(level);
+    // North, east, south and west: the hole as far out as the wall lets it go. The match turns the map, not
+    // its camera, so each side is seen both ways: looking out over it, and from beyond it looking in.
+    const std::pair<Vec2, float> SIDES[] = {{{middle.x, box.max.y - radius}, 0},
+                                            {{box.max.x - radius, middle.y}, 90},
+                                            {{middle.x, box.min.y + radius}, 180},
+                                            {{box.min.x + radius, middle.y}, 270}};
+    Texture sheet(PHONE * IVec2(CountOf(SIDES), 2), PixelFormat::Rgba);
+    const float heading = _heading;
+    for (int column = 0; const auto& [place, side] : SIDES) {
+        for (const int row : {0, 1}) {
+            _heading = heading + side + 180.0f * row;
+            sheet.Write(PHONE * IVec2(column, row), PHONE, MatchView(place, level, PHONE).Pixels());
+        }
+        ++column;
+    }
+    _heading = heading;
+    return sheet;
+}
+
 Texture MapPhotographer::FromSpawns() {
     const int count = std::ranges::count_if(_plan.spots, &Spot::IsSpawn);
     Texture sheet(THUMBNAIL * IVec2(THUMBNAILS_ACROSS, (count - 1) / THUMBNAILS_ACROSS + 1),

@@ -20,6 +20,8 @@ public:
     engine::Texture FromAbove(engine::Vec2 center, float span);
     engine::Texture AtLevels(engine::Vec2 place, const std::vector<int>& levels);
     engine::Texture FromSpawns();
+    /// The four sides of the wall at that level, the hole against each: looking out above, looking in below.
+    engine::Texture Edges(int level);
     engine::Texture Diorama();
 
 private:

@@ -25,6 +25,7 @@ struct Options {
     std::string view;
     std::string spawns;
     std::string diorama;
+    std::string edges;
     std::vector<int> levels{1, 5, 10, 19};
     std::vector<float> at;
     float turn = 0;
@@ -88,6 +89,7 @@ void TakePictures(const Options& options, const MapPlan& plan) {
         return photographer.AtLevels(at.value_or(plan.SpawnPoints(plan.SpawnGroups()[0])[0]), options.levels);
     });
     Save(options.spawns, [&] { return photographer.FromSpawns(); });
+    Save(options.edges, [&] { return photographer.Edges(options.levels.back()); });
     Save(options.diorama, [&] { return photographer.Diorama(); });
 }
 
@@ -103,7 +105,7 @@ bool Run(const Options& options) {
     MapPlanner::PlanDiorama(Outline::Load(file));
     PrintCensus(plan);
     const bool isSound = PrintProblems(plan, options.everyProblem);
-    if (!(options.top + options.view + options.spawns + options.diorama).empty()) {
+    if (!(options.top + options.view + options.spawns + options.edges + options.diorama).empty()) {
         TakePictures(options, plan);
         return true;
     }
@@ -116,6 +118,8 @@ void Declare(CLI::App& program, Options& options) {
                        "Write a PNG from above, with the wall, paths, spawns and markers drawn in");
     program.add_option("--view", options.view, "Write a PNG through the match's camera");
     program.add_option("--spawns", options.spawns, "Write a PNG of the first view from each spawn point");
+    program.add_option("--edges", options.edges,
+                       "Write a PNG of the wall's four sides through the match's camera, at the last level");
     program.add_option("--diorama", options.diorama, "Write a PNG of the diorama and the loading picture");
     program.add_option("--level", options.levels, "The levels to view")->check(CLI::Range(1, 20));
     program.add_option("--at", options.at, "X and Z to look at")->expected(2);

@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Static.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/model/Models.h"
 #include "engine/scene/SceneManager.h"
 #include "match/core/maps/MapBuilder.h"
 #include "match/core/maps/MapMeshes.h"
@@ -11,6 +12,7 @@
 #include "match/core/ports/MapEvents.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace game::MapCatalog {
 
@@ -20,6 +22,9 @@ namespace {
 
 constexpr IVec2 LOADING_PICTURE_SIZE{768, 768};
 constexpr IVec2 SHOP_PICTURE_SIZE{384, 384};
+// Skins are modelled around an opening of this radius.
+constexpr float SKIN_MODEL_RADIUS = 5;
+constexpr std::string_view FIRST_SKIN_MODEL = "skin_default";
 constexpr float PICTURE_HOLE_RADIUS = 2.4f;
 constexpr float PICTURE_YAW = 25;
 constexpr float PICTURE_PITCH = 36;
@@ -36,9 +41,18 @@ struct Shelf {
 
 Static<std::optional<Shelf>> shelf;
 
+/// The hole in the middle of a map's picture wears the look that every player starts with.
+ModelPicture::Item HoleRim() {
+    return {Models::Find(FIRST_SKIN_MODEL),
+            {.castsShadow = false},
+            glm::scale(Mat4(1), Vec3(PICTURE_HOLE_RADIUS / SKIN_MODEL_RADIUS))};
+}
+
 void Photograph(const std::string& file, const Texture& target) {
     const MapPlan plan = MapPlanner::PlanDiorama(Outline::Load(file));
-    const ModelPicture picture{.items = map_meshes::Diorama(plan),
+    std::vector<ModelPicture::Item> items = map_meshes::Diorama(plan);
+    items.push_back(HoleRim());
+    const ModelPicture picture{.items = std::move(items),
                                .size = target.Size(),
                                .yaw = PICTURE_YAW,
                                .pitch = PICTURE_PITCH,

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <ranges>
@@ -71,6 +72,8 @@ Item Ground(std::vector<Patch> patches) {
     for (const Patch& patch : patches) {
         box = box.United(patch.box);
     }
+    // Patches are painted in the order written, so the last one written lies uppermost.
+    std::ranges::reverse(patches);
     auto build = [patches = std::move(patches)](int, int) { return MergeGround(patches); };
     Model::Definition ground{
         .name = "Ground", .build = std::move(build), .bounds = Bounds{OnGround(box.min), OnGround(box.max)}};
