@@ -74,7 +74,7 @@ void DesktopJavaSide::Act(const JavaCall& call) {
 }
 
 bool DesktopJavaSide::IsAdReady(std::string_view position) const {
-    return IsVideo(position) ? _videoOutcome != VideoOutcome::Unready : ShowsAds();
+    return IsVideo(position) ? _videoOutcome != VideoOutcome::Unready || _slowVideoSeconds : ShowsAds();
 }
 
 void DesktopJavaSide::OpenAd(const std::string& position) {
@@ -82,11 +82,9 @@ void DesktopJavaSide::OpenAd(const std::string& position) {
         Replace(BANNER, ShowsAds() ? &placeholders::ShowBanner() : nullptr);
         return;
     }
-    const auto video =
-        _videoOutcome == VideoOutcome::Reward ? FullScreenKind::Video : FullScreenKind::BrokenVideo;
     const Showing showing = IsVideo(position)
-                                ? Showing{position, video, VIDEO_SECONDS}
-                                : Showing{position, FullScreenKind::Interstitial, INTERSTITIAL_SECONDS};
+                                ? VideoShowing(position)
+                                : Showing{position, FullScreenKind::Interstitial, 0, INTERSTITIAL_SECONDS};
     if (!ShowsAds()) {
         Answer(showing);
         return;
@@ -95,6 +93,13 @@ void DesktopJavaSide::OpenAd(const std::string& position) {
     if (_showings.size() == 1) {
         ShowNext();
     }
+}
+
+DesktopJavaSide::Showing DesktopJavaSide::VideoShowing(const std::string& position) const {
+    constexpr std::array RESULTS{0, 1, -1};
+    const bool watched = _videoOutcome == VideoOutcome::Reward;
+    return {position, watched ? FullScreenKind::Video : FullScreenKind::BrokenVideo,
+            RESULTS.at(static_cast<std::size_t>(_videoOutcome)), _slowVideoSeconds.value_or(VIDEO_SECONDS)};
 }
 
 void DesktopJavaSide::ShowNext() {
@@ -116,7 +121,7 @@ void DesktopJavaSide::Advance(double realSeconds) {
     }
     Showing& showing = _showings.front();
     showing.elapsed += realSeconds;
-    _setProgress(static_cast<float>(showing.elapsed / showing.seconds));
+    _setProgress(showing.seconds > 0 ? static_cast<float>(showing.elapsed / showing.seconds) : 1);
     if (showing.elapsed >= showing.seconds) {
         Answer(showing);
         _showings.pop_front();
@@ -125,7 +130,7 @@ void DesktopJavaSide::Advance(double realSeconds) {
 }
 
 void DesktopJavaSide::Answer(const Showing& showing) {
-    const AdReport report{showing.position, showing.kind == FullScreenKind::BrokenVideo ? 1 : 0};
+    const AdReport report{showing.position, showing.result};
     Post({"ADManager", "VideoCallBack", engine::ToJson(report)});
 }
 
