@@ -46,13 +46,13 @@ constexpr std::array<Cloud, 6> CLOUDS{{{{-32, 27, 160}, 2.2f, 4},
 
 void AddSky(SceneObject& camera) {
     const Shape gradient{.color = ZENITH, .bottomColor = HAZE};
-    camera.AddChild<SpriteRenderer>("Sky", gradient, Vec2(400, 240))
-        .Object()
-        .SetLocalPosition(FORWARD * SKY_DISTANCE);
+    auto& sky = camera.AddChild<SpriteRenderer>("Sky", gradient, Vec2(400, 240));
+    sky.Object().SetLocalPosition(FORWARD * SKY_DISTANCE);
+    sky.SetBackdrop(true);
     SceneObject& sun = camera.CreateChild("Sun");
     sun.SetLocalPosition(FORWARD * (SKY_DISTANCE - 2));
-    sun.Add<SpriteRenderer>(Sprite::Icon(Figure::Sunburst, WHITE.WithAlpha(0.5f)), Vec2(180),
-                            Facing::Upright);
+    sun.Add<SpriteRenderer>(Sprite::Icon(Figure::Sunburst, WHITE.WithAlpha(0.5f)), Vec2(180), Facing::Upright)
+        .SetBackdrop(true);
     Tween::LocalRotate(sun, {0, 0, -360}, 120).Relative().Eased(Ease::Linear).Loops(FOREVER);
 }
 
