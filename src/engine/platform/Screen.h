@@ -39,6 +39,9 @@ public:
     /// the target rate for the very next frame.
     static int IdleFrameRate() { return Get()._idleFrameRate; }
     static void SetIdleFrameRate(int rate) { Get()._idleFrameRate = std::max(rate, 0); }
+    /// Whether the window is keeping to the idle rate now, below the target.
+    static bool IsPacedForIdle() { return Get()._pacedForIdle; }
+    void SetPacedForIdle(bool paced) { _pacedForIdle = paced; }
     /// Seconds without input after which the display may go to sleep.
     static int SleepTimeout() { return Get()._sleepTimeout; }
     static void SetSleepTimeout(int seconds) { Get()._sleepTimeout = seconds; }
@@ -50,6 +53,7 @@ private:
     IVec2 _size{0};
     int _targetFrameRate = 60;
     int _idleFrameRate = 0;
+    bool _pacedForIdle = false;
     int _sleepTimeout = 0;
 };
 

@@ -144,8 +144,9 @@ void Window::Run(const std::function<void(double seconds)>& frame) {
         frame(Duration(now - std::exchange(last, now)).count());
         Present();
         const int idleRate = Screen::IdleFrameRate();
-        const int rate = IsIdle() && idleRate > 0 ? std::min(idleRate, Screen::TargetFrameRate())
-                                                  : Screen::TargetFrameRate();
+        const bool paced = IsIdle() && idleRate > 0 && idleRate < Screen::TargetFrameRate();
+        Screen::Get().SetPacedForIdle(paced);
+        const int rate = paced ? idleRate : Screen::TargetFrameRate();
         due = std::max(due + std::chrono::round<Clock::duration>(Duration(FrameSeconds(rate))), Clock::now());
         WaitForFrame(due);
     }
@@ -190,7 +191,7 @@ double Window::FrameSeconds(int rate) const {
 
 void Window::WaitForFrame(Clock::time_point due) const {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
-    if (IsIdle() && Screen::IdleFrameRate() > 0 && left.count() > 0) {
+    if (Screen::IsPacedForIdle() && left.count() > 0) {
         // An event ends the wait, so that the frame that answers it comes at once.
         SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
     } else {
