@@ -35,6 +35,7 @@ engine::ApplicationSettings PrepareSettings(const Options& options,
     settings.surfaceSize = options.size.value_or(settings.surfaceSize);
     settings.wallClock.system = !options.now;
     settings.wallClock.start = options.now.value_or(settings.wallClock.start);
+    settings.wallClock.machineTimeZone = true;
     return settings;
 }
 

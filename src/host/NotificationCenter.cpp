@@ -11,4 +11,9 @@ void NotificationCenter::Schedule(DeviceNotification notification) {
     Scheduled.Fire(notification);
 }
 
+void NotificationCenter::CancelAll() {
+    _pending.clear();
+    CancelledAll.Fire();
+}
+
 } // namespace game

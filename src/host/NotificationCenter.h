@@ -44,6 +44,7 @@ public:
 
     /// The notification has its id by then.
     engine::Signal<const DeviceNotification&> Scheduled;
+    engine::Signal<> CancelledAll;
 
     std::optional<int> OpenedFrom() const { return _openedFrom; }
     const std::map<std::string, NotificationChannel>& Channels() const { return _channels; }
@@ -52,7 +53,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) { _channels[channel.id] = channel; }
     /// Replaces an earlier one of the same id.
     void Schedule(DeviceNotification notification);
-    void CancelAll() { _pending.clear(); }
+    void CancelAll();
 
 private:
     std::optional<int> _openedFrom;

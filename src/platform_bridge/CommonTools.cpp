@@ -19,9 +19,14 @@ engine::Static<bool> isLoadMsgOpened;
 engine::Static<IVec2> nativeSize;
 engine::Static<IVec2> nativePos;
 
+/// The phone's side places its views in the window's pixels, the bars beside a letterboxed picture included.
+IVec2 Window() {
+    return Screen::SurfaceSize();
+}
+
 /// Of the box that holds the square and its margin; nothing when that would be too small.
 std::optional<int> SquareSide(float rate) {
-    const engine::Vec2 screen = Screen::Size();
+    const engine::Vec2 screen = Window();
     const float tallness = screen.y / screen.x;
     const float reference =
         tallness < SCREEN_RATE_169 ? std::nearbyint(screen.y / SCREEN_RATE_169) : screen.x;
@@ -56,7 +61,7 @@ void ShowAds_Portrait(float rate) {
     }
     engine::Log::Info("ADManger =========> AD OpenLoadMsg");
     if (const auto side = SquareSide(rate)) {
-        const IVec2 screen = Screen::Size();
+        const IVec2 screen = Window();
         const int square = *side - 2 * SQUARE_MARGIN;
         ads->OpenYsAd(NATIVE_POSITION, square, square, (screen.x - *side) / 2 + SQUARE_MARGIN,
                       screen.y - *side + SQUARE_MARGIN, screen.x, screen.y);
@@ -72,12 +77,12 @@ void HideAds(std::string_view adName) {
 }
 
 IVec2 GetNativeAdSize() {
-    const int width = Screen::Width() / 10 * 9;
+    const int width = Window().x / 10 * 9;
     return {width, static_cast<float>(width) * 0.56f};
 }
 
 IVec2 GetNativeAdPos(float ratio) {
-    const engine::Vec2 screen = Screen::Size();
+    const engine::Vec2 screen = Window();
     const engine::Vec2 size = NativeAdSize();
     return {(screen.x - size.x) * 0.5f, screen.y - std::floor(screen.y / 10) * ratio - size.y};
 }

@@ -35,12 +35,27 @@ AdAnswer Guard(engine::Owner owner, AdAnswer answer) {
     };
 }
 
-void OpenFullScreenAd(std::string_view adType, const AdAnswer& answer) {
+using VideoAnswer = std::function<void(VideoResult)>;
+
+/// Tells the listeners first, so that they hear of a video whose asker has gone.
+VideoAnswer Settling(std::string_view adType, AdAnswer answer) {
+    return [placement = std::string(adType), answer = std::move(answer)](VideoResult result) {
+        SDKManager::VideoSettled.Fire(placement, result);
+        answer(result == VideoResult::Reward);
+    };
+}
+
+VideoResult ResultOf(ADResult result) {
+    return result == ADResult::Success  ? VideoResult::Reward
+           : result == ADResult::Failed ? VideoResult::Fail
+                                        : VideoResult::Unready;
+}
+
+void OpenFullScreenAd(std::string_view adType, const std::function<void(ADResult)>& answer) {
     if (ADManager* ads = ADManager::Instance()) {
-        ads->OpenAd(adType, ads,
-                    [answer](ADResult result, const ADParam*) { answer(result == ADResult::Success); });
+        ads->OpenAd(adType, ads, [answer](ADResult result, const ADParam*) { answer(result); });
     } else {
-        answer(false);
+        answer(ADResult::Failed);
     }
 }
 
@@ -63,16 +78,16 @@ JavaMap GetBaseDic() {
 
 void SDKManager::ShowVideo(std::string_view adType, engine::Owner owner, AdAnswer action) {
     engine::Log::Info("当前广告位===>{}", adType);
-    const AdAnswer answer = Guard(owner, std::move(action));
+    const VideoAnswer answer = Settling(adType, Guard(owner, std::move(action)));
     if (IsCommon() || IsSucai()) {
-        answer(true);
+        answer(VideoResult::Reward);
     } else if (Ask(&ADManager::IsAdReady, adType)) {
-        OpenFullScreenAd(adType, answer);
+        OpenFullScreenAd(adType, [answer](ADResult result) { answer(ResultOf(result)); });
     } else {
         if (ToastController::Instance) {
             ToastController::Instance->Show(Tr("视频未加载好，请稍后重试"));
         }
-        answer(false);
+        answer(VideoResult::Unready);
     }
 }
 
@@ -89,7 +104,9 @@ bool SDKManager::IsSucai() {
 }
 
 void SDKManager::ShowInterstitial(std::string_view adType, engine::Owner owner, AdAnswer callback) {
-    OpenFullScreenAd(adType, Guard(owner, std::move(callback)));
+    OpenFullScreenAd(adType, [answer = Guard(owner, std::move(callback))](ADResult result) {
+        answer(result == ADResult::Success);
+    });
 }
 
 void SDKManager::ShowBanner() {

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Static.h"
 #include "engine/motion/Routine.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace game {
 
 /// True when the video was watched to its reward, or the interstitial was shown.
 using AdAnswer = std::function<void(bool)>;
+
+/// How a request for a rewarded video ended: watched, broken off, not ready, or paid with a ticket instead.
+enum class VideoResult { Reward, Fail, Unready, Ticket };
 
 /// The game's one door to ads, the publisher's statistics and its pages. While the application quits, calls
 /// are dropped and ads answer false.
@@ -22,6 +27,9 @@ public:
     static inline engine::Static<bool> IsTest;
     /// What the publisher's switch "plogo" said; see CheckAdsIcon.
     static inline engine::Static<bool> IsAudioShowAds;
+    /// Raised once for every rewarded video asked for, by placement, as it is answered (whether or not its
+    /// asker is still there to hear it), and for every ticket spent in a video's place.
+    static inline engine::Signal<const std::string&, VideoResult> VideoSettled;
 
     /// Answers once: before this returns, frames later, or never if `owner` is gone by then. The channels
     /// "common" and "sucai" grant the reward without an ad. Where tickets count, use RvButtonBase.

@@ -34,17 +34,26 @@ void StartSwitchPoll() {
 } // namespace
 
 TEST_F(SDKManagerTest, TheNativeSquareFitsTheScreensShapeAndOpensOnce) {
-    const std::pair<IVec2, const char*> cases[] = {{{1080, 1920}, "608,608,236,1292"},
-                                                   {{1080, 2340}, "1028,1028,26,1292"},
-                                                   {{1080, 2400}, "1040,1040,20,1340"},
-                                                   {{1536, 2048}, "651,651,442,1377"}};
-    for (const auto& [size, place] : cases) {
+    // Width, height, x and y in the window's pixels: a landscape window's picture has bars beside it.
+    const std::pair<IVec2, glm::ivec4> cases[] = {{{1080, 1920}, {608, 608, 236, 1292}},
+                                                  {{1080, 2340}, {1028, 1028, 26, 1292}},
+                                                  {{1080, 2400}, {1040, 1040, 20, 1340}},
+                                                  {{1536, 2048}, {651, 651, 442, 1377}},
+                                                  {{1280, 720}, {203, 203, 538, 497}}};
+    for (const auto& [size, square] : cases) {
         Screen::Get().SetSurfaceSize(size);
         SDKManager::ShowNative();
         SDKManager::ShowNative();
+        RunFrames();
+        // The placeholder stands where the phone's view would; the inspection measures from the picture.
+        const Vec4 shown = ui::FindWidget("native_ad").value().rect;
+        const Vec2 pictureCorner(Screen::Origin().x, size.y - Screen::Height() - Screen::Origin().y);
+        EXPECT_EQ(glm::ivec4(glm::round(Vec4(Vec2(shown) + pictureCorner, shown.z, shown.w))),
+                  glm::ivec4(square.z, square.w, square.x, square.y));
         SDKManager::CloseNative();
-        EXPECT_EQ(TakeCalls(),
-                  (Texts{fmt::format(R"(openYsAd["load_msg",{},1])", place), R"(closeAd["load_msg"])"}));
+        EXPECT_EQ(TakeCalls(), (Texts{fmt::format(R"(openYsAd["load_msg",{},{},{},{},1])", square.x, square.y,
+                                                  square.z, square.w),
+                                      R"(closeAd["load_msg"])"}));
     }
 }
 

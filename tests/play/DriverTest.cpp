@@ -9,6 +9,19 @@ namespace {
 
 using Boot = PlayTest;
 
+/// Sets TZ while it lasts.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        unsetenv("TZ");
+        tzset();
+    }
+};
+
 TEST_F(Boot, ReachesTheHomeThatTheConfigurationChooses) {
     EXPECT_EQ(Play("until Home\nstate")["scene"], "HomeV2");
     Quit();
@@ -86,6 +99,48 @@ TEST_F(Boot, ABadCommandFailsByItselfAndTheScriptGoesOn) {
     EXPECT_TRUE(Try("  # nothing").is_null());
     Play("until Home\nstats\nwait 0.5");
     EXPECT_EQ(Play("stats")["frames"], 30);
+}
+
+TEST_F(Boot, NotificationsAreReportedInFullAndSoIsCancellingThem) {
+    Configure(R"({"LocalNotificationConfig": {"IsEnabled": true, "Titles": ["Hungry?"], "Bodies": ["Eat up"],
+                  "DelaysInMinutes": [90]}})");
+    Play("until Home");
+    auto notifications = TakeEvents("notification");
+    ASSERT_EQ(notifications.size(), 2u);
+    EXPECT_EQ(notifications[0].dump(), R"({"kind":"notification","name":"cancel_all"})");
+    // A frame after the configured 90 minutes from the start.
+    EXPECT_EQ(notifications[1]["time"].get<std::string>().substr(0, 19), "2026-03-01T13:30:00");
+    notifications[1].erase("time");
+    EXPECT_EQ(notifications[1].dump(),
+              R"({"kind":"notification","name":"Hungry?","body":"Eat up","channel":"channel_id","id":200})");
+}
+
+TEST_F(Boot, TheLocalClockKeepsTheTimeZoneOfTz) {
+    const TimeZone tokyo("XST-9");
+    options.now = engine::DateTime::Parse("2026-03-01T05:00:00");
+    Play("until Home");
+    EXPECT_EQ(engine::DateTime::UtcNow().ToString(), "02/28/2026 20:00:00");
+    EXPECT_EQ(engine::DateTime::Now().Day(), 1);
+}
+
+TEST_F(Boot, AMatchsStateHasThePlayersXpAndTheCamerasDistance) {
+    const Json start = Play("match Timer City\nstate");
+    EXPECT_EQ(start["xp"], 0);
+    EXPECT_NEAR(start["camera"].get<double>(), std::hypot(13.0, 16.0), 1);
+    const Json later = Play("autoplay on\nwait 20\nstate");
+    EXPECT_GT(later["xp"].get<int>(), 0);
+    EXPECT_GT(later["camera"].get<double>(), start["camera"].get<double>())
+        << "a bigger hole is seen from further";
+    EXPECT_EQ(Play("home\nstate").contains("xp"), false);
+}
+
+TEST_F(Boot, AnswersListTheirFieldsAsTheGameAddsThem) {
+    EXPECT_EQ(Play("until Home\nstate").begin().key(), "ok");
+    const auto views = TakeEvents("analytics", "mainview");
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views[0].begin().key(), "kind");
+    EXPECT_EQ(views[0]["properties"].begin().key(), "game_count");
+    EXPECT_EQ(std::prev(views[0]["properties"].end()).key(), "control_type");
 }
 
 } // namespace

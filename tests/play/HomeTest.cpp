@@ -38,6 +38,9 @@ TEST_F(Home, APaidStartWaitsForTheGuardAndIsNotPaidTwice) {
     options.channel = "vivo";
     Play("ads unready\nhome\nwait 0.6\ntap start_bigger\nwait 2");
     EXPECT_EQ(MatchesStarted(), 0);
+    const auto videos = TakeEvents("video");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos[0]["result"], "unready");
     Quit();
 
     options.channel = "common";

@@ -1,5 +1,6 @@
 #include "engine/ui/Inspection.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/wallet/CurrencyV2Controller.h"
 #include "match/core/ports/AchievementsPort.h"
 #include "match/core/ports/RanksPort.h"
 #include "match/flow/defaultgame/GameManager.h"
@@ -163,6 +164,10 @@ TEST_P(ResultOffersTest, TheRewardAndTheMilestoneAreEachDoubledOnce) {
     Watch("gameOver2/continueGroup/buttons/double");
     const int match = GetParam().pays ? 20 : 10;
     EXPECT_EQ(Earned(), match);
+    const auto videos = TakeEvents("video");
+    ASSERT_EQ(videos.size(), 1u) << "on every channel";
+    EXPECT_EQ(videos[0]["name"], "double_mfzs");
+    EXPECT_EQ(videos[0]["result"], GetParam().pays ? "reward" : "fail");
 
     Watch("card/buttons/double");
     if (!GetParam().pays) {
@@ -190,6 +195,31 @@ TEST_P(ResultOffersTest, RevengeReplaysAndIsBiggerOnlyWhenEarned) {
     Play("until Gameplay");
     EXPECT_EQ(Player().Level(), GetParam().pays ? 2 : 1);
     EXPECT_EQ(TakeEvents("analytics", "Revenge_Used").size(), 1u);
+}
+
+TEST_F(ResultsTest, ATicketSpentInAVideosPlaceIsReportedAsOne) {
+    Configure(R"({"TicketsConfig": {"UsageEnabled": true}})");
+    Play(fmt::format("set {} 1", CurrencyV2Controller::TICKETS_KEY));
+    Finish(1);
+    Play("tap gameOver2/continueGroup/buttons/double\nwait 1");
+    EXPECT_EQ(Earned(), 20);
+    const auto videos = TakeEvents("video");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos[0]["name"], "double_mfzs");
+    EXPECT_EQ(videos[0]["result"], "ticket");
+}
+
+TEST_F(ResultsTest, ASlowVideoPaysWhenItAnswersAndNotBefore) {
+    options.channel = "store";
+    Play("ads slow 8");
+    Finish(1);
+    Play("tap gameOver2/continueGroup/buttons/double\nwait 5");
+    EXPECT_TRUE(TakeEvents("video").empty());
+    EXPECT_EQ(Earned(), 10);
+
+    Play("wait 4");
+    EXPECT_EQ(TakeEvents("video").at(0)["result"], "reward");
+    EXPECT_EQ(Earned(), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ResultOffersTest,

@@ -11,7 +11,8 @@ namespace game::drive {
 
 class Session;
 
-using Json = nlohmann::json;
+/// Fields keep the order in which they are added, so that an answer reads as the game built it.
+using Json = nlohmann::ordered_json;
 
 /// Ends one command with {"ok": false}; the script goes on.
 class CommandError : public std::runtime_error {

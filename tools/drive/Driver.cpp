@@ -63,8 +63,10 @@ Json Driver::Execute(std::string_view line) {
         return Failure(*_fatalError);
     }
     try {
-        Json answer = Dispatch(arguments);
-        answer["ok"] = true;
+        Json answer{{"ok", true}};
+        if (const Json fields = Dispatch(arguments); !fields.is_null()) {
+            answer.update(fields);
+        }
         return answer;
     } catch (const engine::AssetError& error) {
         return Failure(_fatalError.emplace(error.what()));

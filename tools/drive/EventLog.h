@@ -16,7 +16,7 @@ public:
     Json Take() { return std::exchange(_events, Json::array()); }
 
 private:
-    void Note(std::string_view kind, std::string_view name, Json details = nullptr);
+    void Note(std::string_view kind, std::string_view name, const Json& details = nullptr);
 
     Json _events = Json::array();
 };

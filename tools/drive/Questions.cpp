@@ -2,6 +2,7 @@
 
 #include "engine/core/Parse.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
@@ -10,6 +11,7 @@
 #include "foundation/modes/MapManager.h"
 #include "foundation/services/ServiceLocator.h"
 #include "match/core/BaseGameManager.h"
+#include "match/core/camera/CameraManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/maps/Map.h"
 #include "match/core/objects/FallingObject.h"
@@ -26,6 +28,15 @@ Json Describe(const Hole& hole) {
     };
 }
 
+/// From the match's camera to the player's hole, in units; null while either is missing.
+Json CameraDistance(const BaseGameManager& match) {
+    const auto* camera =
+        CameraManager::Instance ? CameraManager::Instance->Object().GetInChildren<engine::Camera>() : nullptr;
+    const Hole* hole = match.CurrentHole();
+    return camera && hole ? Json(glm::distance(camera->Object().Position(), hole->Object().Position()))
+                          : Json();
+}
+
 Json Describe(const BaseGameManager& match) {
     Json holes = Json::array();
     for (int id = 0; match.HoleWithId(id); ++id) {
@@ -38,6 +49,8 @@ Json Describe(const BaseGameManager& match) {
         {"clock", clock ? Json(*clock) : Json()},
         {"paused", match.GameIsPaused || engine::Time::Scale() == 0},
         {"holes", holes},
+        {"xp", match.CurrentHole() ? Json(match.CurrentHole()->Xp()) : Json()},
+        {"camera", CameraDistance(match)},
     };
 }
 

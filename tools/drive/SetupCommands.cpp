@@ -44,7 +44,14 @@ Json Network(Session&, Arguments& arguments) {
 
 Json Ads(Session& session, Arguments& arguments) {
     constexpr std::array OUTCOMES{VideoOutcome::Reward, VideoOutcome::Fail, VideoOutcome::Unready};
-    session.TheGame().Java().SetVideoOutcome(OUTCOMES[arguments.Choice({"reward", "fail", "unready"})]);
+    const auto choice = static_cast<std::size_t>(arguments.Choice({"reward", "fail", "unready", "slow"}));
+    if (choice == OUTCOMES.size()) {
+        session.TheGame().Java().SetVideoSeconds(arguments.Seconds());
+    } else if (!arguments.Empty()) {
+        throw CommandError("only \"ads slow\" takes a number of seconds");
+    } else {
+        session.TheGame().Java().SetVideoOutcome(OUTCOMES.at(choice));
+    }
     return nullptr;
 }
 
@@ -52,7 +59,7 @@ constexpr Command COMMANDS[] = {
     {"set KEY JSON...", Set, false},
     {"games N", Games, false},
     {"network on|off", Network, false},
-    {"ads reward|fail|unready", Ads, false},
+    {"ads reward|fail|unready|slow [SECONDS]", Ads, false},
 };
 
 } // namespace

@@ -5,18 +5,34 @@
 
 namespace engine {
 
-WallClock::WallClock(const WallClockSettings& settings) : _settings(settings) {
-    BeginFrame(0);
-}
+namespace {
 
-TimeSpan WallClock::UtcOffsetAt(DateTime utc) {
-    if (!Get()._settings.system) {
-        return Get()._settings.utcOffset;
-    }
+TimeSpan MachineOffsetAt(DateTime utc) {
     const std::time_t seconds = DateTime(utc.Ticks(), DateTimeKind::Utc).ToUnixSeconds();
     std::tm local{};
     localtime_r(&seconds, &local);
     return TimeSpan::FromMinutes(static_cast<int>(local.tm_gmtoff / 60));
+}
+
+/// A local time that summer time skips or repeats takes the offset in force an offset's span before it.
+DateTime StartInUtc(const WallClockSettings& settings) {
+    const DateTime start(settings.start.Ticks(), DateTimeKind::Utc);
+    if (!settings.machineTimeZone) {
+        return start - settings.utcOffset;
+    }
+    return start - MachineOffsetAt(start - MachineOffsetAt(start));
+}
+
+} // namespace
+
+WallClock::WallClock(const WallClockSettings& settings)
+    : _settings(settings), _startUtc(StartInUtc(settings)) {
+    BeginFrame(0);
+}
+
+TimeSpan WallClock::UtcOffsetAt(DateTime utc) {
+    const WallClockSettings& settings = Get()._settings;
+    return settings.system || settings.machineTimeZone ? MachineOffsetAt(utc) : settings.utcOffset;
 }
 
 void WallClock::BeginFrame(double realSeconds) {
@@ -26,8 +42,7 @@ void WallClock::BeginFrame(double realSeconds) {
         return;
     }
     _elapsedSeconds += realSeconds;
-    _reading = DateTime(_settings.start.Ticks(), DateTimeKind::Utc).AddSeconds(_elapsedSeconds) -
-               _settings.utcOffset;
+    _reading = _startUtc.AddSeconds(_elapsedSeconds);
 }
 
 } // namespace engine

@@ -12,6 +12,8 @@ struct WallClockSettings {
     DateTime start = DateTime::FromDate(2026, 3, 1).AddHours(12);
     /// How far the virtual clock's local time is ahead of UTC.
     TimeSpan utcOffset;
+    /// The virtual clock keeps the machine's time zone (TZ, summer time included) in place of utcOffset.
+    bool machineTimeZone = false;
 };
 
 /// The date and the time of day. It stands still during a frame.
@@ -30,6 +32,8 @@ public:
 private:
     WallClockSettings _settings;
     double _elapsedSeconds = 0;
+    /// The virtual clock's first reading.
+    DateTime _startUtc;
     DateTime _reading;
     TimeSpan _jumped;
 };

@@ -34,6 +34,14 @@ public:
     /// Frames a second that a window aims for.
     static int TargetFrameRate() { return Get()._targetFrameRate; }
     static void SetTargetFrameRate(int rate) { Get()._targetFrameRate = std::max(rate, 1); }
+    /// Frames a second that a window keeps to once nothing has happened for a while, where what is shown then
+    /// moves by less than a pixel a frame; 0, the default, keeps to the target rate. Any input brings back
+    /// the target rate for the very next frame.
+    static int IdleFrameRate() { return Get()._idleFrameRate; }
+    static void SetIdleFrameRate(int rate) { Get()._idleFrameRate = std::max(rate, 0); }
+    /// Whether the window is keeping to the idle rate now, below the target.
+    static bool IsPacedForIdle() { return Get()._pacedForIdle; }
+    void SetPacedForIdle(bool paced) { _pacedForIdle = paced; }
     /// Seconds without input after which the display may go to sleep.
     static int SleepTimeout() { return Get()._sleepTimeout; }
     static void SetSleepTimeout(int seconds) { Get()._sleepTimeout = seconds; }
@@ -44,6 +52,8 @@ private:
     IVec2 _surfaceSize{0};
     IVec2 _size{0};
     int _targetFrameRate = 60;
+    int _idleFrameRate = 0;
+    bool _pacedForIdle = false;
     int _sleepTimeout = 0;
 };
 

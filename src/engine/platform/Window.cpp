@@ -11,7 +11,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -23,6 +26,17 @@ using Duration = std::chrono::duration<double>;
 constexpr IVec2 PLAIN_SIZE{540, 960};
 constexpr IVec2 SMALLEST_SIZE{180, 320};
 constexpr std::chrono::milliseconds MINIMIZED_NAP{100};
+/// After this long without an event, a window keeps to the screen's idle frame rate.
+constexpr float IDLE_SECONDS = 2;
+/// Mesa's software renderer starts a thread for every core and wakes them all for each batch it draws. More
+/// than this few cost more in waking than they gain for a phone-sized picture, and crowd a shared machine.
+constexpr unsigned SOFTWARE_RENDERER_THREADS = 8;
+
+/// Unless the player has chosen a number.
+void LimitSoftwareRendererThreads() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, SOFTWARE_RENDERER_THREADS);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 IVec2 FittedSize() {
     SDL_Rect usable;
@@ -94,6 +108,7 @@ Window::Video::Video(bool offscreen) {
         // Nobody would collect the quit event that a signal is turned into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    LimitSoftwareRendererThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -157,8 +172,12 @@ void Window::Run(const std::function<void(double seconds)>& frame) {
         const Clock::time_point now = Clock::now();
         frame(Duration(now - std::exchange(last, now)).count());
         Present();
-        due = std::max(due + std::chrono::round<Clock::duration>(Duration(FrameSeconds())), Clock::now());
-        std::this_thread::sleep_until(due);
+        const int idleRate = Screen::IdleFrameRate();
+        const bool paced = IsIdle() && idleRate > 0 && idleRate < Screen::TargetFrameRate();
+        Screen::Get().SetPacedForIdle(paced);
+        const int rate = paced ? idleRate : Screen::TargetFrameRate();
+        due = std::max(due + std::chrono::round<Clock::duration>(Duration(FrameSeconds(rate))), Clock::now());
+        WaitForFrame(due);
     }
 }
 
@@ -169,6 +188,7 @@ void Window::PumpEvents() {
     SDL_GetWindowSize(_window.get(), &windowSize.x, &windowSize.y);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         DispatchWindowEvent(event, glm::max(windowSize, IVec2(1)));
+        _lastEventTime = Time::UnscaledNow();
     }
     KeepDisplayAwake();
 }
@@ -181,17 +201,31 @@ bool Window::IsMinimized() const {
     return SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED;
 }
 
-/// Frames look even only when each is shown for the same number of refreshes, so a target of 60 means 72 on a
+bool Window::IsIdle() const {
+    return Time::UnscaledNow() - _lastEventTime >= IDLE_SECONDS;
+}
+
+/// Frames look even only when each is shown for the same number of refreshes, so a rate of 60 means 72 on a
 /// 144 Hz display.
-double Window::FrameSeconds() const {
+double Window::FrameSeconds(int rate) const {
     SDL_DisplayMode mode;
     if (!_synchronized || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) != 0 ||
         mode.refresh_rate <= 0) {
-        return 1.0 / Screen::TargetFrameRate();
+        return 1.0 / rate;
     }
     // The reported rate is cut to whole hertz. Erring on the fast side lets the display set the pace.
     const int refreshRate = mode.refresh_rate + 1;
-    return std::max(refreshRate / Screen::TargetFrameRate(), 1) / static_cast<double>(refreshRate);
+    return std::max(refreshRate / rate, 1) / static_cast<double>(refreshRate);
+}
+
+void Window::WaitForFrame(Clock::time_point due) const {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    if (Screen::IsPacedForIdle() && left.count() > 0) {
+        // An event ends the wait, so that the frame that answers it comes at once.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+    } else {
+        std::this_thread::sleep_until(due);
+    }
 }
 
 void Window::KeepDisplayAwake() {

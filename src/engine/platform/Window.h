@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,7 +71,10 @@ private:
     };
 
     bool IsMinimized() const;
-    double FrameSeconds() const;
+    bool IsIdle() const;
+    double FrameSeconds(int rate) const;
+    /// Until `due`, or, while idle, until something happens.
+    void WaitForFrame(std::chrono::steady_clock::time_point due) const;
     void KeepDisplayAwake();
 
     Video _video;
@@ -78,6 +82,8 @@ private:
     std::unique_ptr<void, Closer> _context;
     bool _synchronized = false;
     float _lastInputTime = 0;
+    /// Of the last event of any kind, in unscaled seconds.
+    float _lastEventTime = 0;
 };
 
 } // namespace engine

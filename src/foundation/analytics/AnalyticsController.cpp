@@ -24,9 +24,11 @@ void Send(std::string_view name, EventProperties properties) {
                               {GameAnalytics, Mixpanel, KavrinAnalytics});
 }
 
-void SendWithGameCount(std::string_view name, EventProperties properties) {
-    properties.emplace("game_count", ServiceLocator::GetGameCount());
-    Send(name, std::move(properties));
+/// Most events lead with the number of games played.
+void SendWithGameCount(std::string_view name, const EventProperties& properties) {
+    EventProperties counted{{"game_count", ServiceLocator::GetGameCount()}};
+    counted.merge(properties);
+    Send(name, std::move(counted));
 }
 
 /// These say the same things, under the keys that their dashboards have come to expect.
@@ -92,7 +94,10 @@ void AnalyticsController::RVButtonDisplayed(std::string_view position) {
 void AnalyticsController::LogBuySkin(const std::string& index, const std::string& currencyType,
                                      double amount) {
     Toruvan::SetCrashlyticsKey("Skin_Bought", index);
-    SendWithGameCount("SkinBought", {{"skin", index}, {"currency_type", currencyType}, {"amount", amount}});
+    Send("SkinBought", {{"skin", index},
+                        {"currency_type", currencyType},
+                        {"amount", amount},
+                        {"game_count", ServiceLocator::GetGameCount()}});
 }
 
 void AnalyticsController::ExtraTimeTriggered(float score, int kills, int level, const std::string& gameType) {

@@ -36,6 +36,11 @@ void SimpleQualityControl::OnUpdate() {
     if (!_counting) {
         return;
     }
+    // A window measures one pace: frames held back for an idle screen are judged against the idle rate.
+    if (std::exchange(_pacedForIdle, Screen::IsPacedForIdle()) != _pacedForIdle) {
+        _frames = 0;
+        _windowTime = 0;
+    }
     if (_framesToSkip > 0) {
         --_framesToSkip;
         return;
@@ -81,7 +86,8 @@ void SimpleQualityControl::StayOnTheMostUsedQualitySettings() {
 
 SimpleQualityControl::Pace SimpleQualityControl::MeasuredPace() const {
     const float rate = static_cast<float>(_frames) / _windowTime;
-    const float scale = static_cast<float>(Screen::TargetFrameRate()) / FULL_RATE;
+    const int aim = _pacedForIdle ? Screen::IdleFrameRate() : Screen::TargetFrameRate();
+    const float scale = static_cast<float>(aim) / FULL_RATE;
     if (rate < _config.TargetFPS_min * scale) {
         return Pace::Slow;
     }

@@ -57,6 +57,7 @@ private:
     SimpleQualityControlConfig _config;
     std::array<int, engine::Quality::COUNT> _timesUsed{};
     bool _counting = false;
+    bool _pacedForIdle = false;
     int _frames = 0;
     float _windowTime = 0;
     float _windowLength = 0;

@@ -24,6 +24,10 @@ constexpr float STAGE_WIDTH = 33.5f;
 /// How far above the screen's middle the hole lies, in canvas units.
 constexpr float STAGE_LIFT = 20;
 
+/// Left alone, the home's quickest motion, the rim of the swaying diorama, moves about a pixel a frame at
+/// this rate in a window of 540 x 960.
+constexpr int IDLE_FRAME_RATE = 30;
+
 constexpr float SKY_DISTANCE = 200;
 constexpr Color ZENITH = Color::Hex(0x2D9BF5);
 constexpr Color HAZE = Color::Hex(0xBDF1FF);
@@ -46,13 +50,13 @@ constexpr std::array<Cloud, 6> CLOUDS{{{{-32, 27, 160}, 2.2f, 4},
 
 void AddSky(SceneObject& camera) {
     const Shape gradient{.color = ZENITH, .bottomColor = HAZE};
-    camera.AddChild<SpriteRenderer>("Sky", gradient, Vec2(400, 240))
-        .Object()
-        .SetLocalPosition(FORWARD * SKY_DISTANCE);
+    auto& sky = camera.AddChild<SpriteRenderer>("Sky", gradient, Vec2(400, 240));
+    sky.Object().SetLocalPosition(FORWARD * SKY_DISTANCE);
+    sky.SetBackdrop(true);
     SceneObject& sun = camera.CreateChild("Sun");
     sun.SetLocalPosition(FORWARD * (SKY_DISTANCE - 2));
-    sun.Add<SpriteRenderer>(Sprite::Icon(Figure::Sunburst, WHITE.WithAlpha(0.5f)), Vec2(180),
-                            Facing::Upright);
+    sun.Add<SpriteRenderer>(Sprite::Icon(Figure::Sunburst, WHITE.WithAlpha(0.5f)), Vec2(180), Facing::Upright)
+        .SetBackdrop(true);
     Tween::LocalRotate(sun, {0, 0, -360}, 120).Relative().Eased(Ease::Linear).Loops(FOREVER);
 }
 
@@ -82,6 +86,14 @@ void HomeStage::Build() {
     Tween::LocalRotate(rig, UP * SWAY_DEGREES, SWAY_SECONDS)
         .Eased(Ease::InOutSine)
         .Loops(FOREVER, Loop::Yoyo);
+}
+
+void HomeStage::OnEnable() {
+    Screen::SetIdleFrameRate(IDLE_FRAME_RATE);
+}
+
+void HomeStage::OnDisable() {
+    Screen::SetIdleFrameRate(0);
 }
 
 void HomeStage::AddCamera(SceneObject& rig) {

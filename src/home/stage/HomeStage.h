@@ -12,6 +12,8 @@ namespace game {
 class HomeStage : public engine::Component {
 private:
     void Build() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override { FitToScreen(); }
 
     void AddCamera(engine::SceneObject& rig);

@@ -5,13 +5,15 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 constexpr std::array PROVIDER_NAMES{"KavrinAnalytics", "GameAnalytics", "Mixpanel", "FirebaseAnalytics",
                                     "Adjust"};
@@ -34,6 +36,45 @@ Json PropertiesToJson(const EventProperties& properties) {
 }
 
 } // namespace
+
+const EventValue& EventProperties::at(std::string_view key) const {
+    const auto found = Find(key);
+    if (found == _entries.end()) {
+        throw std::out_of_range(fmt::format("an event has no property \"{}\"", key));
+    }
+    return found->second;
+}
+
+EventValue& EventProperties::operator[](std::string_view key) {
+    if (!contains(key)) {
+        _entries.emplace_back(std::string(key), EventValue());
+    }
+    return _entries[static_cast<std::size_t>(Find(key) - _entries.begin())].second;
+}
+
+bool EventProperties::emplace(std::string key, EventValue value) {
+    if (contains(key)) {
+        return false;
+    }
+    _entries.emplace_back(std::move(key), std::move(value));
+    return true;
+}
+
+void EventProperties::insert(std::initializer_list<Entry> entries) {
+    for (const Entry& entry : entries) {
+        emplace(entry.first, entry.second);
+    }
+}
+
+void EventProperties::merge(const EventProperties& other) {
+    for (const Entry& entry : other) {
+        emplace(entry.first, entry.second);
+    }
+}
+
+std::vector<EventProperties::Entry>::const_iterator EventProperties::Find(std::string_view key) const {
+    return std::ranges::find(_entries, key, &Entry::first);
+}
 
 Json AnalyticsEvent::ToJson() const {
     Json json{{"name", name}, {"properties", PropertiesToJson(properties)}, {"providers", Json::array()}};

@@ -12,7 +12,7 @@ AnalyticsLog::AnalyticsLog(std::filesystem::path folder, std::uintmax_t maxBytes
     : _folder(std::move(folder)), _maxBytes(maxBytes) {}
 
 void AnalyticsLog::Append(const AnalyticsEvent& event) {
-    nlohmann::json json = event.ToJson();
+    nlohmann::ordered_json json = event.ToJson();
     json["time"] = engine::DateTime::UtcNow().ToRoundTripString();
     const std::string line = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (!_file.is_open()) {

@@ -78,7 +78,8 @@ void ADManager::CloseAd(std::string_view adName) {
 void ADManager::OpenYsAd(std::string_view adName, float width, float height, float x, float y, float winSizeW,
                          float winSizeH) {
     engine::Log::Info("winSizeW:{} winSizeH:{}", winSizeW, winSizeH);
-    const glm::ivec2 screen(engine::Screen::Width(), engine::Screen::Height());
+    // The window's pixels, the bars beside the picture included, as the phone's side measures.
+    const glm::ivec2 screen = engine::Screen::SurfaceSize();
     const engine::Vec2 scale = engine::Vec2(screen) / engine::Vec2(winSizeW, winSizeH);
     const glm::ivec2 size = scale * engine::Vec2(width, height);
     const glm::ivec2 corner = scale * engine::Vec2(x, y);

@@ -14,6 +14,7 @@ constexpr Currency_Data ONE_TICKET{1, CurrencyType::Tickets};
 
 void SpendTicket(const std::string& rewardedType) {
     CurrencyV2Controller::RemoveCurrency(ONE_TICKET, "rv." + rewardedType);
+    SDKManager::VideoSettled.Fire(rewardedType, VideoResult::Ticket);
 }
 
 /// Calls back exactly once, with false when the flight is cut short.

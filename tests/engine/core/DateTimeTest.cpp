@@ -71,4 +71,14 @@ TEST(SystemClockTest, FollowsTheTimeZoneAcrossAChangeOfTheClocks) {
     unsetenv("TZ");
 }
 
+TEST(SystemClockTest, AVirtualClockCanKeepTheMachinesTimeZone) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    WallClock clock({.start = DateTime::FromDate(2026, 3, 29).AddHours(1.5), .machineTimeZone = true});
+    EXPECT_EQ(DateTime::UtcNow().ToRoundTripString(), "2026-03-29T00:30:00.0000000Z");
+    clock.BeginFrame(3600);
+    EXPECT_EQ(DateTime::Now().ToRoundTripString(), "2026-03-29T03:30:00.0000000+02:00") << "summer time";
+    unsetenv("TZ");
+}
+
 } // namespace

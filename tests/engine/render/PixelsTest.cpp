@@ -4,8 +4,10 @@
 #include "engine/render/Environment.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Opening.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/model/Models.h"
+#include "engine/render/paint/SpriteRenderer.h"
 #include "engine/render/paint/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -163,6 +165,32 @@ TEST_F(PixelsTest, ACameraDrawsIntoATextureThatACanvasShowsUprightInTheSameFrame
     EXPECT_TRUE(Shows({-20, -20}, PURE_GREEN));
     EXPECT_TRUE(Shows({20, 20}, PURE_GREEN));
     EXPECT_TRUE(Shows({0, 60}, BLACK));
+}
+
+TEST_F(PixelsTest, ABackdropDrawnOnceAPixelLooksAsIfItWereDrawnAmongTheRest) {
+    World::Find<ModelRenderer>()->Object().SetActive(false);
+    Quality::SetLevel(Quality::COUNT - 1);
+    ASSERT_GT(Quality::Current().samples, 1);
+    // Turned, so that its edges need smoothing against the backdrop.
+    Block({0, 0, 0}, {.color = PURE_RED, .castsShadow = false}).SetLocalRotation(FromYaw(30));
+    SceneObject& sky = camera.Object().CreateChild("Sky");
+    sky.SetLocalPosition(FORWARD * 30.0f);
+    auto& backdrop = sky.Add<SpriteRenderer>(Shape{.color = PURE_BLUE, .bottomColor = PURE_GREEN}, Vec2(40));
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (const bool apart : {true, false}) {
+        backdrop.SetBackdrop(apart);
+        Draw();
+        const Texture picture = Renderer::Capture();
+        const auto pixels = picture.Pixels();
+        pictures.emplace_back(pixels.begin(), pixels.end());
+    }
+    EXPECT_TRUE(Shows({0, 0}, PURE_RED));
+    EXPECT_LT(At({0, 70}).g, At({0, -70}).g) << "the gradient";
+    int most = 0;
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+        most = std::max(most, std::abs(pictures[0][i] - pictures[1][i]));
+    }
+    EXPECT_LE(most, 2);
 }
 
 TEST_F(PixelsTest, TextIsDrawnInItsColoursInTheWorldAndOnACanvas) {

@@ -74,10 +74,12 @@ TEST_F(AnalyticsTest, AGenericEventGoesOutInFullAndFlat) {
         SCOPED_TRACE(flat);
         events.clear();
         track();
-        expected.insert({{"game_count", 4}, {"first_launch_date", ""s}});
+        // The context comes first, then the event's own keys, then the caller's.
+        EventProperties full{{"game_count", 4}, {"first_launch_date", ""s}};
+        full.merge(expected);
         ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(events[0].ToJson(),
-                  (AnalyticsEvent{name, expected, "custom", {KavrinAnalytics}, expected}.ToJson()));
+                  (AnalyticsEvent{name, full, "custom", {KavrinAnalytics}, full}.ToJson()));
         EXPECT_EQ(events[1].ToJson(), (AnalyticsEvent{flat, {}, "custom", {GameAnalytics}}.ToJson()));
     }
 }
@@ -102,12 +104,33 @@ TEST_F(AnalyticsTest, AMatchIsCountedAndItsEndDescribed) {
     KavrinServiceLocator::Analytics->GameEnd(true, 120, 3, 1);
 
     ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(events[1].ToJson(), R"({"name": "Revenge_Used", "type": "custom",
-        "providers": ["GameAnalytics", "Mixpanel", "KavrinAnalytics"],
-        "properties": {"game_count": 5, "score": 1.5, "kills": 3, "level_number": 6, "game_mode": "SpeedRun"}})"_json);
-    EXPECT_EQ(events[2].ToJson()["properties"],
-              R"({"win": false, "score": 120, "level": "Farm", "game_count": 5,
-        "kills": 3, "rank_level": 0, "game_mode": "SpeedRun", "leaderboard_position": 5, "skin": "Cat",
-        "death_count": 2, "mass_collected": 310, "level_up_times": [4, 9]})"_json);
+    // In the order in which they were added, which is how the dashboards list them.
+    EXPECT_EQ(events[1].ToJson(), nlohmann::ordered_json::parse(R"({"name": "Revenge_Used",
+        "properties": {"game_count": 5, "score": 1.5, "kills": 3, "level_number": 6, "game_mode": "SpeedRun"},
+        "providers": ["GameAnalytics", "Mixpanel", "KavrinAnalytics"], "type": "custom"})"));
+    EXPECT_EQ(events[2].ToJson()["properties"], nlohmann::ordered_json::parse(R"({"kills": 3,
+        "rank_level": 0, "game_mode": "SpeedRun", "leaderboard_position": 5, "skin": "Cat", "death_count": 2,
+        "mass_collected": 310, "level_up_times": [4, 9], "win": false, "score": 120, "level": "Farm",
+        "game_count": 5})"));
     EXPECT_FALSE(events[3].properties.contains("level_up_times"));
+}
+
+TEST_F(AnalyticsTest, TheGameCountLeadsEveryEventButTheSkinsWhichItEnds) {
+    KavrinServiceLocator::Analytics->LogBuySkin("3", "Gems", 120);
+    KavrinServiceLocator::Analytics->GameModeClicked("Timer", "SpeedRun");
+    KavrinServiceLocator::Analytics->PileUpShown(1, 2, 3, false, true);
+
+    const std::vector<std::vector<std::string>> expected{
+        {"skin", "currency_type", "amount", "game_count"},
+        {"game_count", "mode_chosen", "mode_previous"},
+        {"game_count", "mass_collected", "total_mass_before", "total_mass_after", "RV_used", "skin_unlocked"},
+    };
+    ASSERT_EQ(events.size(), expected.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : events[i].properties) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, expected[i]) << events[i].name;
+    }
 }

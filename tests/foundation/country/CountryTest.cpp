@@ -1,6 +1,7 @@
 #include "foundation/country/CountryCodeProvider.h"
 #include "foundation/country/CountryFlagsModel.h"
 
+#include "engine/core/Log.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -11,6 +12,16 @@ namespace {
 
 class CountryTest : public EngineTest {
 protected:
+    CountryTest() {
+        engine::Log::Written.Connect(this, [this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) {
+                _warnings.emplace_back(line);
+            }
+        });
+    }
+
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
     std::vector<std::string> Ask(const std::string& service) {
         engine::SceneObject& provider = engine::World::Create("Provider");
         provider.Add<CountryCodeProvider>(service);
@@ -25,26 +36,39 @@ protected:
         RunFrames(2);
         return answers;
     }
+
+private:
+    std::vector<std::string> _warnings;
 };
 
 } // namespace
 
 TEST_F(CountryTest, AnswersOnceWithTheServicesCodeOrElseTheDefault) {
-    const std::pair<const char*, std::string> cases[] = {
-        {R"({"city": "Lyon", "country": "France", "countryCode": "FR"})", "FR"},
-        {R"({"country": "France"})", "US"},
-        {R"({"countryCode": 33})", "US"},
-        {"null", "US"},
-        {"<html>", "US"},
-        {"", "US"},
+    const struct {
+        const char* reply;
+        std::string code;
+        bool warns;
+    } cases[] = {
+        {R"({"city": "Lyon", "country": "France", "countryCode": "FR"})", "FR", false},
+        {R"({"country": "France"})", "US", true},
+        {R"({"countryCode": 33})", "US", true},
+        {R"({"countryCode": "fr"})", "US", true},
+        {R"({"countryCode": "FRA"})", "US", true},
+        {R"({"countryCode": "F1"})", "US", true},
+        {R"({"countryCode": "\u00c9U"})", "US", true},
+        {"null", "US", true},
+        {R"(["FR"])", "US", true},
+        {"<html>", "US", true},
+        {"", "US", true},
     };
-    for (const auto& [reply, code] : cases) {
+    for (const auto& [reply, code, warns] : cases) {
         EXPECT_EQ(Ask(LoopbackServer(200, reply).Url()), std::vector{code}) << reply;
+        EXPECT_EQ(TakeWarnings().size(), warns ? 1u : 0u) << reply;
     }
     EXPECT_EQ(Ask(""), std::vector<std::string>{"US"});
     EXPECT_TRUE(TakeErrors().empty());
 
-    EXPECT_EQ(Ask(LoopbackServer(503, cases[0].first).Url()), std::vector<std::string>{"US"});
+    EXPECT_EQ(Ask(LoopbackServer(503, cases[0].reply).Url()), std::vector<std::string>{"US"});
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 

@@ -48,6 +48,18 @@ TEST_F(QualityControlTest, HalvesTheRateBeforeItLowersTheQuality) {
     EXPECT_EQ(Preferences::GetInt(KEY), 1);
 }
 
+TEST_F(QualityControlTest, AScreenLeftAloneIsJudgedByItsIdleRate) {
+    Quality::SetLevel(0);
+    Add();
+    Screen::SetIdleFrameRate(30);
+    Screen::Get().SetPacedForIdle(true);
+    RunAt(30, 12);
+    EXPECT_EQ(LevelAndRate(), std::pair(2, 60)) << "as fast as it is let";
+    Screen::Get().SetPacedForIdle(false);
+    RunAt(30, 2.5);
+    EXPECT_EQ(LevelAndRate(), std::pair(2, 30)) << "too slow once it is touched";
+}
+
 TEST_F(QualityControlTest, StartsFromTheStoredLevelWithinThePresets) {
     for (const auto& [stored, level] :
          {std::pair<Preferences::Value, int>{1, 1}, {99, 2}, {-4, 0}, {"x", 2}}) {

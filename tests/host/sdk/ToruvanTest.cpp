@@ -155,8 +155,8 @@ TEST_F(ToruvanTest, EventsAreRecordedAsJsonLinesUntilThePlayerObjects) {
     Toruvan::TrackCustomEvent("a\"\n\xff", {{"time", 0.1f}, {"map", "City"}, {"won", true}}, "custom",
                               {AnalyticsProvider::Mixpanel});
     EXPECT_EQ(std::ranges::count(Recorded(), '\n'), 1);
-    const auto line = nlohmann::json::parse(Recorded());
-    EXPECT_EQ(line["properties"].dump(), R"({"map":"City","time":0.1,"won":true})");
+    const auto line = nlohmann::ordered_json::parse(Recorded());
+    EXPECT_EQ(line["properties"].dump(), R"({"time":0.1,"map":"City","won":true})") << "as they were added";
     EXPECT_EQ(line["providers"].dump(), R"(["Mixpanel"])");
 
     Toruvan::SetAnalyticsAllowed(false);

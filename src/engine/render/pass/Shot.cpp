@@ -58,7 +58,8 @@ Shot Shot::Through(const Camera& camera) {
         // Nothing with no extent draws anything: an emitter between bursts, a label without text.
         if (const Sphere extent = translucent->Extent();
             extent.radius > 0 && isChosen(translucent) && shot.view.Sees(extent)) {
-            shot.veils.push_back({translucent->Order(), shot.view.DepthOf(extent.center), translucent});
+            (translucent->IsBackdrop() ? shot.backdrop : shot.veils)
+                .push_back({translucent->Order(), shot.view.DepthOf(extent.center), translucent});
         }
     }
     shot.SortVeils();
@@ -114,7 +115,10 @@ void Shot::Add(const Model& model, int detail, const Material& material, const M
 }
 
 void Shot::SortVeils() {
-    std::ranges::stable_sort(veils, {}, [](const Veil& veil) { return std::pair(veil.order, -veil.depth); });
+    for (std::vector<Veil>* list : {&backdrop, &veils}) {
+        std::ranges::stable_sort(*list, {},
+                                 [](const Veil& veil) { return std::pair(veil.order, -veil.depth); });
+    }
 }
 
 Instance Shot::Dress(const Model& model, const Material& material, const Mat4& pose,

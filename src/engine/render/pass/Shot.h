@@ -59,6 +59,8 @@ struct Shot {
     MeshQueue solids;
     MeshQueue inOpenings;
     std::vector<Veil> veils;
+    /// Veils that lie behind everything else, in the same order.
+    std::vector<Veil> backdrop;
 
 private:
     Instance Dress(const Model& model, const Material& material, const Mat4& pose,

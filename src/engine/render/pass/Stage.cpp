@@ -60,8 +60,13 @@ void UseOrder(int order) {
     glPolygonOffset(-0.05f * order, -4.0f * order);
 }
 
-void Clear(const Shot& shot) {
-    const Color color = shot.background.value_or(shot.atmosphere.horizon);
+Color BackgroundOf(const Shot& shot) {
+    return shot.background.value_or(shot.atmosphere.horizon);
+}
+
+/// When the backdrop has been drawn apart, the scene is drawn over nothing and laid over it afterwards.
+void Clear(const Shot& shot, bool overBackdrop) {
+    const Color color = overBackdrop ? CLEAR : BackgroundOf(shot);
     UseSolidState();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClearStencil(shot.shadesBackground ? UNSHADED_GROUND : 0);
@@ -82,15 +87,36 @@ std::vector<Vec4> NeighboursOf(const Shot::Pit& pit, std::span<const Shot::Pit> 
 } // namespace
 
 void Stage::Draw(const Shot& shot, gl::Framebuffer& scratch, int samples, const Texture& target) {
+    // A software renderer blends every sample of a backdrop that covers the screen, for nothing.
+    const bool apart = samples > 1 && !target && shot.greyscale <= 0 && !shot.backdrop.empty();
+    if (apart) {
+        DrawBackdropApart(shot);
+    }
     scratch.Begin(shot.view.size, samples);
-    Clear(shot);
+    Clear(shot, apart);
     DrawPits(shot);
     DrawGround(shot);
     DrawShadows(shot);
     DrawSolids(shot);
+    if (!apart) {
+        DrawSky(shot);
+        DrawVeils(shot, shot.backdrop);
+    }
+    DrawVeils(shot, shot.veils);
+    Show(shot, scratch.Resolve(), target, apart);
+}
+
+void Stage::DrawBackdropApart(const Shot& shot) {
+    BindScreen();
+    const IVec2 corner = Screen::Origin();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, Screen::Width(), Screen::Height());
+    const Color color = BackgroundOf(shot);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(shot);
-    DrawVeils(shot);
-    Show(shot, scratch.Resolve(), target);
+    DrawVeils(shot, shot.backdrop);
 }
 
 void Stage::DrawQuads(const View& view, std::span<const EffectVertex> corners, ParticleShape shape,
@@ -181,7 +207,7 @@ void Stage::DrawSky(const Shot& shot) {
     }
 }
 
-void Stage::DrawVeils(const Shot& shot) {
+void Stage::DrawVeils(const Shot& shot, std::span<const Shot::Veil> veils) {
     // Flat things that follow one another share a list, which draws each kind of them at once wherever that
     // keeps the order of what overlaps.
     DrawList paints;
@@ -193,7 +219,7 @@ void Stage::DrawVeils(const Shot& shot) {
             paints.Clear();
         }
     };
-    for (const Shot::Veil& veil : shot.veils) {
+    for (const Shot::Veil& veil : veils) {
         const auto* paint = dynamic_cast<const WorldPaint*>(veil.translucent);
         if (!paint || paint->IsOnTop() != paintsOnTop) {
             drawPaints();
@@ -229,10 +255,10 @@ void Stage::DrawSeeThrough(const Shot& shot, const Shot::Veil& veil) {
     UseOrder(0);
 }
 
-void Stage::Show(const Shot& shot, const Texture& picture, const Texture& target) {
+void Stage::Show(const Shot& shot, const Texture& picture, const Texture& target, bool overBackdrop) {
     gl::UseBlendedState(false);
     const IVec2 size = picture.Size();
-    if (!target && shot.greyscale <= 0 && shot.background.value_or(WHITE).a >= 1) {
+    if (!target && !overBackdrop && shot.greyscale <= 0 && shot.background.value_or(WHITE).a >= 1) {
         const IVec2 at = Screen::Origin();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT,

@@ -36,9 +36,10 @@ private:
     void DrawShadows(const Shot& shot);
     void DrawSolids(const Shot& shot);
     void DrawSky(const Shot& shot);
-    void DrawVeils(const Shot& shot);
+    void DrawBackdropApart(const Shot& shot);
+    void DrawVeils(const Shot& shot, std::span<const Shot::Veil> veils);
     void DrawSeeThrough(const Shot& shot, const Shot::Veil& veil);
-    void Show(const Shot& shot, const Texture& picture, const Texture& target);
+    void Show(const Shot& shot, const Texture& picture, const Texture& target, bool overBackdrop);
     void DrawWithoutAttributes(int vertexCount);
 
     gl::Program _models = shaders::Models();

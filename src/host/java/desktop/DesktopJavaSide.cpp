@@ -82,7 +82,7 @@ bool DesktopJavaSide::TakeBackKey() {
 }
 
 bool DesktopJavaSide::IsAdReady(std::string_view position) const {
-    return IsVideo(position) ? _videoOutcome != VideoOutcome::Unready : ShowsAds();
+    return IsVideo(position) ? _videoOutcome != VideoOutcome::Unready || _slowVideoSeconds : ShowsAds();
 }
 
 void DesktopJavaSide::OpenAd(const std::string& position) {
@@ -90,11 +90,9 @@ void DesktopJavaSide::OpenAd(const std::string& position) {
         Replace(BANNER, ShowsAds() ? &placeholders::ShowBanner() : nullptr);
         return;
     }
-    const auto video =
-        _videoOutcome == VideoOutcome::Reward ? FullScreenKind::Video : FullScreenKind::BrokenVideo;
     const Showing showing = IsVideo(position)
-                                ? Showing{position, video, VIDEO_SECONDS}
-                                : Showing{position, FullScreenKind::Interstitial, INTERSTITIAL_SECONDS};
+                                ? VideoShowing(position)
+                                : Showing{position, FullScreenKind::Interstitial, 0, INTERSTITIAL_SECONDS};
     if (!ShowsAds()) {
         Answer(showing);
         return;
@@ -103,6 +101,13 @@ void DesktopJavaSide::OpenAd(const std::string& position) {
     if (_showings.size() == 1) {
         ShowNext();
     }
+}
+
+DesktopJavaSide::Showing DesktopJavaSide::VideoShowing(const std::string& position) const {
+    constexpr std::array RESULTS{0, 1, -1};
+    const bool watched = _videoOutcome == VideoOutcome::Reward;
+    return {position, watched ? FullScreenKind::Video : FullScreenKind::BrokenVideo,
+            RESULTS.at(static_cast<std::size_t>(_videoOutcome)), _slowVideoSeconds.value_or(VIDEO_SECONDS)};
 }
 
 void DesktopJavaSide::ShowNext() {
@@ -124,7 +129,7 @@ void DesktopJavaSide::Advance(double realSeconds) {
     }
     Showing& showing = _showings.front();
     showing.elapsed += realSeconds;
-    _setProgress(static_cast<float>(showing.elapsed / showing.seconds));
+    _setProgress(showing.seconds > 0 ? static_cast<float>(showing.elapsed / showing.seconds) : 1);
     if (showing.elapsed >= showing.seconds) {
         Answer(showing);
         _showings.pop_front();
@@ -133,7 +138,7 @@ void DesktopJavaSide::Advance(double realSeconds) {
 }
 
 void DesktopJavaSide::Answer(const Showing& showing) {
-    const AdReport report{showing.position, showing.kind == FullScreenKind::BrokenVideo ? 1 : 0};
+    const AdReport report{showing.position, showing.result};
     Post({"ADManager", "VideoCallBack", engine::ToJson(report)});
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -23,6 +24,8 @@ public:
     const std::string& Channel() const { return _channel; }
     /// How the videos opened from now on end, whether they run out or are tapped away.
     void SetVideoOutcome(VideoOutcome outcome) { _videoOutcome = outcome; }
+    /// From now on a video runs this long before it answers, and one that is unready says so only then.
+    void SetVideoSeconds(double seconds) { _slowVideoSeconds = seconds; }
     /// Whether a video or an interstitial is holding up the game's frames.
     bool IsShowingFullScreenAd() const { return !_showings.empty(); }
 
@@ -34,6 +37,8 @@ private:
     struct Showing {
         std::string position;
         placeholders::FullScreenKind kind;
+        /// The answer's "adResult": 0 for success, 1 for a failure, -1 for not ready.
+        int result = 0;
         double seconds = 0;
         double elapsed = 0;
     };
@@ -45,6 +50,7 @@ private:
     bool IsAdReady(std::string_view position) const;
     void Act(const JavaCall& call);
     void OpenAd(const std::string& position);
+    Showing VideoShowing(const std::string& position) const;
     void ShowNext();
     void Answer(const Showing& showing);
     /// Takes away what is shown under that name, and keeps `view` in its place.
@@ -52,6 +58,7 @@ private:
 
     std::string _channel;
     VideoOutcome _videoOutcome = VideoOutcome::Reward;
+    std::optional<double> _slowVideoSeconds;
     /// The first is on screen; the others wait their turn.
     std::deque<Showing> _showings;
     std::function<void(float)> _setProgress;

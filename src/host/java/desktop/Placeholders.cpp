@@ -77,9 +77,13 @@ SceneObject& ShowBanner() {
 
 SceneObject& ShowSquare(Vec2 corner, Vec2 size) {
     auto& canvas = AddCanvas("native", SQUARE_ORDER);
-    const Vec2 screen = Screen::Size();
-    const Vec2 bottomLeft = Screen::FlipY({corner.x, corner.y + size.y});
-    AddInlineAd(canvas, "native_ad").GetRect().SetAnchors(bottomLeft / screen, (bottomLeft + size) / screen);
+    // From the window's top left to the picture's bottom left.
+    const Vec2 window = Screen::SurfaceSize();
+    const Vec2 bottomLeft = Vec2(corner.x, window.y - corner.y - size.y) - Vec2(Screen::Origin());
+    const Vec2 picture = Screen::Size();
+    AddInlineAd(canvas, "native_ad")
+        .GetRect()
+        .SetAnchors(bottomLeft / picture, (bottomLeft + size) / picture);
     return canvas;
 }
 

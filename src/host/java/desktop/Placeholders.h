@@ -24,7 +24,7 @@ FullScreenAd ShowFullScreenAd(FullScreenKind kind, std::function<void()> onDismi
 
 // These two let taps through, so that they can never lock the player in.
 engine::SceneObject& ShowBanner();
-/// In pixels from the screen's top left.
+/// In the window's pixels from its top left, the bars beside the picture included.
 engine::SceneObject& ShowSquare(engine::Vec2 corner, engine::Vec2 size);
 
 struct Page {
