@@ -193,6 +193,7 @@ void Stage::DrawStacked(const Shot& shot) {
         rank = std::max(rank - 1, 1);
     }
     glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Stage::DrawSky(const Shot& shot) {
