@@ -22,7 +22,9 @@ struct Material {
     Surface surface = Surface::Solid;
     bool unlit = false;
     bool castsShadow = true;
-    /// Of ground at the same height, and of see-through things, the higher order lies on top.
+    /// Of ground at the same height, and of see-through things, the higher order lies on top. Solids of an
+    /// order above 0 lie over those of a lower order wherever they overlap on the screen, whatever their
+    /// depth, as the rims of openings that meet must; among themselves, and against the rest, depth decides.
     int order = 0;
     /// For ground whose faces lie in one plane: where they overlap, the one that was made first shows.
     bool layered = false;

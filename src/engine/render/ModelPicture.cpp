@@ -53,7 +53,7 @@ void Photograph(const ModelPicture& picture, const Texture& target) {
     shot.atmosphere.sunDirection = FromYaw(picture.yaw) * picture.atmosphere.sunDirection;
     shot.atmosphere.fogStart = shot.atmosphere.fogEnd = 1e9f;
     shot.shadesBackground = picture.background.a >= 1;
-    shot.AddPit(Vec3(0), picture.openingRadius, Opening::USUAL_WALL);
+    shot.AddPit({Vec3(0), picture.openingRadius, Opening::USUAL_WALL});
     for (const ModelPicture::Item& item : picture.items) {
         const int detail = Model::DetailFor(shot.view.PixelSizeAt(Vec3(0)) / glm::length(item.pose[0]) / 2);
         shot.Add(*item.model, picture.detail.value_or(detail), item.material, item.pose);

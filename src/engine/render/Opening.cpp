@@ -11,6 +11,8 @@ float Opening::WorldRadius() const {
 void Opening::CopyTo(SceneObject& clone) const {
     Opening& copy = clone.Add<Opening>(radius);
     copy.wall = wall;
+    copy.lining = lining;
+    copy.order = order;
     copy.SetEnabled(IsEnabled());
 }
 

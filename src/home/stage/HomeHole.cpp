@@ -50,6 +50,7 @@ void HomeHole::SetSkin(const SkinParameters& skin) {
     Log::Info("SetSkin 2 {}", skin.id);
     _currentSkin = skin.skinTemplate.make(*_skinContainer);
     _currentSkin->SetSize(SKIN_SIZE);
+    _cylinder->Get<Opening>()->lining = _currentSkin->lining;
     _currentSkin->Object().SetLocalRotation(FromEuler(skin.startRotation));
 }
 

@@ -79,6 +79,12 @@ protected:
                << fmt::format("it shows {:.2f} {:.2f} {:.2f}", seen.r, seen.g, seen.b);
     }
 
+    /// Where that point of the world is drawn.
+    IVec2 OffsetOf(Vec3 point) const {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return IVec2(std::floor(pixel.x), std::floor(pixel.y)) - PICTURE_SIZE / 2;
+    }
+
     int CountAlongRow(int y, Color color) const {
         return std::ranges::count_if(std::views::iota(-PICTURE_SIZE.x / 2, PICTURE_SIZE.x / 2), [&](int x) {
             return static_cast<bool>(Shows({x, y}, color));
@@ -110,6 +116,33 @@ TEST_F(PixelsTest, AnOpeningCutsOnlyTheGroundAndShowsWhatIsMeantForIt) {
     EXPECT_LT(At({0, 50}).g, 0.3f);
     EXPECT_TRUE(Shows({0, 25}, PURE_GREEN));
     EXPECT_TRUE(Shows({-25, 0}, PURE_GREEN));
+}
+
+TEST_F(PixelsTest, WhereTwoOpeningsMeetEachPitStillDarkensAsItsOwnWallDoes) {
+    // From above and behind, with the sun straight down, a pit looks the same on its left and on its right,
+    // even where its right side runs into another's, whose far wall lies much deeper.
+    World::Create("Air").Add<Environment>(Atmosphere{.sunDirection = -UP});
+    camera.lens = Lens{};
+    camera.Object().SetPose({0, 12, -12}, FromEuler({45, 0, 0}));
+    World::Create("Hole").Add<Opening>(3.0f).wall = WHITE;
+    SceneObject& other = World::Create("Other").Add<Opening>(3.0f).Object();
+    other.SetPosition({3.5f, 0, 3});
+    Draw();
+    const Color left = At(OffsetOf({-1.5f, 0, 0}));
+    EXPECT_GT(left.r, 0.3f);
+    EXPECT_TRUE(Shows(OffsetOf({1.5f, 0, 0}), left));
+}
+
+TEST_F(PixelsTest, ASolidOfAHigherOrderLiesOverALowerOneWhereverTheyMeet) {
+    Block({0, 1, 0}, {.color = PURE_RED, .castsShadow = false, .order = 1});
+    Block({1, 0, 0}, {.color = PURE_BLUE, .castsShadow = false, .order = 2});
+    // Nearer the camera than both, and of no order, so depth alone decides against it.
+    Block({2.5f, 2, 0}, {.color = WHITE, .castsShadow = false});
+    Draw();
+    EXPECT_TRUE(Shows({-5, 0}, PURE_RED));
+    EXPECT_TRUE(Shows({5, 0}, PURE_BLUE));
+    EXPECT_TRUE(Shows({12, 0}, PURE_BLUE));
+    EXPECT_TRUE(Shows({25, 0}, WHITE));
 }
 
 TEST_F(PixelsTest, ShadowsDarkenTheGroundOnceHoweverManyOverlap) {

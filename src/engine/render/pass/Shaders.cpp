@@ -102,8 +102,8 @@ void main() {
     gl_Position = viewProjection * vec4(world, 1.0);
 })",
             COMMON + R"(
-uniform vec4 disc, wall, viewpoint;
-uniform float darkDepth;
+uniform vec4 disc, wall, lining, viewpoint;
+uniform float darkDepth, liningDepth;
 // Each is (x, dark depth, z, radius).
 uniform vec4 neighbours[MAX_NEIGHBOURS];
 uniform int neighbourCount;
@@ -119,20 +119,23 @@ float Exit(vec4 circle, vec3 sight) {
 
 void main() {
     vec3 sight = normalize(world * viewpoint.w - viewpoint.xyz);
-    vec4 circle = vec4(disc.x, darkDepth, disc.zw);
-    float reach = Exit(circle, sight);
+    vec4 own = vec4(disc.x, darkDepth, disc.zw);
+    vec3 wallHit = world + sight * Exit(own, sight);
+    vec3 hit = wallHit;
     for (int i = 0; i < neighbourCount * 2; ++i) {
         vec4 other = neighbours[i % neighbourCount];
-        if (distance(world.xz + sight.xz * reach, other.xz) < other.w * 0.999) {
-            circle = other;
-            reach = Exit(other, sight);
+        if (distance(hit.xz, other.xz) < other.w * 0.999) {
+            hit = world + sight * Exit(other, sight);
         }
     }
-    vec3 hit = world + sight * reach;
-    float depth = (disc.y - hit.y) / circle.y;
-    float sunlit = dot(hit.xz - circle.xz, sunDirection.xz) / circle.w;
+    // It looks as though its own wall were whole: through the gap where another pit runs into it, the far wall
+    // lies so much deeper that it would show as a black slab. Only what falls in is seen as far as it is.
+    float below = disc.y - wallHit.y;
+    float depth = below / darkDepth;
+    float sunlit = dot(wallHit.xz - disc.xz, sunDirection.xz) / disc.w;
     float strata = smoothstep(0.21, 0.29, abs(fract(depth * 5.0) - 0.5));
-    pixel = vec4(Darkened(wall.rgb * (0.85 + 0.4 * sunlit + 0.12 * strata), depth), 1.0);
+    vec3 paint = mix(wall.rgb, lining.rgb, below < liningDepth ? lining.a : 0.0);
+    pixel = vec4(Darkened(paint * (0.85 + 0.4 * sunlit + 0.12 * strata), depth), 1.0);
     vec4 clip = viewProjection * vec4(hit, 1.0);
     gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 0.999999);
 })"};

@@ -46,7 +46,8 @@ Shot Shot::Through(const Camera& camera) {
     };
     for (const Opening* opening : Opening::Running()) {
         if (isChosen(opening)) {
-            shot.AddPit(opening->Object().Position(), opening->WorldRadius(), opening->wall);
+            shot.AddPit({opening->Object().Position(), opening->WorldRadius(), opening->wall, opening->lining,
+                         opening->order});
         }
     }
     for (const ModelRenderer* renderer : ModelRenderer::Running()) {
@@ -66,9 +67,11 @@ Shot Shot::Through(const Camera& camera) {
     return shot;
 }
 
-void Shot::AddPit(Vec3 center, float radius, Color wall) {
-    if (radius > 0 && view.Sees({center, radius})) {
-        pits.push_back({center, radius, Opening::DarkDepth(radius), wall});
+void Shot::AddPit(Pit pit) {
+    if (pit.radius > 0 && view.Sees({pit.center, pit.radius})) {
+        pit.darkDepth = Opening::DarkDepth(pit.radius);
+        const auto place = std::ranges::upper_bound(pits, pit.order, {}, &Pit::order);
+        pits.insert(place, pit);
     }
 }
 
@@ -155,8 +158,10 @@ void Shot::Enqueue(const Mesh& mesh, const Material& material, const Instance& i
         veils.push_back({material.order, view.DepthOf(center), nullptr, &mesh, instance, material.surface});
     } else if (material.surface == Surface::Ground) {
         (material.layered ? layeredGrounds : grounds[material.order]).Add(mesh, instance);
+    } else if (material.surface == Surface::InOpening) {
+        inOpenings.Add(mesh, instance);
     } else {
-        (material.surface == Surface::InOpening ? inOpenings : solids).Add(mesh, instance);
+        (material.order > 0 ? stacked[material.order] : solids).Add(mesh, instance);
     }
 }
 

@@ -20,8 +20,11 @@ struct Shot {
     struct Pit {
         Vec3 center;
         float radius;
-        float darkDepth;
         Color wall;
+        /// As in Opening.
+        Color lining = CLEAR;
+        int order = 0;
+        float darkDepth = 0;
     };
 
     /// Drawn one at a time, after all that is solid: a mesh, or something that draws itself.
@@ -36,8 +39,8 @@ struct Shot {
 
     static Shot Through(const Camera& camera);
 
-    /// Openings come before the models that may sink into them.
-    void AddPit(Vec3 center, float radius, Color wall);
+    /// Openings come before the models that may sink into them. Pits end up by order, lowest first.
+    void AddPit(Pit pit);
     void Add(const ModelRenderer& renderer);
     /// A model at rest.
     void Add(const Model& model, int detail, const Material& material, const Mat4& pose);
@@ -58,6 +61,8 @@ struct Shot {
     MeshQueue shadows;
     MeshQueue solids;
     MeshQueue inOpenings;
+    /// Solids of an order above 0, by it, highest first: each lies over those below wherever they meet.
+    std::map<int, MeshQueue, std::greater<>> stacked;
     std::vector<Veil> veils;
     /// Veils that lie behind everything else, in the same order.
     std::vector<Veil> backdrop;

@@ -1,6 +1,7 @@
 #include "engine/render/pass/Stage.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Opening.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/WorldPaint.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr GLint COVERED = 1;
 constexpr GLint UNSHADED_GROUND = 2;
 constexpr GLint OPENING = 4;
+// The rest hold the rank of the stacked solid that drew the pixel, from 1 up.
+constexpr int RANK_SHIFT = 3;
+constexpr GLuint RANKS = 0xFF & ~((1u << RANK_SHIFT) - 1);
+constexpr int HIGHEST_RANK = RANKS >> RANK_SHIFT;
 
 Viewpoint ViewpointOf(const View& view) {
     return view.orthographic ? Viewpoint(-view.forward, 0) : Viewpoint(view.position, 1);
@@ -149,12 +154,16 @@ void Stage::DrawPits(const Shot& shot) {
     UseStencil(OPENING, 0, GL_REPLACE);
     // A world that is seen through an opening may be wider than the pit, whose wall must not hide it.
     glDepthMask(shot.inOpenings.Groups().empty());
+    // Where two overlap, both find the same wall, and the later, of the higher order, must show.
+    glDepthFunc(GL_ALWAYS);
     for (const Shot::Pit& pit : shot.pits) {
         const std::vector<Vec4> neighbours = NeighboursOf(pit, shot.pits);
         Use(_pit, shot);
         _pit.Set("viewpoint", ViewpointOf(shot.view));
         _pit.Set("disc", Vec4(pit.center, pit.radius));
         _pit.Set("wall", pit.wall);
+        _pit.Set("lining", pit.lining);
+        _pit.Set("liningDepth", Opening::LiningDepth(pit.radius));
         _pit.Set("darkDepth", pit.darkDepth);
         _pit.Set("neighbours", neighbours);
         _pit.Set("neighbourCount", static_cast<int>(neighbours.size()));
@@ -195,6 +204,22 @@ void Stage::DrawSolids(const Shot& shot) {
     _meshes.Draw(shot.solids, ViewpointOf(shot.view));
     UseStencil(OPENING, OPENING);
     _meshes.Draw(shot.inOpenings, ViewpointOf(shot.view));
+    DrawStacked(shot);
+}
+
+void Stage::DrawStacked(const Shot& shot) {
+    // The highest first, each marking what it drew with its rank so that no lower one draws there after it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(RANKS);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    int rank = std::min(static_cast<int>(shot.stacked.size()), HIGHEST_RANK);
+    for (const auto& [order, queue] : shot.stacked) {
+        glStencilFunc(GL_GEQUAL, rank << RANK_SHIFT, RANKS);
+        _meshes.Draw(queue, ViewpointOf(shot.view));
+        rank = std::max(rank - 1, 1);
+    }
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Stage::DrawSky(const Shot& shot) {

@@ -35,6 +35,7 @@ private:
     void DrawGround(const Shot& shot);
     void DrawShadows(const Shot& shot);
     void DrawSolids(const Shot& shot);
+    void DrawStacked(const Shot& shot);
     void DrawSky(const Shot& shot);
     void DrawBackdropApart(const Shot& shot);
     void DrawVeils(const Shot& shot, std::span<const Shot::Veil> veils);

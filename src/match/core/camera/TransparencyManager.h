@@ -27,6 +27,9 @@ private:
     void OnLateUpdate() override;
 
     std::vector<engine::CastHit> CastTowardsTarget() const;
+    /// On the ground, all over the target's hole; just its middle for anything else.
+    std::vector<engine::Vec3> SightPoints() const;
+    std::vector<engine::CastHit> CastTowards(engine::Vec3 point) const;
     void SeeThrough(engine::SceneObject& collider);
     void RestoreUnmarked();
 

@@ -138,6 +138,7 @@ void Hole::SetLevel(int level, bool animated, float animationDelay) {
     if (_currentSkin) {
         _currentSkin->SetSize(ratio);
     }
+    StackLook();
     const float timerScale = Configs().generalConfig.ReviveWithRV ? 2 : 1;
     references.deathTimerObject->SetLocalScale(Vec3(_size, 1, _size) * timerScale);
     OnLevelChanged.Fire(_level);

@@ -125,6 +125,8 @@ private:
     float LevelRatio() const;
     float DecorationScale() const;
     void ShowXp(float share);
+    /// Where holes meet, the bigger one's rim lies over the other's and its pit shows in the part they share.
+    void StackLook();
     void CountPseudoKill();
     void SetOpen(bool open);
     engine::Routine CountDownDeath();

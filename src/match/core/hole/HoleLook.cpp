@@ -1,6 +1,8 @@
 // What a Hole shows: its skin, its labels and its decorations.
 
 #include "engine/motion/Animator.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Opening.h"
 #include "engine/render/paint/SpriteRenderer.h"
 #include "engine/render/paint/WorldText.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +23,8 @@ namespace {
 
 /// From the end of a name to the middle of the icon beside it.
 constexpr float ICON_GAP = 0.95f;
+/// More than there are holes of one level in a match, so that the level always comes first.
+constexpr int ORDERS_PER_LEVEL = 64;
 
 void Show(const Ref<Skin>& skin, bool shown) {
     if (skin) {
@@ -74,12 +78,14 @@ void Hole::SetSkin(const SkinParameters& skin) {
     ring.tint = skin.xpCircleColor;
     ring.Object().SetLocalScale(skin.xpCircleScale);
     ring.SetOrder(skin.xpCircleLayer);
+    StackLook();
 }
 
 void Hole::SetSpecialSkin(const SkinTemplate& skinTemplate) {
     if (!_specialSkin || _specialSkinName != skinTemplate.name) {
         _specialSkinName = skinTemplate.name;
         _specialSkin = skinTemplate.make(*references.skinTransform);
+        StackLook();
     }
 }
 
@@ -96,6 +102,20 @@ void Hole::SetMode(HoleModeEnum newMode) {
     if ((_currentSkin = isNormal ? _normalSkin : _specialSkin)) {
         _currentSkin->PlayFX();
         _currentSkin->SetSize(LevelRatio());
+    }
+    StackLook();
+}
+
+void Hole::StackLook() {
+    // The player's over a bot of its level, and between bots the lower id, so that the order never flickers.
+    const int tieBreak =
+        _isLocalPlayer ? ORDERS_PER_LEVEL - 1 : ORDERS_PER_LEVEL - 2 - _playerId % (ORDERS_PER_LEVEL - 1);
+    const int order = 1 + _level * ORDERS_PER_LEVEL + tieBreak;
+    Opening& opening = *references.models->Get<Opening>();
+    opening.order = order;
+    opening.lining = _currentSkin ? _currentSkin->lining : CLEAR;
+    for (ModelRenderer* renderer : references.skinTransform->GetAllInChildren<ModelRenderer>(Search::All)) {
+        renderer->material.order = order;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -17,6 +18,9 @@ class SkinResizeListener;
 /// to the resize listeners.
 class Skin : public engine::Component {
 public:
+    /// Lines the top of the pit, unless its alpha is 0.
+    engine::Color lining = engine::CLEAR;
+
     float CurrentSize() const { return _currentSize; }
     /// 0 at the first level, 1 at the last.
     void SetSize(float ratio);

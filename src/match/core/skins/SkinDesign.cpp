@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* THROAT_MODEL = "skin_throat";
 constexpr const char* BEAD_MODEL = "skin_bead";
 constexpr float BEAD_ORBIT = 6.35f;
 /// A large hole fills more of the screen, so its particles are reined in.
@@ -68,9 +67,8 @@ Skin& Make(const SkinDesign& design, SceneObject& parent) {
     const Assembly assembly;
     Skin& skin = parent.AddChild<Skin>(design.model);
     AddBody(design, AddStage<SkinResizeTransform>(skin.Object(), "Body"));
-    if (design.throat) {
-        AddModel(AddStage<SkinResizePipe>(skin.Object(), "Throat"), THROAT_MODEL, design.throat);
-    }
+    // The pit draws it, so that it is cut where another hole's pit runs into this one.
+    skin.lining = design.throat.value_or(CLEAR);
     if (design.particles) {
         AddParticles(*design.particles, skin.Object());
     }

@@ -63,4 +63,30 @@ TEST_F(CameraTest, OnlyWhatMayAndStandsInTheWayTurnsSeeThrough) {
     RunFrames(2);
 }
 
+TEST_F(CameraTest, WhateverHidesAnyPartOfTheHoleTurnsSeeThroughButNotWhatItIsSwallowing) {
+    // The camera looks down on a hole of diameter 8 from 13 behind and 16 above, along x = 0.
+    Hole& hole = AddHole(0, 4, Vec3(0), MatchLayers::PLAYER_SET);
+    TransparencyManager::Instance->SetTarget(hole.Object());
+    const struct {
+        Vec3 foot;
+        bool hides;
+    } towers[] = {
+        {{4.5f, 0, -4.5f}, true}, // before the near rim, off the middle's line of sight
+        {{-6, 0, 1}, true},       // beside the hole, over its rim
+        {{0, 0, 12}, false},      // beyond the far rim
+        {{10, 0, -3}, false},     // off to one side
+    };
+    std::vector<const FallingObject*> things;
+    for (const auto& tower : towers) {
+        things.push_back(&AddThing("test_tower", tower.foot, {.sizeRequired = 20, .canBeTransparent = true}));
+    }
+    FallingObject& swallowed = AddThing("test_tower", {0, 0, -3}, {.canBeTransparent = true});
+    swallowed.Object().SetLayer(MatchLayers::InHole(MatchLayers::PLAYER_SET));
+    RunFrames(2);
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        EXPECT_EQ(things[i]->Object().Get<ModelRenderer>()->IsEnabled(), !towers[i].hides) << i;
+    }
+    EXPECT_TRUE(swallowed.Object().Get<ModelRenderer>()->IsEnabled());
+}
+
 } // namespace

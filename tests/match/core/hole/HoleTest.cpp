@@ -1,3 +1,5 @@
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Opening.h"
 #include "engine/render/effects/Ribbon.h"
 #include "engine/render/paint/SpriteRenderer.h"
 #include "engine/render/paint/WorldText.h"
@@ -160,6 +162,26 @@ TEST_F(HoleTest, ABotIsCreditedWithAKillForEachGrowthOutOfSight) {
     bot.Die(true);
     bot.Respawn();
     EXPECT_EQ(bot.references.killCountText->text, "1");
+}
+
+TEST_F(HoleTest, WhereHolesMeetTheBiggerLiesOverAndThePlayerOverABotOfItsSize) {
+    const auto orderOf = [](const Hole& hole) {
+        const int order = hole.references.models->Get<Opening>()->order;
+        for (const ModelRenderer* rim : hole.references.skinTransform->GetAllInChildren<ModelRenderer>()) {
+            EXPECT_EQ(rim->material.order, order);
+        }
+        return order;
+    };
+    Hole& player = AddHole(0, 5);
+    Hole& bot = AddHole(1, 5);
+    Hole& otherBot = AddHole(2, 5);
+    for (Hole* hole : {&player, &bot, &otherBot}) {
+        hole->SetSkin(SkinParameters::Plain(WHITE));
+    }
+    EXPECT_GT(orderOf(player), orderOf(bot));
+    EXPECT_GT(orderOf(bot), orderOf(otherBot));
+    otherBot.SetLevel(6);
+    EXPECT_GT(orderOf(otherBot), orderOf(player));
 }
 
 TEST_F(HoleTest, TheSkullLightsUpBeforeItFiresAndDeathPutsItOut) {
