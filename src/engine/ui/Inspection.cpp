@@ -48,7 +48,8 @@ std::optional<Vec4> ReportedInk(Label* label, const std::optional<Clip>& clip) {
     if (!label) {
         return std::nullopt;
     }
-    Area ink = InkOnScreen(*label).Intersection({{0, 0}, Screen::Size()});
+    // Not cut to the screen, so that a script can tell text that runs off it.
+    Area ink = InkOnScreen(*label);
     ink = clip ? ink.Intersection(clip->rect) : ink;
     return ink.IsEmpty() ? Vec4(0) : Vec4(Screen::FlipY(ink.At(TOP_LEFT)), ink.Size());
 }

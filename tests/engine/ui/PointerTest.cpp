@@ -91,14 +91,15 @@ TEST_F(PointerTest, InkIsTheBoxOfTheGlyphsAsDrawn) {
     plain.Object().SetLocalRotation(FromEuler({0, 0, 90}));
     EXPECT_NEAR(FindWidget("plain")->ink->z, ink.w, 1);
 
-    // A mask cuts it, and a screen's edge too; a button reports the ink of the label that it shows.
+    // A mask cuts it, but the screen's edge does not, so that text that runs off can be told; a button
+    // reports the ink of the label that it shows.
     Rect& window = canvas->Object().AddChild<Rect>("window").Sized(200, 20).At(TOP_LEFT, {0, -300});
     window.Object().Add<Mask>();
     window.Object().AddChild<Label>("cut", "HHH", TextStyle{.size = 60});
     EXPECT_LE(FindWidget("cut")->ink->w, 20);
     canvas->Object().AddChild<Label>("beyond", "HHHH", TextStyle{.size = 40}).At(RIGHT, {60, 0});
     const Vec4 beyond = *FindWidget("beyond")->ink;
-    EXPECT_LE(beyond.x + beyond.z, 540);
+    EXPECT_GT(beyond.x + beyond.z, 560);
     AddButton(*canvas).At(BOTTOM).Object().AddChild<Label>("label", "Go");
     EXPECT_EQ(FindWidget("button")->ink, FindWidget("button/label")->ink);
 }
