@@ -238,8 +238,10 @@ TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
     hud->AddIndicator(*match->CurrentHole(), rival);
     hud->EnableIndicators();
     for (const Vec3& way : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+        SCOPED_TRACE(way.x + 2 * way.z);
         rival.Object().SetPosition(way * 150.0f);
         RunFrames();
+        ASSERT_TRUE(IsShown("marker/pointer/arrow"));
         const Vec2 onScreen(way.x, way.z);
         EXPECT_GT(glm::dot(Normalized(PlaceOf("marker/pointer/arrow")), onScreen), 0.99f);
         EXPECT_GT(glm::dot(Vec2(ui::FindWidget("marker/pointer/arrow")->object->Up()), onScreen), 0.99f);

@@ -19,7 +19,7 @@ namespace {
 /// A number's place, in canvas units. A text is set in a smaller box, so that it fits its place even when
 /// it is enlarged.
 constexpr Vec2 SLOT{132, 64};
-constexpr Vec2 TEXT_BOX{90, 36};
+constexpr Vec2 TEXT_BOX{80, 36};
 constexpr float FONT_SIZE = 30;
 /// It rises this far in the first half of its life, and fades in the second.
 constexpr float RISE = 10;
@@ -148,19 +148,12 @@ void UIFloatingText::Follow(const HoleOnScreen& hole, float top, const std::vect
     const float middle = hole.rim.Center().x;
     const Vec2 words(InsideScreen(middle, _words->Width()), Below(hole.rim.min.y - GAP, *_words, taken));
     _words->SetScreenPosition(words);
+    // Above the hole, the places that the HUD leaves free; failing that, under the words.
     const float across = InsideScreen(middle, _numbers->Width());
-    const auto rowsFrom = [&](float bottom, int rows) {
-        return ui::Area{{across - _numbers->Width() / 2, bottom},
-                        {across + _numbers->Width() / 2, bottom + rows * SLOT.y}};
-    };
-    _openRows = ROWS;
-    while (_openRows > 0 && !IsFree(rowsFrom(top + GAP, _openRows), taken)) {
-        --_openRows;
+    if (!OpenPlaces(across, top + GAP, taken)) {
+        const float under = Below(words.y - _words->Height(), *_numbers, taken) - _numbers->Height();
+        OpenPlaces(across, under, taken);
     }
-    const bool above = _openRows > 0;
-    _openRows = above ? _openRows : ROWS;
-    const float below = Below(words.y - _words->Height(), *_numbers, taken) - _numbers->Height();
-    _numbers->SetScreenPosition({across, above ? top + GAP : below});
     for (Slot& slot : _slots) {
         if (slot.IsShowing() && !IsOpen(slot)) {
             Tween::KillAll(&*slot.label);
@@ -169,14 +162,31 @@ void UIFloatingText::Follow(const HoleOnScreen& hole, float top, const std::vect
     }
 }
 
+bool UIFloatingText::OpenPlaces(float across, float bottom, const std::vector<ui::Area>& taken) {
+    _numbers->SetScreenPosition({across, bottom});
+    const ui::Area screen{Vec2(0), Vec2(Screen::Size())};
+    const Vec2 corner(across - _numbers->Width() / 2, bottom);
+    bool any = false;
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        const Vec2 cell = corner + (PLACES[i] + Vec2(1, 0)) * SLOT;
+        const ui::Area place{cell, cell + SLOT};
+        _open[i] = place.Intersection(screen) == place && IsFree(place, taken);
+        any = any || _open[i];
+    }
+    return any;
+}
+
 bool UIFloatingText::IsOpen(const Slot& slot) const {
-    return PLACES[static_cast<std::size_t>(&slot - _slots.data())].y < static_cast<float>(_openRows);
+    return _open[static_cast<std::size_t>(&slot - _slots.data())];
 }
 
 void UIFloatingText::ClaimRoom(std::vector<ui::Area>& taken) const {
-    if (std::ranges::any_of(_slots, &Slot::IsShowing)) {
-        const ui::Area block = _numbers->ScreenArea();
-        taken.push_back({block.min, {block.max.x, block.min.y + block.Height() * _openRows / ROWS}});
+    const Vec2 corner = _numbers->ScreenArea().min;
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].IsShowing()) {
+            const Vec2 cell = corner + (PLACES[i] + Vec2(1, 0)) * SLOT;
+            taken.push_back({cell, cell + SLOT});
+        }
     }
     for (const auto& word : {_levelUpText, _killText}) {
         if (word->Object().IsActiveSelf()) {
@@ -214,7 +224,11 @@ UIFloatingText::Slot* UIFloatingText::FindSlotFor(const std::optional<std::strin
 
 void UIFloatingText::ShowText(std::string text) {
     const std::optional<Amount> amount = ReadAmount(text);
-    Slot& slot = *FindSlotFor(amount ? std::optional(amount->suffix) : std::nullopt);
+    Slot* found = FindSlotFor(amount ? std::optional(amount->suffix) : std::nullopt);
+    if (!found) {
+        return;
+    }
+    Slot& slot = *found;
     if (amount && slot.IsShowing() && slot.suffix == amount->suffix) {
         AddTo(slot, amount->value, amount->decimals);
         return;

@@ -27,7 +27,7 @@ public:
     void ShowKill(engine::Color color, int count, int streak, int pts);
 
     /// Each frame: the numbers go above `top` (the player's name, or whatever is highest over the hole), in
-    /// as many rows as fit clear of `taken`, or else under the words, which go under the hole. In screen
+    /// the places that lie clear of `taken`, or else under the words, which go under the hole. In screen
     /// pixels from the bottom left.
     void Follow(const HoleOnScreen& hole, float top, const std::vector<ui::Area>& taken);
     /// Adds the screen areas of what it shows.
@@ -53,6 +53,8 @@ private:
     void Build() override;
     Slot* FindSlotFor(const std::optional<std::string>& suffix);
     bool IsOpen(const Slot& slot) const;
+    /// Puts the numbers' lowest row there and opens the places that lie clear of `taken`; false if none.
+    bool OpenPlaces(float across, float bottom, const std::vector<ui::Area>& taken);
     void AddTo(Slot& slot, double value, int decimals);
     void Float(Slot& slot, std::string text, float fromAge);
 
@@ -61,8 +63,8 @@ private:
     engine::Ref<ui::Label> _levelUpText;
     engine::Ref<ui::Label> _killText;
     std::array<Slot, COLUMNS * ROWS> _slots;
-    /// Those that have room where the numbers are now.
-    int _openRows = ROWS;
+    /// By slot: whether its place is clear where the numbers are now.
+    std::array<bool, COLUMNS * ROWS> _open{true, true, true, true, true, true};
 };
 
 } // namespace game

@@ -77,14 +77,19 @@ std::optional<ui::Area> UIHoleNames::Place(Tag& tag, std::vector<ui::Area>& take
     tag.rect->SetVisible(true);
     Refresh(tag);
     const Vec2 size = tag.rect->ScreenArea().Size();
-    const ui::Area wanted = ui::Area::Around({shape->rim.Center().x, shape->Top() + GAP + size.y / 2}, size);
-    for (const float step : STEPS) {
-        const ui::Area area = Clamped(wanted.Moved({0, step * (size.y + GAP)}), screen);
-        if (IsFree(area, taken)) {
-            tag.rect->SetScreenPosition({area.Center().x, area.min.y});
-            tag.rect->Object().SetActive(true);
-            taken.push_back(area.Grown(GAP / 2));
-            return area;
+    // Just over the rim, under the crown, as the crown expects; else over the crown; else under the hole.
+    const float x = shape->rim.Center().x;
+    const std::array middles{shape->rim.max.y + GAP + size.y / 2, shape->Top() + GAP + size.y / 2,
+                             shape->rim.min.y - GAP - size.y / 2};
+    for (const float middle : middles) {
+        for (const float step : STEPS) {
+            const ui::Area area =
+                Clamped(ui::Area::Around({x, middle + step * (size.y + GAP)}, size), screen);
+            if (IsFree(area, taken)) {
+                tag.rect->SetScreenPosition({area.Center().x, area.min.y});
+                taken.push_back(area.Grown(GAP / 2));
+                return area;
+            }
         }
     }
     tag.rect->SetVisible(false);

@@ -20,6 +20,7 @@ constexpr Vec2 LOWEST{0.05f, 0.1f};
 constexpr Vec2 HIGHEST{0.95f, 0.95f};
 /// They also keep this far from the top, which the clock and the ranking fill.
 constexpr float TOP_ROOM = 204;
+constexpr float EDGE_MARGIN = 3;
 /// Anything further behind the camera than this would be projected onto the wrong side.
 constexpr float REACH_BEHIND_CAMERA = 15;
 constexpr float SIZE = 40;
@@ -120,7 +121,10 @@ void UIIndicator::FindRoom(std::vector<ui::Area>& taken) {
     if (!Object().IsActiveSelf()) {
         return;
     }
-    const ui::Area screen{Vec2(0), Vec2(Screen::Size())};
+    // Below the clock and the ranking, and a little in from the edges, which outlines reach past.
+    const float pixels = static_cast<float>(Screen::Height()) / Object().Parent()->Get<ui::Rect>()->Height();
+    const ui::Area screen{Vec2(EDGE_MARGIN * pixels),
+                          Vec2(Screen::Size()) - Vec2(EDGE_MARGIN, TOP_ROOM - SIZE / 2) * pixels};
     const Vec2 edge = GetRect().AnchoredPosition();
     for (const bool withName : {true, false}) {
         _nameText->SetAlpha(withName ? 1 : 0);

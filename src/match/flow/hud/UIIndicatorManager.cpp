@@ -18,21 +18,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-/// Around it and whatever of it is on show, which may reach beyond it.
-ui::Area ShownArea(ui::Rect& widget) {
-    ui::Area area = widget.ScreenArea();
-    for (const ui::Rect* part : widget.Object().GetAllInChildren<ui::Rect>()) {
-        if (const ui::Area own = part->ScreenArea(); !own.IsEmpty()) {
-            area = area.IsEmpty() ? own : area.United(own);
-        }
-    }
-    return area;
-}
-
-} // namespace
-
 void UIIndicatorManager::Build() {
     _dangerIndicator = Object().AddChild<DangerIndicator>("danger").Fill();
     _names = Object().AddChild<UIHoleNames>("names").Fill();
@@ -70,7 +55,7 @@ void UIIndicatorManager::ClaimFixedRoom() {
     for (const auto& widget : _keptClear) {
         const auto* group = widget ? widget->Object().Get<ui::CanvasGroup>() : nullptr;
         if (widget && widget->Object().IsActive() && (!group || group->Alpha() > 0)) {
-            _takenAreas.push_back(ShownArea(*widget));
+            _takenAreas.push_back(widget->ShownArea());
         }
     }
     for (const auto& hole :

@@ -13,8 +13,7 @@ using namespace engine;
 
 namespace {
 
-/// Heights over a line a little below the top of the screen.
-constexpr float HIDDEN_Y = 300;
+/// The height over a line a little below the top of the screen.
 constexpr float SHOWN_Y = 100;
 constexpr float PICTURE_SIZE = 76;
 constexpr float LINE_DEPTH = 172;
@@ -29,16 +28,17 @@ constexpr float TEXTS_LEFT = 108;
 /// How often a banner held back by the end screens looks again.
 constexpr float WAIT_SECONDS = 0.5f;
 
-/// The animal's own picture, by the name that the capture gives.
+/// The animal's own picture, by the phrase of its name.
 constexpr std::pair<std::string_view, std::string_view> ANIMAL_PICTURES[]{
-    {"Bear", "🐻"},     {"Cat", "🐱"},        {"Cow", "🐮"},          {"Deer", "🦌"},
-    {"Elephant", "🐘"}, {"Giraffe", "🦒"}, {"Horse", "🐴"},        {"Penguin", "🐧"},
-    {"Rabbit", "🐰"},   {"Snake", "🐍"},      {"Spider", "🕷️"}, {"Wolf", "🐺"},
+    {"TXT_ANIMAL_BEAR", "🐻"},    {"TXT_ANIMAL_CAT", "🐱"},          {"TXT_ANIMAL_COW", "🐮"},
+    {"TXT_ANIMAL_DEER", "🦌"}, {"TXT_ANIMAL_ELEPHANT", "🐘"},     {"TXT_ANIMAL_GIRAFFE", "🦒"},
+    {"TXT_ANIMAL_HORSE", "🐴"},   {"TXT_ANIMAL_PENGUIN", "🐧"},      {"TXT_ANIMAL_RABBIT", "🐰"},
+    {"TXT_ANIMAL_SNAKE", "🐍"},   {"TXT_ANIMAL_SPIDER", "🕷️"}, {"TXT_ANIMAL_WOLF", "🐺"},
 };
 
-Sprite AnimalPicture(std::string_view name) {
+Sprite AnimalPicture(std::string_view phrase) {
     const auto known =
-        std::ranges::find(ANIMAL_PICTURES, name, &std::pair<std::string_view, std::string_view>::first);
+        std::ranges::find(ANIMAL_PICTURES, phrase, &std::pair<std::string_view, std::string_view>::first);
     return theme::Emoji(std::string(known != std::end(ANIMAL_PICTURES) ? known->second : "🦁"));
 }
 
@@ -77,7 +77,7 @@ float UISkinNotification::TopOfRoom() const {
     float top = static_cast<float>(Screen::Height()) - TOP_MARGIN * scale;
     for (const auto& widget : _below) {
         if (widget && widget->Object().IsActive()) {
-            top = std::min(top, widget->ScreenArea().min.y - NARROW_MARGIN * scale);
+            top = std::min(top, widget->ShownArea().min.y - NARROW_MARGIN * scale);
         }
     }
     return top;
@@ -167,22 +167,17 @@ void UISkinNotification::Show() {
     const bool isNarrow = IsMatchOn();
     Arrange(isNarrow);
     _check->Object().SetLocalScale(0);
+    // It swells in place, from its corner during play: sliding, it would be cut by the screen's edge on
+    // its way, and would pass over the ranking.
+    isNarrow ? _banner->At(ui::TOP_RIGHT) : _banner->At(0, SHOWN_Y);
     _banner->SetVisible(true);
-    // During play it comes in from the side, so that it never passes over the ranking. Over a screen it
-    // drops from above without overshooting, so that the top of the screen never cuts it.
-    const float hidden = NARROW_WIDTH + 2 * NARROW_MARGIN;
-    isNarrow ? _banner->At(ui::TOP_RIGHT, {hidden, 0}) : _banner->At(0, HIDDEN_Y);
-    const auto slide = [&](float to, float seconds, Ease ease) {
-        return (isNarrow ? ui::TweenAnchoredX(*_banner, to, seconds)
-                         : ui::TweenAnchoredY(*_banner, to, seconds))
-            .Eased(ease);
-    };
+    _banner->Object().SetLocalScale(0);
     Sequence(this)
-        .Append(slide(isNarrow ? 0 : SHOWN_Y, 0.5f, isNarrow ? Ease::OutBack : Ease::OutCubic))
-        .AppendInterval(0.3f)
+        .Append(Tween::Scale(*_banner, 1, 0.4f).Eased(Ease::OutBack))
+        .AppendInterval(0.4f)
         .Append(Tween::Scale(*_check, 1, 0.2f).Eased(Ease::OutBack))
         .AppendInterval(1.5f)
-        .Append(slide(isNarrow ? hidden : HIDDEN_Y, 0.3f, Ease::InBack))
+        .Append(Tween::Scale(*_banner, 0, 0.3f).Eased(Ease::InBack))
         .OnComplete(this, [this] {
             _isShowingNotification = false;
             _banner->SetVisible(false);
