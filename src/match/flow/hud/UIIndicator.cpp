@@ -27,8 +27,15 @@ constexpr float SIZE = 40;
 constexpr Vec2 LEAST_NAME_SIZE{SIZE, 20};
 /// Between two markers, as a share of a name's height.
 constexpr float NAME_GAP = 0.3f;
-/// Where a marker's place is taken it tries these, in steps of its own size along the edge.
-constexpr std::array SLIDES{0.0f, -1.0f, 1.0f, -2.0f, 2.0f, -3.0f, 3.0f, -4.0f, 4.0f};
+/// Where a marker's place is taken it tries these, in steps of its own size along the edge: far enough for
+/// a side full of them.
+constexpr auto SLIDES = [] {
+    std::array<float, 25> slides{};
+    for (std::size_t i = 1; i < slides.size(); ++i) {
+        slides[i] = static_cast<float>((i + 1) / 2) * (i % 2 == 1 ? -1.0f : 1.0f);
+    }
+    return slides;
+}();
 /// A longer name ends in an ellipsis.
 constexpr float WIDEST_NAME = 130;
 constexpr float WEAK_OPPONENT_CYCLE_SECONDS = 0.6f;
