@@ -76,6 +76,10 @@ Json Widgets(Session&, Arguments&) {
             {"rect", {rect.x, rect.y, rect.z, rect.w}},
             {"tappable", widget.tappable},
         });
+        if (widget.ink) {
+            const glm::ivec4 ink(glm::round(*widget.ink));
+            widgets.back()["ink"] = {ink.x, ink.y, ink.z, ink.w};
+        }
     }
     return {{"widgets", widgets}};
 }

@@ -196,6 +196,21 @@ std::vector<Contour> Fonts::Outline(GlyphId glyph) {
     return Flattener(font->unit).Flatten(font->glyphs->glyph->outline);
 }
 
+Rect Fonts::InkBox(GlyphId glyph) {
+    if (const auto known = _inkBoxes.find(glyph); known != _inkBoxes.end()) {
+        return known->second;
+    }
+    const Font* font = Open(glyph.face);
+    Rect box;
+    if (font && FT_Load_Glyph(font->glyphs.get(), glyph.index, FT_LOAD_NO_SCALE) == 0 &&
+        font->glyphs->glyph->outline.n_points > 0) {
+        FT_BBox control{};
+        FT_Outline_Get_CBox(&font->glyphs->glyph->outline, &control);
+        box = {Vec2(control.xMin, control.yMin) * font->unit, Vec2(control.xMax, control.yMax) * font->unit};
+    }
+    return _inkBoxes.emplace(glyph, box).first->second;
+}
+
 GlyphBitmap Fonts::Bitmap(GlyphId glyph) {
     const Font* font = Open(glyph.face);
     if (!font || FT_Select_Size(font->glyphs.get(), 0) != 0 ||

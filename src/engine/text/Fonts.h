@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Service.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +58,8 @@ public:
     std::vector<Contour> Outline(GlyphId glyph);
     /// Of an emoji; empty when it has none.
     GlyphBitmap Bitmap(GlyphId glyph);
+    /// Around the outline, in font sizes from the pen; empty for a glyph with none, such as a space.
+    Rect InkBox(GlyphId glyph);
 
 private:
     struct Library;
@@ -66,6 +70,7 @@ private:
     Patterns _patterns;
     std::unique_ptr<Library> _library;
     std::array<std::unique_ptr<Font>, 3> _fonts;
+    std::map<GlyphId, Rect> _inkBoxes;
 };
 
 } // namespace engine

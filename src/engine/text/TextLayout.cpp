@@ -2,6 +2,7 @@
 
 #include "engine/text/SetText.h"
 
+#include <optional>
 #include <tuple>
 
 namespace engine {
@@ -42,6 +43,26 @@ bool TextLayout::IsEmpty() const {
 
 Rect TextLayout::Bounds() const {
     return Glyphs().bounds;
+}
+
+Rect TextLayout::Ink() const {
+    const SetText& set = Glyphs();
+    std::optional<Rect> ink;
+    const auto add = [&ink](const Rect& part) { ink = ink ? ink->United(part) : part; };
+    for (const SetText::Letter& letter : set.letters) {
+        const Rect outline = Fonts::Get().InkBox(letter.glyph);
+        if (!outline.IsEmpty()) {
+            const float reach = (letter.thickening + _style.outline) * letter.size;
+            add(Rect{outline.min * letter.size, outline.max * letter.size}.Moved(letter.pen).Grown(reach));
+        }
+    }
+    for (const SetText::EmojiGlyph& emoji : set.emoji) {
+        add(emoji.rect);
+    }
+    for (const SetText::InlineSprite& sprite : set.sprites) {
+        add(sprite.rect);
+    }
+    return ink.value_or(Rect{});
 }
 
 float TextLayout::FontSize() const {

@@ -33,6 +33,9 @@ public:
     bool IsEmpty() const;
     /// Around all the lines.
     Rect Bounds() const;
+    /// Around what is painted: the letters' outlines, thickened and outlined as the style says, and the
+    /// pictures. Empty when there is nothing to draw.
+    Rect Ink() const;
     /// After shrinking.
     float FontSize() const;
     int LineCount() const;

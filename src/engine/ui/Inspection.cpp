@@ -20,12 +20,38 @@ bool DrawsSomething(const SceneObject& object) {
            !(image && !image->GetSprite());
 }
 
-std::string ShownText(SceneObject& object) {
+/// The label whose text the widget shows: its own, or a control's first.
+Label* TextSource(SceneObject& object) {
     const auto showsText = [](SceneObject& part) { return part.Get<Label>() && DrawsSomething(part); };
-    const SceneObject* source = object.Get<Control>() ? object.FindFirst(showsText)
-                                : showsText(object)   ? &object
-                                                      : nullptr;
-    return source ? source->Get<Label>()->Text() : std::string();
+    SceneObject* source = object.Get<Control>() ? object.FindFirst(showsText)
+                          : showsText(object)   ? &object
+                                                : nullptr;
+    return source ? source->Get<Label>() : nullptr;
+}
+
+/// On the screen, y up: the smallest upright area that holds the glyphs as the label's pose puts them.
+Area InkOnScreen(Label& label) {
+    const Area ink = label.Layout().Ink().Moved(label.GetRect().LocalArea().min);
+    if (ink.IsEmpty()) {
+        return {};
+    }
+    const Mat4 toScreen = label.Object().WorldMatrix();
+    std::optional<Area> area;
+    for (const Vec2& corner : ink.Corners()) {
+        const Vec2 point(toScreen * Vec4(corner, 0, 1));
+        area = area ? area->United({point, point}) : Area{point, point};
+    }
+    return *area;
+}
+
+std::optional<Vec4> ReportedInk(Label* label, const std::optional<Clip>& clip) {
+    if (!label) {
+        return std::nullopt;
+    }
+    // Not cut to the screen, so that a script can tell text that runs off it.
+    Area ink = InkOnScreen(*label);
+    ink = clip ? ink.Intersection(clip->rect) : ink;
+    return ink.IsEmpty() ? Vec4(0) : Vec4(Screen::FlipY(ink.At(TOP_LEFT)), ink.Size());
 }
 
 bool Answers(const SceneObject& object, SceneObject& hit) {
@@ -62,8 +88,12 @@ std::vector<WidgetReport> Inspect(const std::function<bool(const SceneObject&)>&
         const Area onScreen = area.Intersection({{0, 0}, Screen::Size()});
         if (!onScreen.IsEmpty() && wanted(object) &&
             (DrawsSomething(object) || item.rect->BlocksInput() || object.Get<InputListener>())) {
-            reports.push_back(
-                {object, object.Path(), ShownText(object), {Screen::FlipY(area.At(TOP_LEFT)), area.Size()}});
+            Label* source = TextSource(object);
+            reports.push_back({object,
+                               object.Path(),
+                               source ? source->Text() : std::string(),
+                               {Screen::FlipY(area.At(TOP_LEFT)), area.Size()},
+                               ReportedInk(source, item.clip)});
             FindTapPoint(reports.back(), shown, item, onScreen);
         }
     }

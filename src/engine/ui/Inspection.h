@@ -14,6 +14,9 @@ struct WidgetReport {
     std::string text;
     /// x, y, width and height in pixels from the screen's top left, less what masks cut off.
     Vec4 rect{0};
+    /// Of a widget that shows text: the box of its glyphs as they are drawn, in the same terms as `rect`,
+    /// with the scale, the turn and the masks applied. Empty when none of them is on the screen.
+    std::optional<Vec4> ink;
     /// Where a tap lands on it or on a part of it, in pixels from the bottom left as Input takes them. None
     /// when something covers all of it.
     std::optional<Vec2> tapPoint;

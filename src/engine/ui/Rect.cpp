@@ -141,6 +141,16 @@ Area Rect::ScreenArea() const {
     return {bounds.min, bounds.max};
 }
 
+Area Rect::ShownArea() const {
+    Area shown = ScreenArea();
+    for (const Rect* part : Object().GetAllInChildren<Rect>()) {
+        if (const Area area = part->ScreenArea(); !area.IsEmpty()) {
+            shown = shown.IsEmpty() ? area : shown.United(area);
+        }
+    }
+    return shown;
+}
+
 Vec2 Rect::ToScreen(Vec2 localPoint) const {
     Canvases::Settle();
     return Object().ToWorld(Vec3(localPoint, 0));

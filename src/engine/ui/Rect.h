@@ -73,6 +73,8 @@ public:
     Vec2 ScreenCenter() const { return ToScreen(LocalArea().At(CENTER)); }
     /// The smallest upright area of the screen that holds it.
     Area ScreenArea() const;
+    /// The same for it and everything below it that is switched on, which may reach beyond it.
+    Area ShownArea() const;
     Vec2 ToScreen(Vec2 localPoint) const;
     Vec2 ToLocal(Vec2 screenPoint) const;
     /// Never, when it is scaled to nothing.

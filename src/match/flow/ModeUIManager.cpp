@@ -51,15 +51,19 @@ void ModeUIManager::Build() {
     gameHudRoot = theme::AddRect(canvas, "hud").Object();
     _indicators = gameHudRoot->AddChild<UIIndicatorManager>("indicators").Fill();
     _floatingText = gameHudRoot->AddChild<UIFloatingText>("floatingText");
+    _indicators->SetFloatingText(*_floatingText);
     _counters = theme::AddColumn(*gameHudRoot, "counters", 4)
                     .Aligned(ui::TOP_LEFT)
                     .At(ui::TOP_LEFT, {MARGIN, -MARGIN})
                     .Object();
+    _indicators->KeepClear(*_counters->Get<ui::Rect>());
     _tutorial = gameHudRoot->AddChild<UITutorial>("tutorial").Fill();
     _countdown = gameHudRoot->AddChild<UICountdown>("countdown").Fill();
+    _indicators->KeepClear(_countdown->Stage());
 
     _screens = theme::AddCanvas(Object(), "screens", theme::SCREEN_ORDER).Object();
-    Object().AddChild<UISkinNotification>("banners");
+    _banners = Object().AddChild<UISkinNotification>("banners");
+    _indicators->KeepClear(_banners->Banner());
     _cover = theme::AddCanvas(Object(), "cover", theme::COVER_ORDER).Object();
     _loading = _cover->AddChild<UILoading>("loading").Fill().Hidden();
     _blackScreen = _cover->AddChild<UIBlackScreen>("blackScreen").Fill();
@@ -74,12 +78,14 @@ void ModeUIManager::AddClock() {
     HideAlerts();
     _halfTime = _screens->AddChild<HalfTimeUI>("halfTime");
     HalfTime = _halfTime->Hidden().Object();
+    _indicators->KeepClear(_halfTime->Chrono());
     _extraTime = _screens->AddChild<ExtraTimeUI>("extraTime");
 }
 
 void ModeUIManager::AddPrizeReel() {
     _prizeReel = _screens->AddChild<HalfTimeSpinScreen>("halfTimeSpin");
     HalfTimeSpin = _prizeReel->Hidden().Object();
+    _indicators->KeepClear(_prizeReel->Chrono());
 }
 
 void ModeUIManager::AddMissionProgress() {
@@ -92,7 +98,8 @@ void ModeUIManager::AddKillCounter() {
     _killCounter = slot.Object().AddChild<UICounter>("plain", theme::Emoji("⚔️"), "TXT_GAME_KILLS");
     auto& emphasized =
         slot.Object().AddChild<UICounter>("emphasized", theme::Emoji("💀"), "TXT_GAME_KILLS_SHORT").Wide(104);
-    gameHudRoot->AddChild<EmphasizeKillsController>("killBanner", emphasized, *_killCounter);
+    auto& banner = gameHudRoot->AddChild<EmphasizeKillsController>("killBanner", emphasized, *_killCounter);
+    _indicators->KeepClear(*banner.Object().FindChild("banner")->Get<ui::Rect>());
 }
 
 void ModeUIManager::AddRanking(UIRealTimeRanking& ranking, bool useHoleLevel) {
@@ -103,6 +110,10 @@ void ModeUIManager::AddRanking(UIRealTimeRanking& ranking, bool useHoleLevel) {
     _ranking = ranking.At(ui::TOP_RIGHT, PLACE);
     _rankingImproved = slot.AddChild<ImprovedUiRealtimeRankingTimer>("rankingImproved", useHoleLevel)
                            .At(ui::TOP_RIGHT, PLACE);
+    for (ui::Rect& shown : {std::ref(_ranking->GetRect()), std::ref(_rankingImproved->GetRect())}) {
+        _indicators->KeepClear(shown);
+        _banners->ShowBelow(shown);
+    }
 }
 
 void ModeUIManager::ShowDuringPlay(SceneObject& widget) {

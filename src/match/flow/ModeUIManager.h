@@ -22,6 +22,7 @@ class UIIndicatorManager;
 class UILoading;
 class UIRealTimeRanking;
 class UIRemainingTime;
+class UISkinNotification;
 class UITimer;
 class UITutorial;
 
@@ -110,6 +111,7 @@ private:
     engine::Ref<UICountdown> _countdown;
     engine::Ref<UIIndicatorManager> _indicators;
     engine::Ref<UIFloatingText> _floatingText;
+    engine::Ref<UISkinNotification> _banners;
     engine::Ref<UITimer> _timer;
     engine::Ref<UIRemainingTime> _remainingTimeAlert;
     engine::Ref<UITimer> _finalRemainingTimeAlert;

@@ -74,6 +74,36 @@ TEST_F(PointerTest, InspectionReportsTextRectAndAFreeSpot) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, InkIsTheBoxOfTheGlyphsAsDrawn) {
+    // An upright "H" is as wide as its strokes and as tall as a capital, well inside the line.
+    Label& plain =
+        canvas->Object().AddChild<Label>("plain", "H", TextStyle{.size = 40}).At(TOP_LEFT, {100, -100});
+    const Vec4 rect = FindWidget("plain")->rect;
+    const Vec4 ink = *FindWidget("plain")->ink;
+    EXPECT_GT(ink.x, rect.x);
+    EXPECT_GT(ink.y, rect.y);
+    EXPECT_LT(ink.z, rect.z);
+    EXPECT_NEAR(ink.w, 0.7f * 40, 3);
+
+    plain.Object().SetLocalScale(2);
+    EXPECT_NEAR(FindWidget("plain")->ink->w, 2 * ink.w, 1);
+    plain.Object().SetLocalScale(1);
+    plain.Object().SetLocalRotation(FromEuler({0, 0, 90}));
+    EXPECT_NEAR(FindWidget("plain")->ink->z, ink.w, 1);
+
+    // A mask cuts it, but the screen's edge does not, so that text that runs off can be told; a button
+    // reports the ink of the label that it shows.
+    Rect& window = canvas->Object().AddChild<Rect>("window").Sized(200, 20).At(TOP_LEFT, {0, -300});
+    window.Object().Add<Mask>();
+    window.Object().AddChild<Label>("cut", "HHH", TextStyle{.size = 60});
+    EXPECT_LE(FindWidget("cut")->ink->w, 20);
+    canvas->Object().AddChild<Label>("beyond", "HHHH", TextStyle{.size = 40}).At(RIGHT, {60, 0});
+    const Vec4 beyond = *FindWidget("beyond")->ink;
+    EXPECT_GT(beyond.x + beyond.z, 560);
+    AddButton(*canvas).At(BOTTOM).Object().AddChild<Label>("label", "Go");
+    EXPECT_EQ(FindWidget("button")->ink, FindWidget("button/label")->ink);
+}
+
 TEST_F(PointerTest, AClickNeedsAnUnbrokenPressThatEndsOnTheButton) {
     Button& button = AddButton(*canvas);
     Drag(MIDDLE, MIDDLE + Vec2(200, 0));

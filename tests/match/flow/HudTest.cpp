@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/paint/WorldText.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/config/Configs.h"
 #include "foundation/features/FeatureManager.h"
@@ -43,6 +44,37 @@ protected:
     /// From the middle of the screen, y up.
     static Vec2 PlaceOf(std::string_view widget) {
         return ui::FindWidget(widget).value().object->Get<ui::Rect>()->ScreenCenter() - Vec2(270, 480);
+    }
+
+    /// The inked boxes of the texts on show whose paths hold `part`, with their texts.
+    static std::vector<std::pair<std::string, Vec4>> InkOf(std::string_view part) {
+        std::vector<std::pair<std::string, Vec4>> inks;
+        for (const ui::WidgetReport& widget : ui::InspectWidgets()) {
+            if (widget.path.find(part) != std::string::npos && widget.ink && widget.ink->z > 0) {
+                inks.emplace_back(widget.text, *widget.ink);
+            }
+        }
+        return inks;
+    }
+
+    /// Each pair of them that overlaps, and each one that leaves the screen.
+    static std::vector<std::string> Clashes(const std::vector<std::pair<std::string, Vec4>>& inks) {
+        const auto area = [](const Vec4& box) {
+            return ui::Area{{box.x, box.y}, {box.x + box.z, box.y + box.w}};
+        };
+        const ui::Area screen{Vec2(0), Vec2(540, 960)};
+        std::vector<std::string> clashes;
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            if (area(inks[i].second).Intersection(screen) != area(inks[i].second)) {
+                clashes.push_back(inks[i].first + " leaves the screen");
+            }
+            for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                if (area(inks[i].second).Overlaps(area(inks[j].second))) {
+                    clashes.push_back(inks[i].first + " over " + inks[j].first);
+                }
+            }
+        }
+        return clashes;
     }
 
     Ref<defaultgame::UIManager> hud;
@@ -102,6 +134,7 @@ TEST_F(HudTest, ThePlayerHasARowOfTheRankingWhereverTheyStand) {
 TEST_F(HudTest, FloatingNumbersOfAMomentAddUpAndReturnToTheirPool) {
     OpenHud();
     SceneObject& pool = *hud->gameHudRoot->FindChild("floatingText/points");
+    RunFrames();
     const auto showing = [&pool] {
         std::vector<std::string> texts;
         for (const ui::Label* label : pool.GetAllInChildren<ui::Label>()) {
@@ -129,7 +162,7 @@ TEST_F(HudTest, FloatingNumbersOfAMomentAddUpAndReturnToTheirPool) {
         std::vector<std::string> shown;
     };
     for (const Case& c : {Case{{"+0.50%", "+0.25%"}, 0, {"+0.75%"}}, Case{{"+1", "+2"}, 0.3, {"+1", "+2"}},
-                          Case{{"+1", "Hello", "+1"}, 0, {"Hello", "+2"}},
+                          Case{{"+1", "Hello", "+1"}, 0, {"+2", "Hello"}},
                           Case{{"+1", "+1", "+1", "+1", "+1", "+1", "+1"}, 0.1, {"+3", "+3", "+1"}}}) {
         SCOPED_TRACE(c.texts.size());
         for (const std::string& text : c.texts) {
@@ -141,14 +174,46 @@ TEST_F(HudTest, FloatingNumbersOfAMomentAddUpAndReturnToTheirPool) {
     }
 }
 
+TEST_F(HudTest, EveryTextOverThePlayersHoleHasAPlaceOfItsOwnForItsWholeLife) {
+    OpenHud();
+    const std::array kinds{"+1",    "+2<sprite name=Coin>", "+1<sprite name=Gems>", "+0.5%", "Hello",
+                           "World", "+3<sprite name=Candy>"};
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame % 4 == 0) {
+            hud->ShowText(kinds[(frame / 4) % kinds.size()]);
+        }
+        if (frame == 10) {
+            hud->ShowLevelUp(WHITE, false);
+            hud->ShowKill(WHITE, 1, 1, 5);
+        }
+        RunFrames();
+        const auto inks = InkOf("floatingText");
+        ASSERT_EQ(Clashes(inks), std::vector<std::string>()) << frame;
+        // Six places, and the words under the hole; the oldest number gives way to a new kind.
+        EXPECT_LE(inks.size(), 8u);
+    }
+    // With every place taken, a number joins the latest of its kind, which grows where it stands.
+    RunSeconds(1.1);
+    for (int i = 0; i < 6; ++i) {
+        hud->ShowText(kinds[i]);
+    }
+    RunSeconds(0.3);
+    const Vec4 before = InkOf("floatingText").front().second;
+    hud->ShowText("+4");
+    RunFrames();
+    EXPECT_EQ(InkOf("floatingText").front().first, "+5");
+    EXPECT_NEAR(InkOf("floatingText").front().second.x + InkOf("floatingText").front().second.z / 2,
+                before.x + before.z / 2, 1);
+}
+
 TEST_F(HudTest, EveryKillOfAStreakIsNamed) {
     OpenHud();
     for (const auto& [streak, text] :
          {std::pair(1, "Gulp! +5"), {2, "Double gulp! +5"}, {7, "Unstoppable! +5"}}) {
         hud->ShowKill(WHITE, streak, streak, 5);
-        EXPECT_EQ(TextOf("higher/kill"), text);
+        EXPECT_EQ(TextOf("words/kill"), text);
         RunSeconds(1.6);
-        EXPECT_FALSE(IsShown("higher/kill"));
+        EXPECT_FALSE(IsShown("words/kill"));
     }
 }
 
@@ -166,7 +231,7 @@ TEST_F(HudTest, TheKillBannerAddsUpABurst) {
     EXPECT_EQ(hud->gameHudRoot->FindChild("killBanner/banner/skulls")->ChildCount(), 3);
     EXPECT_EQ(TextOf("emphasized/pill/value"), "×3");
     EXPECT_FALSE(IsShown("plain/pill/value"));
-    EXPECT_FALSE(IsShown("higher/kill"));
+    EXPECT_FALSE(IsShown("words/kill"));
 }
 
 TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
@@ -175,8 +240,10 @@ TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
     hud->AddIndicator(*match->CurrentHole(), rival);
     hud->EnableIndicators();
     for (const Vec3& way : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+        SCOPED_TRACE(way.x + 2 * way.z);
         rival.Object().SetPosition(way * 150.0f);
         RunFrames();
+        ASSERT_TRUE(IsShown("marker/pointer/arrow"));
         const Vec2 onScreen(way.x, way.z);
         EXPECT_GT(glm::dot(Normalized(PlaceOf("marker/pointer/arrow")), onScreen), 0.99f);
         EXPECT_GT(glm::dot(Vec2(ui::FindWidget("marker/pointer/arrow")->object->Up()), onScreen), 0.99f);
@@ -194,19 +261,82 @@ TEST_F(HudTest, AMarkerPointsAtARivalThatIsAliveAndOutOfSight) {
     EXPECT_FALSE(IsShown("marker/name"));
 }
 
-TEST_F(HudTest, NoNameIsWrittenAcrossAnotherMarker) {
+TEST_F(HudTest, MarkersThatPointTheSameWaySpreadAlongTheEdgeWithTheirNames) {
     OpenHud();
-    hud->AddIndicator(*match->CurrentHole(), AddNamedHole("Rival", 1, {150, 0, 0}));
+    for (int id = 1; id <= 4; ++id) {
+        hud->AddIndicator(
+            *match->CurrentHole(),
+            AddNamedHole(id == 1 ? "A name far too long for a marker" : "Rival", id, {150, 0, 0.2f * id}));
+    }
+    SceneObject& pickup = World::Create("Pickup");
+    pickup.SetPosition({150, 0, -1});
+    hud->IndicatorsComponent().AddPowerupIndicator(pickup);
     hud->EnableIndicators();
     RunFrames();
-    const Ref name = ui::FindWidget("marker/name").value().object->Get<ui::Label>();
-    SceneObject& pickup = World::Create("Pickup");
-    hud->IndicatorsComponent().AddPowerupIndicator(pickup);
-    for (const auto& [z, alpha] : {std::pair(-1.2f, 0.0f), {-6.0f, 1.0f}}) {
-        pickup.SetPosition({150, 0, z});
-        RunFrames();
-        EXPECT_EQ(name->Alpha(), alpha) << z;
+    std::vector<ui::Area> arrows;
+    for (const ui::WidgetReport& widget : ui::InspectWidgets()) {
+        if (widget.path.ends_with("marker/pointer/arrow")) {
+            arrows.push_back({{widget.rect.x, widget.rect.y},
+                              {widget.rect.x + widget.rect.z, widget.rect.y + widget.rect.w}});
+        }
     }
+    ASSERT_EQ(arrows.size(), 5u);
+    auto inks = InkOf("marker/name");
+    EXPECT_EQ(inks.size(), 4u);
+    EXPECT_EQ(Clashes(inks), std::vector<std::string>());
+    for (const auto& [text, ink] : inks) {
+        const ui::Area name{{ink.x, ink.y}, {ink.x + ink.z, ink.y + ink.w}};
+        EXPECT_LE(ink.z, 131) << text;
+        EXPECT_TRUE(std::ranges::none_of(arrows, [&](const ui::Area& arrow) { return arrow.Overlaps(name); }))
+            << text;
+    }
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        for (std::size_t j = i + 1; j < arrows.size(); ++j) {
+            EXPECT_FALSE(arrows[i].Overlaps(arrows[j])) << i << " and " << j;
+        }
+    }
+}
+
+TEST_F(HudTest, NamesOverTheHolesReadAtOneSizeAndKeepApartInsideTheScreen) {
+    Hole& rival = AddNamedHole("An uncommonly long name for a hole", 1, {1, 0, 0});
+    match->AddHole(rival);
+    match->AddHole(AddNamedHole("Close", 2, {-1, 0, 0.5f}));
+    OpenHud();
+    Hole& player = *match->CurrentHole();
+    for (const int level : {1, 8, 16, 20}) {
+        for (const Ref<Hole>& hole : match->CurrentHoles()) {
+            hole->SetLevel(level);
+        }
+        RunFrames();
+        const auto names = InkOf("indicators/names");
+        EXPECT_EQ(Clashes(names), std::vector<std::string>()) << level;
+        for (ui::Label* label :
+             hud->gameHudRoot->FindChild("indicators/names")->GetAllInChildren<ui::Label>()) {
+            EXPECT_GE(label->Layout().FontSize(), 14) << label->Text();
+            EXPECT_LE(label->GetRect().Width(), 150) << label->Text();
+        }
+        EXPECT_FALSE(player.references.pseudoText->Object().IsActive());
+    }
+    // Near the screen's edge a name is pushed in; out of sight, the marker takes over.
+    for (const Ref<Hole>& hole : match->CurrentHoles()) {
+        hole->SetLevel(1);
+    }
+    const auto shownNames = [&] {
+        std::vector<std::string> texts;
+        for (const auto& [text, ink] : InkOf("indicators/names")) {
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    for (const float x : {6.0f, 6.5f}) {
+        rival.Object().SetPosition({x, 0, 0});
+        RunFrames();
+        EXPECT_EQ(Clashes(InkOf("indicators/names")), std::vector<std::string>());
+        EXPECT_EQ(std::ranges::count(shownNames(), rival.Pseudo()), 1) << x;
+    }
+    rival.Object().SetPosition({40, 0, 0});
+    RunFrames();
+    EXPECT_EQ(std::ranges::count(shownNames(), rival.Pseudo()), 0);
 }
 
 TEST_F(HudTest, APowerUpsMarkerCanChangeItsTargetWithoutGrowing) {

@@ -52,6 +52,8 @@ public:
     const engine::Sprite& Flag() const { return _flag; }
     void SetPseudo(std::string pseudo, engine::Sprite flag = {});
     void SetPseudoActive();
+    /// Off while the screen shows its name, so that it is not written twice.
+    void SetNameDrawnInWorld(bool drawn);
     void SetRank(int rank);
     /// One of MatchLayers' sets.
     void SetHoleLayerIndex(int index);
@@ -137,6 +139,7 @@ private:
     int _playerId = 0;
     std::string _pseudo;
     engine::Sprite _flag;
+    bool _nameDrawnInWorld = true;
 
     int _points = 0;
     int _position = 0;

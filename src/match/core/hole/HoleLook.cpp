@@ -49,8 +49,14 @@ void Hole::SetPseudo(std::string pseudo, Sprite flag) {
 void Hole::SetPseudoActive() {
     const bool withFlag = MatchFlowPort::Get().IsImprovedMultiplayerEnabled();
     references.pseudoObject->SetActive(true);
-    references.pseudoText->Object().SetActive(!withFlag);
-    references.pseudoTextImprovedMultiplayer->Object().SetActive(withFlag);
+    references.pseudoText->Object().SetActive(!withFlag && _nameDrawnInWorld);
+    references.pseudoTextImprovedMultiplayer->Object().SetActive(withFlag && _nameDrawnInWorld);
+}
+
+void Hole::SetNameDrawnInWorld(bool drawn) {
+    if (std::exchange(_nameDrawnInWorld, drawn) != drawn) {
+        SetPseudoActive();
+    }
 }
 
 void Hole::SetRank(int rank) {

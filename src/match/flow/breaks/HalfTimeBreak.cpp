@@ -42,7 +42,8 @@ void HalfTimeBreak::Build() {
 }
 
 void HalfTimeBreak::BuildChrono() {
-    _chrono = theme::AddRect(*this, "chrono").Sized(160, 128).At(0, 220);
+    // Low on the screen: the player's name and numbers are over the hole, in the middle.
+    _chrono = theme::AddRect(*this, "chrono").Sized(160, 128).At(0, -270);
     theme::AddPatch(*_chrono, "knob", theme::BLUE.dark, 5).Sized(26, 16).At(ui::TOP);
     const Shape dial{
         .radius = FULLY_ROUND, .outline = 7, .outlineColor = theme::BLUE.base, .shadow = theme::SOFT_SHADOW};

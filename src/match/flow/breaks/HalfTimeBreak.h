@@ -20,6 +20,8 @@ public:
 
     /// Shows the stopwatch.
     void ShowTimeLeft(int seconds);
+    /// The countdown's dial, for whatever keeps clear of it.
+    ui::Rect& Chrono() const { return *_chrono; }
     /// The match is held: covers it with the offer.
     void ActivateBackgroundClick();
 

@@ -46,7 +46,7 @@ void EmphasizeKillsController::Build() {
     const Shape shade{.radius = FULLY_ROUND, .color = theme::GLASS, .softness = 60};
     theme::AddImage(*_skullsCanvas, "shade", shade).Fill({30, 16});
     _skulls = theme::AddRect(*_skullsCanvas, "skulls").Sized(SKULLS_WIDTH, SKULL_SIZE).At(ui::TOP);
-    _killText = theme::AddWorldText(*_skullsCanvas, "wording", "", 52).Sized(460, 68).At(0, -2);
+    _killText = theme::AddWorldText(*_skullsCanvas, "wording", "", 52).Sized(360, 60).At(0, 8);
     _pointsText = theme::AddTitle(*_skullsCanvas, "points", "", 40).Sized(200, 52).At(ui::BOTTOM, {0, 4});
 }
 
@@ -97,7 +97,8 @@ void EmphasizeKillsController::PlayBanner() {
     ui::TweenAlpha(*_skullsCanvas, 1, 0.4f).Unscaled().OnComplete(this, [this] {
         ui::TweenAlpha(*_skullsCanvas, 0, 0.3f).Delay(1).Unscaled();
     });
-    Tween::Scale(*_killText, 1, 0.3f).From(2.2f).Eased(Ease::OutBack).Unscaled();
+    // Not so large that it would cover the points under it or run off the screen.
+    Tween::Scale(*_killText, 1, 0.3f).From(1.4f).Eased(Ease::OutBack).Unscaled();
     Tween::Scale(*_pointsText, 1, 0.3f).From(0).Eased(Ease::OutBack).Delay(0.25f).Unscaled();
 }
 

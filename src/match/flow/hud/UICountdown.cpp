@@ -18,9 +18,9 @@ constexpr float JAPANESE_START_SIZE = 40;
 
 void UICountdown::Build() {
     _content = theme::AddRect(*this, "content").Hidden();
-    ui::Rect& stage = theme::AddRect(*_content, "stage").Sized(260, 110).At(0, 230);
-    stage.Object().SetLocalScale(1.9f);
-    _countdownText = theme::AddTitle(stage, "number", "", 84).Fill();
+    _stage = theme::AddRect(*_content, "stage").Sized(260, 110).At(0, 212);
+    _stage->Object().SetLocalScale(1.9f);
+    _countdownText = theme::AddTitle(*_stage, "number", "", 84).Fill();
     _missions = theme::AddRect(*_content, "missions").Sized(464, 176).At(0, -200);
 }
 

@@ -13,11 +13,14 @@ public:
     void Hide();
     /// 0 and below is the start word.
     void SetCountdown(int countdown);
+    /// Where the numbers show, for whatever keeps clear of them.
+    ui::Rect& Stage() const { return *_stage; }
 
 private:
     void Build() override;
 
     engine::Ref<ui::Rect> _content;
+    engine::Ref<ui::Rect> _stage;
     engine::Ref<ui::Label> _countdownText;
     engine::Ref<ui::Rect> _missions;
 };

@@ -20,14 +20,24 @@ constexpr Vec2 LOWEST{0.05f, 0.1f};
 constexpr Vec2 HIGHEST{0.95f, 0.95f};
 /// They also keep this far from the top, which the clock and the ranking fill.
 constexpr float TOP_ROOM = 204;
+constexpr float EDGE_MARGIN = 3;
 /// Anything further behind the camera than this would be projected onto the wrong side.
 constexpr float REACH_BEHIND_CAMERA = 15;
 constexpr float SIZE = 40;
 constexpr Vec2 LEAST_NAME_SIZE{SIZE, 20};
-/// Between two names, as a share of their height.
+/// Between two markers, as a share of a name's height.
 constexpr float NAME_GAP = 0.3f;
-/// An arrow leaves this share of its square empty on every side, so a name may reach into it.
-constexpr float ARROW_CORNER = 0.2f;
+/// Where a marker's place is taken it tries these, in steps of its own size along the edge: far enough for
+/// a side full of them.
+constexpr auto SLIDES = [] {
+    std::array<float, 25> slides{};
+    for (std::size_t i = 1; i < slides.size(); ++i) {
+        slides[i] = static_cast<float>((i + 1) / 2) * (i % 2 == 1 ? -1.0f : 1.0f);
+    }
+    return slides;
+}();
+/// A longer name ends in an ellipsis.
+constexpr float WIDEST_NAME = 130;
 constexpr float WEAK_OPPONENT_CYCLE_SECONDS = 0.6f;
 constexpr Color CHEST_COLOR{1, 0.64f, 0.04f, 1};
 
@@ -50,22 +60,31 @@ void UIIndicator::Build() {
     SetColor(WHITE);
 }
 
+void UIIndicator::SetName(std::string name) {
+    _nameText->GetRect().SetFitsContent(ui::HORIZONTAL, true);
+    _nameText->SetText(std::move(name));
+    const float width = _nameText->PreferredSize().x;
+    if (width > WIDEST_NAME) {
+        _nameText->Wide(WIDEST_NAME);
+    }
+}
+
 void UIIndicator::SetTarget(Hole& target) {
     _target = target;
-    _nameText->SetText(target.Pseudo());
+    SetName(target.Pseudo());
     _mainColor = target.CurrentSkinParameters() ? target.CurrentSkinParameters()->mainColor : WHITE;
     SetColor(_mainColor);
 }
 
 void UIIndicator::SetTarget(std::string name, FallingObjectBehaviour& target) {
     _uniqueObjTarget = target.Object();
-    _nameText->SetText(std::move(name));
+    SetName(std::move(name));
     ShowIcon(theme::Emoji("🎯"), theme::GOLD.light);
 }
 
 void UIIndicator::SetTarget(SceneObject& chest) {
     _eventTarget = chest;
-    _nameText->SetText(Tr("CHEST"));
+    SetName(Tr("CHEST"));
     _nameText->SetColor(CHEST_COLOR);
 }
 
@@ -100,24 +119,35 @@ void UIIndicator::UpdatePosition() {
     }
 }
 
-void UIIndicator::ClaimRoomForArrow(std::vector<ui::Area>& taken) const {
-    if (Object().IsActiveSelf()) {
-        const ui::Area area = GetRect().ScreenArea();
-        taken.push_back({area.At(Vec2(ARROW_CORNER)), area.At(Vec2(1 - ARROW_CORNER))});
-    }
+ui::Area UIIndicator::Footprint(bool withName) const {
+    const ui::Area arrow = GetRect().ScreenArea();
+    return withName && !_nameText->Text().empty() ? arrow.United(_nameText->GetRect().ScreenArea()) : arrow;
 }
 
-void UIIndicator::ClaimRoomForName(std::vector<ui::Area>& taken) {
+void UIIndicator::FindRoom(std::vector<ui::Area>& taken) {
     if (!Object().IsActiveSelf()) {
         return;
     }
-    const ui::Area room = _nameText->GetRect().ScreenArea();
-    const bool isFree =
-        std::ranges::none_of(taken, [&](const ui::Area& other) { return other.Overlaps(room); });
-    _nameText->SetAlpha(isFree ? 1 : 0);
-    if (isFree) {
-        taken.push_back(room.Grown(room.Height() * NAME_GAP));
+    // Below the clock and the ranking, and a little in from the edges, which outlines reach past.
+    const float pixels = static_cast<float>(Screen::Height()) / Object().Parent()->Get<ui::Rect>()->Height();
+    const ui::Area screen{Vec2(EDGE_MARGIN * pixels),
+                          Vec2(Screen::Size()) - Vec2(EDGE_MARGIN, TOP_ROOM - SIZE / 2) * pixels};
+    const Vec2 edge = GetRect().AnchoredPosition();
+    for (const bool withName : {true, false}) {
+        _nameText->SetAlpha(withName ? 1 : 0);
+        const float stride = glm::dot(Footprint(withName).Size(), _along) + NAME_GAP * SIZE;
+        for (const float step : SLIDES) {
+            GetRect().SetAnchoredPosition(edge + _along * step * stride);
+            const ui::Area room = Footprint(withName);
+            const bool isInside = room.Intersection(screen) == room;
+            if (isInside &&
+                std::ranges::none_of(taken, [&](const ui::Area& a) { return a.Overlaps(room); })) {
+                taken.push_back(room.Grown(NAME_GAP * LEAST_NAME_SIZE.y / 2));
+                return;
+            }
+        }
     }
+    SetVisible(false);
 }
 
 void UIIndicator::UpdateHoleTarget() {
@@ -157,6 +187,10 @@ void UIIndicator::PointAt(Vec2 viewport) {
     const float ceiling = 1 - TOP_ROOM / Object().Parent()->Get<ui::Rect>()->Height();
     const Vec2 anchor = glm::clamp(viewport, LOWEST, {HIGHEST.x, std::min(HIGHEST.y, ceiling)});
     GetRect().SetAnchors(anchor, anchor);
+    GetRect().SetAnchoredPosition(Vec2(0));
+    // On a side it slides up and down; on the bottom, across.
+    const bool onSide = anchor.x <= LOWEST.x || anchor.x >= HIGHEST.x;
+    _along = onSide ? Vec2(0, 1) : Vec2(1, 0);
     const float angle = MathUtils::Vector2ToAngle((viewport - ui::CENTER) * Vec2(Screen::Size()));
     _pointer->Object().SetLocalRotation(FromEuler({0, 0, angle}));
 

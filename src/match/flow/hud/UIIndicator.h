@@ -20,13 +20,15 @@ public:
     void SetPowerupTarget(engine::SceneObject& powerup);
 
     void UpdatePosition();
-    void ClaimRoomForArrow(std::vector<ui::Area>& taken) const;
-    /// Shows its name unless that would overlap an area in `taken`, to which it is then added.
-    void ClaimRoomForName(std::vector<ui::Area>& taken);
+    /// Slides along the screen's edge, with its name, to the nearest place that overlaps nothing in `taken`,
+    /// and adds the room that it takes. Where there is room only for the arrow, the name is left out; where
+    /// there is none, the marker waits, unseen.
+    void FindRoom(std::vector<ui::Area>& taken);
 
 private:
     void Build() override;
 
+    void SetName(std::string name);
     void ShowIcon(engine::Sprite icon, engine::Color color);
     void SetColor(engine::Color color);
     void UpdateHoleTarget();
@@ -35,6 +37,8 @@ private:
     void UpdateToPosition(engine::Vec3 position);
     /// `viewport` may lie off the screen.
     void PointAt(engine::Vec2 viewport);
+    /// In screen pixels: the arrow, with its name unless that is left out.
+    ui::Area Footprint(bool withName) const;
 
     engine::Ref<ui::Rect> _pointer;
     engine::Ref<ui::Image> _arrowImage;
@@ -42,6 +46,8 @@ private:
     engine::Ref<ui::Image> _icon;
     engine::Ref<ui::Label> _nameText;
     engine::Color _mainColor;
+    /// Along the screen's edge, in canvas units: across where it sits on a side, up and down on the bottom.
+    engine::Vec2 _along{0, 1};
     // One of these at most.
     engine::Ref<Hole> _target;
     engine::Ref<engine::SceneObject> _uniqueObjTarget;

@@ -1,6 +1,7 @@
 #include "match/flow/hud/UIIndicatorManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/features/OptimizationHelper.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
@@ -8,6 +9,9 @@
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/ports/MapMissionsPort.h"
 #include "match/flow/hud/DangerIndicator.h"
+#include "match/flow/hud/HoleOnScreen.h"
+#include "match/flow/hud/UIFloatingText.h"
+#include "match/flow/hud/UIHoleNames.h"
 #include "match/flow/hud/UIIndicator.h"
 
 namespace game {
@@ -16,6 +20,15 @@ using namespace engine;
 
 void UIIndicatorManager::Build() {
     _dangerIndicator = Object().AddChild<DangerIndicator>("danger").Fill();
+    _names = Object().AddChild<UIHoleNames>("names").Fill();
+}
+
+void UIIndicatorManager::SetFloatingText(UIFloatingText& texts) {
+    _floatingText = texts;
+}
+
+void UIIndicatorManager::KeepClear(ui::Rect& widget) {
+    _keptClear.emplace_back(widget);
 }
 
 void UIIndicatorManager::OnLateUpdate() {
@@ -23,13 +36,44 @@ void UIIndicatorManager::OnLateUpdate() {
         return;
     }
     _takenAreas.clear();
+    ClaimFixedRoom();
+    ArrangeAroundPlayer();
     for (const auto& indicator : _indicators) {
         indicator->UpdatePosition();
-        indicator->ClaimRoomForArrow(_takenAreas);
+        indicator->FindRoom(_takenAreas);
     }
-    // The marker in front chooses first, or it would seem to bear the name of one that it covers.
-    for (auto indicator = _indicators.rbegin(); indicator != _indicators.rend(); ++indicator) {
-        (*indicator)->ClaimRoomForName(_takenAreas);
+    _names->ArrangeRivals(_takenAreas);
+}
+
+void UIIndicatorManager::OnDisable() {
+    if (_names) {
+        _names->HideAll();
+    }
+}
+
+void UIIndicatorManager::ClaimFixedRoom() {
+    for (const auto& widget : _keptClear) {
+        const auto* group = widget ? widget->Object().Get<ui::CanvasGroup>() : nullptr;
+        if (widget && widget->Object().IsActive() && (!group || group->Alpha() > 0)) {
+            _takenAreas.push_back(widget->ShownArea());
+        }
+    }
+    for (const auto& hole :
+         BaseGameManager::Instance ? BaseGameManager::Instance->CurrentHoles() : BaseGameManager::Holes{}) {
+        const auto shape = hole ? HoleOnScreen::Of(*hole, *Camera::Main()) : std::nullopt;
+        if (shape && shape->crown) {
+            _takenAreas.push_back(*shape->crown);
+        }
+    }
+}
+
+void UIIndicatorManager::ArrangeAroundPlayer() {
+    const std::optional<ui::Area> name = _names->ArrangePlayer(_takenAreas);
+    Hole* player = BaseGameManager::Instance ? BaseGameManager::Instance->CurrentHole() : nullptr;
+    const auto shape = player ? HoleOnScreen::Of(*player, *Camera::Main()) : std::nullopt;
+    if (_floatingText && shape) {
+        _floatingText->Follow(*shape, name ? std::max(name->max.y, shape->Top()) : shape->Top(), _takenAreas);
+        _floatingText->ClaimRoom(_takenAreas);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "match/flow/hud/UISkinNotification.h"
 
+#include "engine/platform/Screen.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "match/core/BaseGameManager.h"
@@ -12,19 +13,34 @@ using namespace engine;
 
 namespace {
 
-/// Heights over a line a little below the top of the screen.
-constexpr float HIDDEN_Y = 300;
+/// The height over a line a little below the top of the screen.
 constexpr float SHOWN_Y = 100;
 constexpr float PICTURE_SIZE = 76;
 constexpr float LINE_DEPTH = 172;
 constexpr float HEIGHT = 112;
 constexpr float WIDTH = 484;
-/// During play it keeps to the right of the clock and the counters.
+/// During play it keeps to the right of the clock and the counters, under the ranking.
 constexpr float NARROW_WIDTH = 332;
 constexpr float NARROW_MARGIN = 8;
+/// From the top of the screen, when there is nothing to keep under.
+constexpr float TOP_MARGIN = 16;
 constexpr float TEXTS_LEFT = 108;
 /// How often a banner held back by the end screens looks again.
 constexpr float WAIT_SECONDS = 0.5f;
+
+/// The animal's own picture, by the phrase of its name.
+constexpr std::pair<std::string_view, std::string_view> ANIMAL_PICTURES[]{
+    {"TXT_ANIMAL_BEAR", "🐻"},    {"TXT_ANIMAL_CAT", "🐱"},          {"TXT_ANIMAL_COW", "🐮"},
+    {"TXT_ANIMAL_DEER", "🦌"}, {"TXT_ANIMAL_ELEPHANT", "🐘"},     {"TXT_ANIMAL_GIRAFFE", "🦒"},
+    {"TXT_ANIMAL_HORSE", "🐴"},   {"TXT_ANIMAL_PENGUIN", "🐧"},      {"TXT_ANIMAL_RABBIT", "🐰"},
+    {"TXT_ANIMAL_SNAKE", "🐍"},   {"TXT_ANIMAL_SPIDER", "🕷️"}, {"TXT_ANIMAL_WOLF", "🐺"},
+};
+
+Sprite AnimalPicture(std::string_view phrase) {
+    const auto known =
+        std::ranges::find(ANIMAL_PICTURES, phrase, &std::pair<std::string_view, std::string_view>::first);
+    return theme::Emoji(std::string(known != std::end(ANIMAL_PICTURES) ? known->second : "🦁"));
+}
 
 bool IsMatchOn() {
     return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded();
@@ -39,11 +55,11 @@ bool IsMatchOver() {
 
 void UISkinNotification::Build() {
     auto& canvas = theme::AddCanvas(Object(), "notifications", theme::EFFECT_ORDER);
+    _canvas = canvas;
     _line = theme::AddRect(canvas, "line").Sized(0);
     // Not a panel, which would stop the drag that steers the hole.
     _banner = theme::AddImage(*_line, "banner", theme::Raised(theme::PAPER, 28, 6)).Hidden();
     auto& well = theme::AddPatch(*_banner, "well", theme::WELL, 20).Sized(88).At(ui::LEFT, {10, 3});
-    _silhouette = theme::AddIcon(well, "silhouette", {}, PICTURE_SIZE).Tinted(BLACK.WithAlpha(0.25f));
     _picture = theme::AddIcon(well, "picture", {}, PICTURE_SIZE);
     _texts = theme::AddColumn(*_banner, "texts", 0).At(ui::LEFT, {TEXTS_LEFT, 3});
     _title = theme::AddWorldText(*_texts, "title", "", 26).Aligned(ui::LEFT);
@@ -52,9 +68,29 @@ void UISkinNotification::Build() {
     _check = theme::AddIcon(*_banner, "check", tick, 40).At(ui::BOTTOM_LEFT, {58, 6});
 }
 
+void UISkinNotification::ShowBelow(ui::Rect& widget) {
+    _below.emplace_back(widget);
+}
+
+float UISkinNotification::TopOfRoom() const {
+    const float scale = _canvas->ScaleFactor();
+    float top = static_cast<float>(Screen::Height()) - TOP_MARGIN * scale;
+    for (const auto& widget : _below) {
+        if (widget && widget->Object().IsActive()) {
+            top = std::min(top, widget->ShownArea().min.y - NARROW_MARGIN * scale);
+        }
+    }
+    return top;
+}
+
 void UISkinNotification::Arrange(bool isNarrow) {
     const float width = isNarrow ? NARROW_WIDTH : WIDTH;
-    _line->At(isNarrow ? ui::TOP_RIGHT : ui::TOP, {isNarrow ? -width / 2 - NARROW_MARGIN : 0, -LINE_DEPTH});
+    if (isNarrow) {
+        _line->SetScreenPosition(
+            {static_cast<float>(Screen::Width()) - NARROW_MARGIN * _canvas->ScaleFactor(), TopOfRoom()});
+    } else {
+        _line->At(ui::TOP, {0, -LINE_DEPTH});
+    }
     _banner->Sized(width, HEIGHT);
     const float textWidth = width - TEXTS_LEFT - 14;
     _texts->Wide(textWidth);
@@ -106,10 +142,10 @@ void UISkinNotification::Fill(const NotificationContentBuy& content) {
 }
 
 void UISkinNotification::Fill(const NotificationContentAnimal& content) {
-    SetContent(theme::Emoji("🦁"), Tr("TXT_NOTIFICATION_ZOO"),
+    // The animal that was caught, whole: a picture filled to the share of the zoo would be mostly its grey
+    // shadow, which reads as a missing picture.
+    SetContent(AnimalPicture(content.animalName), Tr("TXT_NOTIFICATION_ZOO"),
                Tr("TXT_SKIN_ZOO_ESCAPE_CAPTURE", Tr(content.animalName)));
-    _silhouette->SetSprite(_picture->GetSprite());
-    _picture->SetFillAmount(content.unlockRatio);
 }
 
 void UISkinNotification::Fill(const NotificationContentListedAchievement& content) {
@@ -119,7 +155,6 @@ void UISkinNotification::Fill(const NotificationContentListedAchievement& conten
 }
 
 void UISkinNotification::SetContent(Sprite picture, std::string title, std::string detail) {
-    _silhouette->SetSprite({});
     _picture->Filled({.method = FillMethod::Vertical}).SetSprite(std::move(picture));
     _title->Tinted(theme::GOLD.light).SetText(std::move(title));
     _detail->SetVisible(!detail.empty());
@@ -129,15 +164,20 @@ void UISkinNotification::SetContent(Sprite picture, std::string title, std::stri
 void UISkinNotification::Show() {
     SoundManager::PlaySound("Kill");
     _isShowingNotification = true;
-    Arrange(IsMatchOn());
-    _banner->At(0, HIDDEN_Y).SetVisible(true);
+    const bool isNarrow = IsMatchOn();
+    Arrange(isNarrow);
     _check->Object().SetLocalScale(0);
+    // It swells in place, from its corner during play: sliding, it would be cut by the screen's edge on
+    // its way, and would pass over the ranking.
+    isNarrow ? _banner->At(ui::TOP_RIGHT) : _banner->At(0, SHOWN_Y);
+    _banner->SetVisible(true);
+    _banner->Object().SetLocalScale(0);
     Sequence(this)
-        .Append(ui::TweenAnchoredY(*_banner, SHOWN_Y, 0.5f).Eased(Ease::OutBack))
-        .AppendInterval(0.3f)
+        .Append(Tween::Scale(*_banner, 1, 0.4f).Eased(Ease::OutBack))
+        .AppendInterval(0.4f)
         .Append(Tween::Scale(*_check, 1, 0.2f).Eased(Ease::OutBack))
         .AppendInterval(1.5f)
-        .Append(ui::TweenAnchoredY(*_banner, HIDDEN_Y, 0.3f).Eased(Ease::InBack))
+        .Append(Tween::Scale(*_banner, 0, 0.3f).Eased(Ease::InBack))
         .OnComplete(this, [this] {
             _isShowingNotification = false;
             _banner->SetVisible(false);

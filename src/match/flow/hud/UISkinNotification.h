@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Static.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -52,6 +53,10 @@ public:
     bool IsShowingNotification() const { return _isShowingNotification; }
     void ShowNotification(NotificationContent content);
     void CheckPendingNotifications();
+    /// During play a banner slides in from the side, under whichever of these is on show.
+    void ShowBelow(ui::Rect& widget);
+    /// For whatever keeps clear of it.
+    ui::Rect& Banner() const { return _banner->GetRect(); }
 
 private:
     void Build() override;
@@ -64,15 +69,18 @@ private:
     void Fill(const NotificationContentListedAchievement& content);
     void SetContent(engine::Sprite picture, std::string title, std::string detail);
     void Arrange(bool isNarrow);
+    /// In screen pixels from the bottom.
+    float TopOfRoom() const;
     void Show();
 
     static inline engine::Static<std::deque<NotificationContent>> _pendingNotifications;
 
     bool _isShowingNotification = false;
     bool _isWaitingForHome = false;
+    engine::Ref<ui::Canvas> _canvas;
     engine::Ref<ui::Rect> _line;
+    std::vector<engine::Ref<ui::Rect>> _below;
     engine::Ref<ui::Image> _banner;
-    engine::Ref<ui::Image> _silhouette;
     engine::Ref<ui::Image> _picture;
     engine::Ref<ui::Stack> _texts;
     engine::Ref<ui::Label> _title;

@@ -1,6 +1,7 @@
 #include "match/flow/speedrungame/UIManager.h"
 
 #include "match/core/hole/Hole.h"
+#include "match/flow/hud/UIIndicatorManager.h"
 #include "match/flow/speedrungame/UIGameOverSpeedRun.h"
 #include "match/flow/speedrungame/UIProgressionSpeedRun.h"
 
@@ -14,6 +15,7 @@ void UIManager::Build() {
     AddMissionProgress();
     _progression = gameHudRoot->AddChild<UIProgressionSpeedRun>("progression").At(ui::TOP_RIGHT, {-16, -22});
     ShowDuringPlay(*_progression);
+    IndicatorsComponent().KeepClear(_progression->GetRect());
     _gameOver = Screens().AddChild<UIGameOverSpeedRun>("gameOver");
 }
 
