@@ -96,11 +96,21 @@ TEST_F(BackKey, TheExitPanelHoldsTheMatchUntilItIsAnsweredAndNeverStacks) {
 }
 
 TEST_F(BackKey, OverAPageOfThePhonesOwnClosesThePage) {
-    Play("until Home\nwait 2.5\ntap settings\nwait 0.5\ntap privacy\nwait 0.5");
-    ASSERT_TRUE(IsShown("page/popup/card/close"));
-    Play("key escape\nwait 0.1");
-    EXPECT_FALSE(IsShown("page/popup/card/close"));
-    EXPECT_FALSE(IsShown("quit"));
+    // The phone's pages and the SDK's privacy page, none of which the game sees the key behind.
+    const std::pair<const char*, const char*> PAGES[] = {
+        {"privacy", "page/popup/card/close"},
+        {"agreement", "page/popup/card/close"},
+        {"my_data", "privacy/popup/card/close"},
+    };
+    Play("until Home\nwait 2.5\ntap settings\nwait 0.5");
+    for (const auto& [link, close] : PAGES) {
+        SCOPED_TRACE(link);
+        Play(fmt::format("tap {}\nwait 0.5", link));
+        ASSERT_TRUE(IsShown(close));
+        Play("key escape\nwait 0.1");
+        EXPECT_FALSE(IsShown(close));
+        EXPECT_FALSE(IsShown("quit")) << "the exit panel was opened behind the page";
+    }
     Play("key escape\nwait 0.1");
     EXPECT_TRUE(IsShown("quit"));
 }

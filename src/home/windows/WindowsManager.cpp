@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "host/java/JavaSide.h"
+#include "host/sdk/PrivacySettings.h"
 #include "match/core/BaseGameManager.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/qelt/PayManager.h"
@@ -60,7 +61,7 @@ void WindowsManager::OnUpdate() {
 }
 
 void WindowsManager::AnswerBackKey() {
-    if (JavaSide::Exists() && JavaSide::Get().TakeBackKey()) {
+    if ((JavaSide::Exists() && JavaSide::Get().TakeBackKey()) || PrivacySettings::TakeBackKey()) {
         return;
     }
     if (IsExitPanelShown()) {

@@ -39,7 +39,8 @@ private:
     void Build() override;
     void OnCreate() override;
     void OnUpdate() override;
-    /// A page of the phone's own takes it first; a second press on the exit panel answers it as Continue.
+    /// A page of the phone's own, or of the SDK's, takes it first; a second press on the exit panel answers
+    /// it as Continue.
     void AnswerBackKey();
     bool IsExitPanelShown() const;
 

@@ -17,6 +17,14 @@ PrivacySettings& PrivacySettings::Open() {
     return *_open;
 }
 
+bool PrivacySettings::TakeBackKey() {
+    if (!_open) {
+        return false;
+    }
+    _open->Close();
+    return true;
+}
+
 void PrivacySettings::Build() {
     const PhrasePort& phrases = PhrasePort::Get();
     auto& popup = theme::AddPopup(Object(), "popup", phrases.Translate("Privacy settings"));

@@ -10,6 +10,9 @@ class PrivacySettings : public engine::Component {
 public:
     /// The page that is open, or a new one.
     static PrivacySettings& Open();
+    /// The back key, which on a phone reaches the SDK's own page before the game: closes the page that is
+    /// open, as Done does, and answers whether there was one.
+    static bool TakeBackKey();
 
     engine::Signal<> Closed;
 

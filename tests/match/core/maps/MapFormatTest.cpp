@@ -124,6 +124,7 @@ TEST_F(MapFormatTest, ABrokenFileIsBlamedByLine) {
         {"  crate row 2 0 -9000", 6},
         {"  line 2 via 0 0 0 1e9 red", 6},
         {"  rect 4 4 shift 0 4e3 red\n  rect 4 4 grow 1e12 red", 7},
+        {"  crate jitter 1e12", 6},
     };
     for (const auto& [layout, line] : CASES) {
         try {

@@ -114,7 +114,8 @@ bool Pattern::ReadOwnPose(Words& words) {
     } else if (words.Accept("spin")) {
         _spin = words.AtNumber() ? ReadPositive(words) : 0;
     } else if (words.Accept("jitter")) {
-        _shift = words.Number();
+        // A shift as far as a place may lie: beyond it, a copy would land off every map.
+        _shift = ReadCoordinate(words);
         _wobble = words.NumberOr(0);
     } else if (words.Accept("vary")) {
         _vary = std::clamp(words.Number(), 0.0f, 0.9f);
