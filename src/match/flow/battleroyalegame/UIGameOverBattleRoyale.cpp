@@ -31,9 +31,9 @@ void UIGameOverBattleRoyale::Build() {
     auto& card = theme::AddCard(Content(), "card", 440).At(0, -64);
     auto& stage = theme::AddPatch(card, "stage", theme::BLUE.light).FillWidth().Tall(216);
     stage.Object().Add<ui::Mask>(16);
-    theme::AddSunburst(stage, "rays", 520, WHITE.WithAlpha(0.6f));
+    _rays = theme::AddSunburst(stage, "rays", 520, WHITE.WithAlpha(0.6f));
     _portrait = theme::AddIcon(stage, "portrait", {}, 208);
-    _killerText = theme::AddWorldText(card, "killer", "", 28).Hidden();
+    _killerText = theme::AddHeading(card, "killer", "", 28).Hidden();
     _survivorText = theme::AddHeading(card, "survivor").Literal().Hidden();
     _killsText = theme::AddText(card, "kills", "", 24);
 }
@@ -48,6 +48,7 @@ void UIGameOverBattleRoyale::Show(bool victory, int rank) {
     const BaseGameManager& match = *BaseGameManager::Instance;
     Open(Tr(victory ? "TXT_GAME_OVER_VICTORY" : "TXT_GAME_OVER_EATEN"));
     _killerText->SetVisible(!victory);
+    _rays->SetVisible(victory);
     _survivorText->SetVisible(victory);
     _killsText->SetText(Tr("TXT_GAME_KILLS", match.KillCount()));
     if (victory) {

@@ -12,8 +12,9 @@ using namespace engine;
 
 namespace {
 
-/// The last serves every place off the podium.
-constexpr std::array PRIZES{"🏆", "🥈", "🥉", "🎖️"};
+/// The podium's prizes. Off it nothing shines: a place that won no medal reads as the defeat it is.
+constexpr std::array PRIZES{"🏆", "🥈", "🥉"};
+constexpr const char* OFF_PODIUM = "😵";
 constexpr float POP_SECONDS = 0.4f;
 
 } // namespace
@@ -28,7 +29,11 @@ void PlaceBanner::Build() {
 }
 
 void PlaceBanner::Show(int position, int reward, float delay) {
-    _prize->SetSprite(theme::Emoji(GetClamped(PRIZES, position)));
+    const bool isOnPodium = position < PODIUM;
+    _prize->SetSprite(theme::Emoji(isOnPodium ? PRIZES[position] : OFF_PODIUM));
+    for (const char* shine : {"rays", "glow"}) {
+        _prize->Object().Parent()->FindChild(shine)->SetActive(isOnPodium);
+    }
     _rankText->SetText(Tr(fmt::format("TXT_GAME_POSITION_{}", position)));
     _rewardText->SetVisible(!Configs().generalConfig.DisableRank);
     _rewardText->SetText(RewardText(0));

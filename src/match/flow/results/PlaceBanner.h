@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The player's place and what it paid, beside a trophy or a medal on rays. 480 x 160.
+/// The player's place and what it paid, beside a trophy or a medal on rays, or a glum face off the podium.
+/// 480 x 160.
 class PlaceBanner final : public ui::Placeable<PlaceBanner> {
 public:
     /// Pops in after `delay` and counts the reward up. `position` counts from 0.

@@ -20,13 +20,14 @@ constexpr auto& THRESHOLDS = GameManager::STAR_REWARD_THRESHOLD_TABLE;
 constexpr float LADDER_WIDTH = 332;
 constexpr float COUNT_SECONDS = 1;
 constexpr float CELEBRATED_SHARE = 0.8f;
+constexpr float LIT_WHITENESS = 0.45f;
 
 ui::Image& AddRung(SceneObject& ladder, int index) {
     auto& rung = theme::AddImage(ladder, "rung" + std::to_string(index), Sprite::Rounded(14, WHITE));
     rung.Tinted(theme::GREY.light).FillWidth().Tall(38);
     const std::string threshold = fmt::format("{}%", RoundToInt(THRESHOLDS[index] * 100));
-    theme::AddWorldText(rung, "threshold", threshold, 24).At(ui::LEFT, {20, 0});
-    auto& reward = theme::AddWorldText(rung, "stars", RewardText(REWARDS[index]), 24).At(ui::RIGHT, {-16, 0});
+    theme::AddText(rung, "threshold", threshold, 24).At(ui::LEFT, {20, 0});
+    auto& reward = theme::AddText(rung, "stars", RewardText(REWARDS[index]), 24).At(ui::RIGHT, {-16, 0});
     reward.SetVisible(!Configs().generalConfig.DisableRank);
     return rung;
 }
@@ -58,7 +59,9 @@ void UIGameOverSpeedRun::SetColor(Color color) {
 
 void UIGameOverSpeedRun::Show() {
     const bool isCleared = _score >= 1;
-    Open(Tr(isCleared ? "TXT_GAME_OVER_CLEARED" : "TXT_GAME_OVER_TIME_OUT"));
+    // The offer to double comes once the count has settled on the reward that it doubles.
+    Open(Tr(isCleared ? "TXT_GAME_OVER_CLEARED" : "TXT_GAME_OVER_TIME_OUT"),
+         RESULTS_DELAY + COUNT_SECONDS + 0.2f);
     _prize->SetSprite(theme::Emoji(_score >= THRESHOLDS.front() ? "🏆" : "🏁"));
     _rewardText->SetVisible(!Configs().generalConfig.DisableRank);
     _rewardText->SetText(RewardText(0));
@@ -66,7 +69,8 @@ void UIGameOverSpeedRun::Show() {
     ShowShare(0);
     Tween::Value(this, 0, _score, COUNT_SECONDS, [this](float share) { ShowShare(share); })
         .Eased(Ease::Linear)
-        .Delay(RESULTS_DELAY);
+        .Delay(RESULTS_DELAY)
+        .OnComplete(this, [this] { _rewardText->SetText(RewardText(BaseGameManager::Instance->Reward())); });
     if (_score >= CELEBRATED_SHARE) {
         Celebrate();
     }
@@ -82,7 +86,8 @@ void UIGameOverSpeedRun::ShowShare(float share) {
 
 void UIGameOverSpeedRun::SetSelectedRewardSpeedRun(int index) {
     ui::Image& row = *_scaleObjects[index];
-    ui::TweenColor(row, _color, 0.3f);
+    // Light enough for the card's navy text.
+    ui::TweenColor(row, Lerp(theme::Legible(_color), WHITE, LIT_WHITENESS), 0.3f);
     Tween::Scale(row, 1 + 0.1f * static_cast<float>(index + 1), 0.2f)
         .Eased(Ease::InOutSine)
         .Loops(2, Loop::Yoyo);
