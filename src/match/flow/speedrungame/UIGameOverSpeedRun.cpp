@@ -16,11 +16,12 @@ namespace {
 
 constexpr auto& REWARDS = GameManager::STAR_REWARD_TABLE;
 constexpr auto& THRESHOLDS = GameManager::STAR_REWARD_THRESHOLD_TABLE;
-/// Its lowest row still fits the screen at the height of its bounce.
 constexpr float LADDER_WIDTH = 332;
 constexpr float COUNT_SECONDS = 1;
 constexpr float CELEBRATED_SHARE = 0.8f;
 constexpr float LIT_WHITENESS = 0.45f;
+/// A lit row's bounce, the same for all: any larger and it would reach out of the card.
+constexpr float RUNG_BOUNCE = 1.08f;
 
 ui::Image& AddRung(SceneObject& ladder, int index) {
     auto& rung = theme::AddImage(ladder, "rung" + std::to_string(index), Sprite::Rounded(14, WHITE));
@@ -88,9 +89,7 @@ void UIGameOverSpeedRun::SetSelectedRewardSpeedRun(int index) {
     ui::Image& row = *_scaleObjects[index];
     // Light enough for the card's navy text.
     ui::TweenColor(row, Lerp(theme::Legible(_color), WHITE, LIT_WHITENESS), 0.3f);
-    Tween::Scale(row, 1 + 0.1f * static_cast<float>(index + 1), 0.2f)
-        .Eased(Ease::InOutSine)
-        .Loops(2, Loop::Yoyo);
+    Tween::Scale(row, RUNG_BOUNCE, 0.2f).Eased(Ease::InOutSine).Loops(2, Loop::Yoyo);
     _rewardText->SetText(RewardText(REWARDS[index]));
 }
 
