@@ -61,8 +61,7 @@ void UIGameOverSpeedRun::SetColor(Color color) {
 void UIGameOverSpeedRun::Show() {
     const bool isCleared = _score >= 1;
     // The offer to double comes once the count has settled on the reward that it doubles.
-    Open(Tr(isCleared ? "TXT_GAME_OVER_CLEARED" : "TXT_GAME_OVER_TIME_OUT"),
-         RESULTS_DELAY + COUNT_SECONDS + 0.2f);
+    Open(Tr(isCleared ? "TXT_GAME_OVER_CLEARED" : "TXT_GAME_OVER_TIME_OUT"), RESULTS_DELAY + COUNT_SECONDS);
     _prize->SetSprite(theme::Emoji(_score >= THRESHOLDS.front() ? "🏆" : "🏁"));
     _rewardText->SetVisible(!Configs().generalConfig.DisableRank);
     _rewardText->SetText(RewardText(0));
