@@ -120,6 +120,18 @@ TEST_F(ResultsTest, TheWorldRankingRunsOnWithoutAGapWhileThePlayerClimbs) {
     EXPECT_EQ(BoardRows(Play("wait 3\nui")).front().rank, rows.front().rank);
 }
 
+TEST_F(ResultsTest, OnlyAPlaceOnThePodiumShines) {
+    // The place shows where no statistic takes its room.
+    Configure(R"({"GeneralConfig": {"EndOfLevelStatsFirstTimeAppearance": 100}})");
+    for (const auto& [position, shines] : {std::pair(0, true), {2, true}, {3, false}, {6, false}}) {
+        Finish(position);
+        ASSERT_TRUE(IsShown("banner/row/prize/icon"));
+        EXPECT_EQ(IsShown("banner/row/prize/rays"), shines) << position;
+        EXPECT_EQ(IsShown("banner/row/prize/glow"), shines) << position;
+        Play("home");
+    }
+}
+
 TEST_F(ResultsTest, NobodyIsListedAboveTheBestInTheWorld) {
     Configure(R"({"StarRoadConfig": {"IsEnabled": false}})");
     Play("until Home");

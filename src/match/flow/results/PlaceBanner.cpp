@@ -19,6 +19,12 @@ constexpr float POP_SECONDS = 0.4f;
 
 } // namespace
 
+void SetShining(ui::Image& reward, bool shines) {
+    for (const char* shine : {"rays", "glow"}) {
+        reward.Object().Parent()->FindChild(shine)->SetActive(shines);
+    }
+}
+
 void PlaceBanner::Build() {
     Sized(480, 160);
     auto& row = theme::AddRow(*this, "row", 8).Fill();
@@ -31,9 +37,7 @@ void PlaceBanner::Build() {
 void PlaceBanner::Show(int position, int reward, float delay) {
     const bool isOnPodium = position < PODIUM;
     _prize->SetSprite(theme::Emoji(isOnPodium ? PRIZES[position] : OFF_PODIUM));
-    for (const char* shine : {"rays", "glow"}) {
-        _prize->Object().Parent()->FindChild(shine)->SetActive(isOnPodium);
-    }
+    SetShining(*_prize, isOnPodium);
     _rankText->SetText(Tr(fmt::format("TXT_GAME_POSITION_{}", position)));
     _rewardText->SetVisible(!Configs().generalConfig.DisableRank);
     _rewardText->SetText(RewardText(0));

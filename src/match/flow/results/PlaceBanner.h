@@ -22,6 +22,9 @@ private:
     engine::Ref<ui::Label> _rewardText;
 };
 
+/// Lights or puts out the rays and the glow behind an icon of theme::AddReward.
+void SetShining(ui::Image& reward, bool shines);
+
 /// How many places win a medal.
 inline constexpr int PODIUM = 3;
 

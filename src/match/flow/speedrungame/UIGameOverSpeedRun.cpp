@@ -3,6 +3,7 @@
 #include "engine/core/Collections.h"
 #include "foundation/config/Configs.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "match/flow/results/PlaceBanner.h"
 #include "match/flow/speedrungame/GameManager.h"
 #include "match/flow/speedrungame/UIProgressionSpeedRun.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -63,6 +64,8 @@ void UIGameOverSpeedRun::Show() {
     // The offer to double comes once the count has settled on the reward that it doubles.
     Open(Tr(isCleared ? "TXT_GAME_OVER_CLEARED" : "TXT_GAME_OVER_TIME_OUT"), RESULTS_DELAY + COUNT_SECONDS);
     _prize->SetSprite(theme::Emoji(_score >= THRESHOLDS.front() ? "🏆" : "🏁"));
+    // A poor run is not dressed up as a win.
+    SetShining(*_prize, _score >= CELEBRATED_SHARE);
     _rewardText->SetVisible(!Configs().generalConfig.DisableRank);
     _rewardText->SetText(RewardText(0));
     _selected = CountOf(REWARDS);
