@@ -19,7 +19,8 @@ void HomeModeSlot::Build() {
     _backgroundImage = theme::AddImage(*this, "background", face).Fill({6, 6, 6, 10});
     theme::AddIcon(*this, "halo", Sprite::Circle(theme::WELL), 104).At(0, 76);
     _iconImage = theme::AddIcon(*this, "icon", {}, 72).At(0, 76);
-    _titleText = theme::AddHeading(*this, "title", "", 26).Sized(WIDTH - 24, 40).At(0, -6);
+    // Two lines for a long name, so that it keeps a legible size.
+    _titleText = theme::AddHeading(*this, "title", "", 24).Wrapped().Sized(WIDTH - 20, 56).At(0, -4);
     _descriptionText =
         theme::AddText(*this, "description", "", 17).Wrapped().Sized(WIDTH - 28, 84).At(0, -72);
 
