@@ -41,7 +41,8 @@ void UIGameOverBattleRoyale::Build() {
 void UIGameOverBattleRoyale::SetKiller(const Hole& killer) {
     const SkinParameters& skin = *killer.CurrentSkinParameters();
     _portrait->SetSprite(skin.skinIcon);
-    _killerText->SetText(EatenByText(killer.Pseudo(), skin.mainColor));
+    // On the white card a pale skin would vanish: its colour leans toward the card's navy.
+    _killerText->SetText(EatenByText(killer.Pseudo(), Lerp(skin.mainColor, theme::NAVY, 0.4f)));
 }
 
 void UIGameOverBattleRoyale::Show(bool victory, int rank) {
