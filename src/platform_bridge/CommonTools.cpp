@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
+#include "platform_bridge/ads/BannerController.h"
 #include "platform_bridge/qelt/ADManager.h"
 
 namespace game::CommonTools {
@@ -62,8 +63,9 @@ void ShowAds_Portrait(float rate) {
     engine::Log::Info("ADManger =========> AD OpenLoadMsg");
     if (const auto side = SquareSide(rate)) {
         const IVec2 screen = Window();
-        const int square = *side - 2 * SQUARE_MARGIN;
-        ads->OpenYsAd(NATIVE_POSITION, square, square, (screen.x - *side) / 2 + SQUARE_MARGIN,
+        // The top stays under the offers; a banner showing below takes its room from the square.
+        const int square = *side - 2 * SQUARE_MARGIN - BannerController::RoomInPixels();
+        ads->OpenYsAd(NATIVE_POSITION, square, square, (screen.x - square) / 2,
                       screen.y - *side + SQUARE_MARGIN, screen.x, screen.y);
         isLoadMsgOpened = true;
     }

@@ -93,7 +93,7 @@ TEST_F(BattleRoyaleTest, AmongOnlineRivalsTheRankingShowsLevelsAndThePlayersPlac
     HoleNumber(5).SetLevel(3);
     Play("wait 0.5");
     EXPECT_EQ(TextOf("rows/row0/content/name"), HoleNumber(5).Pseudo());
-    EXPECT_EQ(TextOf("rows/row0/content/score"), "lvl 3");
+    EXPECT_EQ(TextOf("rows/row0/content/score"), "Lv 3");
     EXPECT_EQ(TextOf("rows/player/content/position"), "8");
 }
 

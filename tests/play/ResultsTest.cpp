@@ -80,6 +80,66 @@ TEST_F(ResultsTest, ThePlayerPassesThousandsAndEndsBetweenTheRightNeighbours) {
     EXPECT_EQ(Pref("LastRankCelebrated"), nullptr);
 }
 
+struct BoardRow {
+    float top;
+    float bottom;
+    int rank;
+    bool isPlayer;
+};
+
+/// The world ranking's rows on show, from the top of the screen down.
+std::vector<BoardRow> BoardRows(const game::drive::Json& screen) {
+    std::vector<BoardRow> rows;
+    for (const auto& widget : screen["widgets"]) {
+        const std::string path = widget["path"];
+        if (path.find("leaderboard") != path.npos && path.ends_with("/rank")) {
+            const auto& rect = widget["rect"];
+            rows.push_back({rect[1], rect[1].get<float>() + rect[3].get<float>(),
+                            std::stoi(widget["text"].get<std::string>().substr(1)),
+                            path.find("/player/") != path.npos});
+        }
+    }
+    std::ranges::sort(rows, {}, &BoardRow::top);
+    return rows;
+}
+
+TEST_F(ResultsTest, TheWorldRankingRunsOnWithoutAGapWhileThePlayerClimbs) {
+    Finish(0);
+    Play("tap decline");
+    std::vector<BoardRow> rows;
+    for (int frame = 0; frame < 10; ++frame) {
+        rows = BoardRows(Play("wait 0.15\nui"));
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(std::ranges::count(rows, true, &BoardRow::isPlayer), 1);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].rank, rows[i - 1].rank + 1) << "at " << frame;
+            EXPECT_LE(rows[i - 1].bottom, rows[i].top + 1) << "one row behind another, at " << frame;
+        }
+    }
+    const int settled = std::ranges::find(rows, true, &BoardRow::isPlayer)->rank;
+    EXPECT_EQ(settled, LeaderboardManager::GetRankWithScore(20 * 100)) << "settled within 1.5 s";
+    EXPECT_EQ(BoardRows(Play("wait 3\nui")).front().rank, rows.front().rank);
+}
+
+TEST_F(ResultsTest, OnlyAPlaceOnThePodiumShines) {
+    // The place shows where no statistic takes its room.
+    Configure(R"({"GeneralConfig": {"EndOfLevelStatsFirstTimeAppearance": 100}})");
+    for (const auto& [position, shines] : {std::pair(0, true), {2, true}, {3, false}, {6, false}}) {
+        Finish(position);
+        // The parts of the place's prize on the screen, whatever lies over them.
+        std::set<std::string> prize;
+        for (const auto& widget : engine::ui::InspectWidgets()) {
+            const std::string& path = widget.path;
+            if (const auto at = path.find("banner/row/prize/"); at != path.npos) {
+                prize.insert(path.substr(at + std::string_view("banner/row/prize/").size()));
+            }
+        }
+        ASSERT_TRUE(prize.contains("icon"));
+        EXPECT_EQ(prize.contains("rays") && prize.contains("glow"), shines) << position;
+        Play("home");
+    }
+}
+
 TEST_F(ResultsTest, NobodyIsListedAboveTheBestInTheWorld) {
     Configure(R"({"StarRoadConfig": {"IsEnabled": false}})");
     Play("until Home");

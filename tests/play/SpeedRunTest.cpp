@@ -88,7 +88,8 @@ TEST_F(SpeedRunTest, TheCountUpEndsOnThePaidRewardEvenExactlyOnAThreshold) {
     Play("wait 0.5");
     EXPECT_EQ(TextOf("progression/bar/label"), "80.00%");
     Match().GameEnd(false, 0);
-    Play("wait 2.5");
+    // The double is offered once the count has reached the reward it doubles.
+    Play("wait 2.8");
     EXPECT_EQ(TextOf("share"), "80.00%");
     EXPECT_EQ(TextOf("reward"), "+20<sprite name=Star>");
     EXPECT_EQ(Pref("c"), 20);

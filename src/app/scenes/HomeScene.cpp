@@ -73,7 +73,7 @@ void AddSettings(SceneObject& canvas, HomeManager& home) {
 
 void AddClassicWidgets(SceneObject& canvas, HomeManager::EditorReferences& references) {
     references.pseudo =
-        references.play->Object().AddChild<HomePseudo>("pseudo").At(ui::BOTTOM, {0, 128}).Object();
+        references.play->Object().AddChild<HomePseudo>("pseudo").At(ui::BOTTOM, {0, 120}).Object();
     references.modes = canvas.AddChild<HomeModes>("modePicker");
     references.level = canvas.AddChild<HomeLevel>("rank");
 }

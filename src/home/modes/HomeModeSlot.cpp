@@ -14,20 +14,21 @@ void HomeModeSlot::Build() {
         theme::AnyClicked.Fire();
         Tapped.Fire();
     });
-    theme::AddPanel(*this, "frame", theme::PAPER, 32);
-    const Shape face{.radius = 25, .bottomColor = Color::Hex(0xC4C4C4)};
-    _backgroundImage = theme::AddImage(*this, "background", face).Fill({8, 8, 8, 14});
-    theme::AddIcon(*this, "halo", Sprite::Circle(WHITE.WithAlpha(0.9f)), 152).At(0, 88);
-    _iconImage = theme::AddIcon(*this, "icon", {}, 104).At(0, 88);
-    _titleText = theme::AddHeading(*this, "title", "", 34).Wide(WIDTH - 40).At(0, -26);
+    theme::AddPanel(*this, "frame", theme::PAPER, 26);
+    const Shape face{.radius = 20, .bottomColor = Color::Hex(0xDCE3EE)};
+    _backgroundImage = theme::AddImage(*this, "background", face).Fill({6, 6, 6, 10});
+    theme::AddIcon(*this, "halo", Sprite::Circle(theme::WELL), 104).At(0, 76);
+    _iconImage = theme::AddIcon(*this, "icon", {}, 72).At(0, 76);
+    // Two lines for a long name, so that it keeps a legible size.
+    _titleText = theme::AddHeading(*this, "title", "", 24).Wrapped().Sized(WIDTH - 20, 56).At(0, -4);
     _descriptionText =
-        theme::AddText(*this, "description", "", 21).Wrapped().Sized(WIDTH - 48, 96).At(0, -104);
+        theme::AddText(*this, "description", "", 17).Wrapped().Sized(WIDTH - 28, 84).At(0, -72);
 
     Shape seal = theme::Raised(theme::GOLD, FULLY_ROUND, 0);
     seal.outline = 4;
     seal.outlineColor = WHITE;
-    _selectedObject = theme::AddIcon(*this, "selected", seal, 60).At(ui::BOTTOM, {0, -20}).Object();
-    theme::AddIcon(*_selectedObject, "check", theme::Glyph(Figure::Check, WHITE, theme::GOLD.ink), 34);
+    _selectedObject = theme::AddIcon(*this, "selected", seal, 48).At(ui::BOTTOM, {0, -16}).Object();
+    theme::AddIcon(*_selectedObject, "check", theme::Glyph(Figure::Check, WHITE, theme::GOLD.ink), 28);
 }
 
 void HomeModeSlot::SetGameMode(const GameModeParameters& mode) {
@@ -42,12 +43,13 @@ void HomeModeSlot::SetZoom(bool zoomed) {
 }
 
 void HomeModeSlot::SetSelected(bool selected) {
+    // A white body for the others, in the mode's colour where it stays legible on white.
     const Color color = _currentModeParameters->color;
-    const Color ink = selected ? WHITE : color;
+    const Color ink = selected ? WHITE : Lerp(theme::Legible(color), theme::NAVY, 0.4f);
     _titleText->SetColor(ink);
-    _descriptionText->SetColor(ink);
-    _iconImage->SetColor(ink);
-    _backgroundImage->SetColor(selected ? color : BLACK);
+    _descriptionText->SetColor(selected ? WHITE : theme::NAVY);
+    _iconImage->SetColor(selected ? WHITE : color);
+    _backgroundImage->SetColor(selected ? color : WHITE);
     _selectedObject->SetActive(selected);
 }
 

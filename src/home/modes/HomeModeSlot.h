@@ -12,8 +12,9 @@ struct GameModeParameters;
 /// One mode's card in the carousel.
 class HomeModeSlot : public engine::ui::Placeable<HomeModeSlot, SnapScrollViewElement> {
 public:
-    static constexpr float WIDTH = 288;
-    static constexpr float HEIGHT = 400;
+    /// Three of them fit across the narrowest screen whole.
+    static constexpr float WIDTH = 172;
+    static constexpr float HEIGHT = 304;
 
     engine::Signal<> Tapped;
 

@@ -45,7 +45,9 @@ void HomeModes::BuildPopup() {
     _skinContentTransform = theme::AddRect(*_modePopupObject, "body").Tall(680).Object();
     SceneObject& body = *_skinContentTransform;
     theme::AddRibbon(body, "ribbon", Tr("TXT_CHOOSE_MODE"), theme::PURPLE).Wide(440).At(ui::TOP);
-    _scrollView = body.AddChild<ui::ScrollView>("carousel", ui::HORIZONTAL).Tall(HomeModeSlot::HEIGHT + 64);
+    // Three slots across: the middle one and its neighbours whole, the next ones out of sight, not cut.
+    _scrollView = body.AddChild<ui::ScrollView>("carousel", ui::HORIZONTAL)
+                      .Sized(HomeModeSlot::WIDTH * 3, HomeModeSlot::HEIGHT + 64);
     _scrollView->Object().Add<SnapScrollView>().OnElementHighlighted.Connect(this,
                                                                              &HomeModes::OnModeHighlighted);
     theme::AddButton(body, "close", Tr("TXT_MODES_DONE"))

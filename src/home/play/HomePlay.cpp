@@ -70,11 +70,11 @@ void HomePlay::Build() {
 }
 
 void HomePlay::BuildClassicFace() {
-    ui::Image& plate = theme::AddPatch(_playButton->Face(), "plate", WHITE, 14).Fill({10, 9, 10, 15});
-    ui::Rect& texts = theme::AddRect(plate, "texts").Sized(176, 48).At(0, 3);
+    // The same chunky green button as everywhere else, whatever the mode: red would read as "close".
+    ui::Rect& texts = theme::AddRect(_playButton->Face(), "texts").Sized(176, 48).At(0, 3);
     texts.Object().SetLocalScale(CLASSIC_TEXT_SCALE);
-    _playText = theme::AddHeading(texts, "playText", Tr("TXT_PLAY"), 30).Wide(176);
-    _bestScoreText = theme::AddText(texts, "best", "", 12).Wide(176).At(0, -18);
+    _playText = theme::AddWorldText(texts, "playText", Tr("TXT_PLAY"), 30).Wide(176);
+    _bestScoreText = theme::AddWorldText(texts, "best", "", 14).Wide(176).At(0, -18);
 }
 
 void HomePlay::BuildSecondFace() {
@@ -146,9 +146,8 @@ void HomePlay::SetGameMode(const GameModeParameters& mode) {
     if (!_classic) {
         return;
     }
-    _playButton->SetTone(theme::ToneOf(mode.color));
-    _playText->Tinted(mode.color).At(2, mode.hasBestScore ? 4.5f : 0);
-    _bestScoreText->Tinted(mode.color).SetVisible(mode.hasBestScore);
+    _playText->At(2, mode.hasBestScore ? 4.5f : 0);
+    _bestScoreText->SetVisible(mode.hasBestScore);
 }
 
 void HomePlay::UpdateBestScore() {

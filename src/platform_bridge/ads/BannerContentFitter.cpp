@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-constexpr float BANNER_HEIGHT = 170;
-constexpr float SMALL_BANNER_HEIGHT = 53.125f;
+constexpr float BANNER_HEIGHT = BannerController::ROOM_SHARE * 1920;
+constexpr float SMALL_BANNER_HEIGHT = BannerController::ROOM_SHARE * 600;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform_bridge/ads/BannerController.h"
 
+#include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/state/GameStateController.h"
 #include "platform_bridge/SDKManager.h"
@@ -36,6 +38,11 @@ void BannerController::SetShown(bool shown) {
     shown ? SDKManager::ShowBanner() : SDKManager::HideBanner();
     _isBannerActive = shown;
     OnBannerShown.Fire(shown);
+}
+
+int BannerController::RoomInPixels() {
+    const BannerController* banner = Instance();
+    return banner && banner->IsBannerActive() ? engine::RoundToInt(ROOM_SHARE * engine::Screen::Size().y) : 0;
 }
 
 } // namespace game

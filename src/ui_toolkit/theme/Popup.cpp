@@ -1,6 +1,7 @@
 #include "ui_toolkit/theme/Popup.h"
 
 #include "engine/ui/WidgetTweens.h"
+#include "ui_toolkit/panels/PopupStack.h"
 #include "ui_toolkit/theme/Pictures.h"
 #include "ui_toolkit/theme/Texts.h"
 
@@ -36,6 +37,14 @@ void Popup::Build() {
     _dim = AddDim(*this, "dim");
     _card = AddCard(*this, "card").Padded({24, 56, 24, 32});
     _ribbon = AddRibbon(*_card, "ribbon", std::move(_text), _tone).Free().Wide(376).At(ui::TOP, {0, 36});
+}
+
+void Popup::OnEnable() {
+    PopupStack::Push({.popup = this, .dim = _dim, .ribbon = _ribbon});
+}
+
+void Popup::OnDisable() {
+    PopupStack::Remove(*this);
 }
 
 Button& Popup::AddClose() {

@@ -25,7 +25,8 @@ private:
 Ribbon& AddRibbon(engine::SceneObject& parent, std::string name, std::string title, const Tone& tone = BLUE);
 
 /// A card under a ribbon, over a dim that stops taps. It fills its parent and is on show from the start: use
-/// Hidden, then Open and Close, or animate its parts yourself.
+/// Hidden, then Open and Close, or animate its parts yourself. Over another popup, it alone dims and shows
+/// its ribbon (PopupStack).
 class Popup final : public ui::Placeable<Popup> {
 public:
     Popup(std::string title, const Tone& tone) : _text(std::move(title)), _tone(tone) {}
@@ -49,6 +50,8 @@ public:
 
 private:
     void Build() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::string _text;
     Tone _tone;

@@ -29,6 +29,32 @@ TEST_F(ThemeTest, APopupShieldsTheScreenFromOpenUntilClosedEvenWhileTimeStandsSt
     EXPECT_EQ(heard, "click play click click play ");
 }
 
+TEST_F(ThemeTest, OnlyTheTopPopupDimsAndShowsItsRibbonTillItCloses) {
+    Popup& lower = AddPopup(*canvas, "lower", "Lower").Hidden();
+    Popup& upper = AddPopup(*canvas, "upper", "Upper").Hidden();
+    const auto covered = [] {
+        std::string shown;
+        for (const char* part :
+             {"lower/dim", "lower/card/ribbon/band", "upper/dim", "upper/card/ribbon/band"}) {
+            shown += ui::FindWidget(part) ? "+" : "-";
+        }
+        return shown;
+    };
+    lower.Open();
+    RunSeconds(0.5);
+    EXPECT_EQ(covered(), "++--");
+    upper.Open();
+    RunSeconds(0.5);
+    EXPECT_EQ(covered(), "--++");
+    upper.Close();
+    RunSeconds(0.5);
+    EXPECT_EQ(covered(), "++--");
+    upper.Open();
+    lower.Close();
+    RunSeconds(0.5);
+    EXPECT_EQ(covered(), "--++") << "the lower one closing leaves the top one as it is";
+}
+
 TEST_F(ThemeTest, AButtonThatPopsInFromNothingKeepsItsSizeWhenPressed) {
     Button& button = AddButton(*canvas, "play", "Play");
     engine::Tween::Scale(button, 1, 0.3f).From(0);

@@ -31,9 +31,9 @@ void UIGameOverBattleRoyale::Build() {
     auto& card = theme::AddCard(Content(), "card", 440).At(0, -64);
     auto& stage = theme::AddPatch(card, "stage", theme::BLUE.light).FillWidth().Tall(216);
     stage.Object().Add<ui::Mask>(16);
-    theme::AddSunburst(stage, "rays", 520, WHITE.WithAlpha(0.6f));
+    _rays = theme::AddSunburst(stage, "rays", 520, WHITE.WithAlpha(0.6f));
     _portrait = theme::AddIcon(stage, "portrait", {}, 208);
-    _killerText = theme::AddWorldText(card, "killer", "", 28).Hidden();
+    _killerText = theme::AddHeading(card, "killer", "", 28).Hidden();
     _survivorText = theme::AddHeading(card, "survivor").Literal().Hidden();
     _killsText = theme::AddText(card, "kills", "", 24);
 }
@@ -41,13 +41,15 @@ void UIGameOverBattleRoyale::Build() {
 void UIGameOverBattleRoyale::SetKiller(const Hole& killer) {
     const SkinParameters& skin = *killer.CurrentSkinParameters();
     _portrait->SetSprite(skin.skinIcon);
-    _killerText->SetText(EatenByText(killer.Pseudo(), skin.mainColor));
+    // On the white card a pale skin would vanish: its colour leans toward the card's navy.
+    _killerText->SetText(EatenByText(killer.Pseudo(), Lerp(skin.mainColor, theme::NAVY, 0.4f)));
 }
 
 void UIGameOverBattleRoyale::Show(bool victory, int rank) {
     const BaseGameManager& match = *BaseGameManager::Instance;
     Open(Tr(victory ? "TXT_GAME_OVER_VICTORY" : "TXT_GAME_OVER_EATEN"));
     _killerText->SetVisible(!victory);
+    _rays->SetVisible(victory);
     _survivorText->SetVisible(victory);
     _killsText->SetText(Tr("TXT_GAME_KILLS", match.KillCount()));
     if (victory) {

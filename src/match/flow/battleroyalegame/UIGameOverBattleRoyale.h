@@ -25,6 +25,8 @@ private:
     void ShowPlace(int rank);
 
     engine::Ref<PlaceBanner> _banner;
+    /// Behind the winner only.
+    engine::Ref<ui::Image> _rays;
     engine::Ref<ui::Image> _portrait;
     engine::Ref<ui::Label> _killerText;
     engine::Ref<ui::Label> _survivorText;

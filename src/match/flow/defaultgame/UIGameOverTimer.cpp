@@ -93,8 +93,10 @@ void UIGameOverTimer::OnContinue() {
 
 void UIGameOverTimer2::Build() {
     RankingScreen::Build();
-    auto& groove = theme::AddImage(Buttons(), "countdown", Sprite::Circle(theme::GLASS));
-    groove.Sized(240, 8).At(ui::TOP, {0, 18});
+    // What the bar counts down to is said beside it.
+    _countdown = theme::AddRow(Buttons(), "countdown", 10).At(ui::TOP, {0, 20}).Tall(24).GetRect();
+    theme::AddWorldText(*_countdown, "next", Tr("TXT_RESULT_NEXT", Tr("TXT_LEADERBOARD_TITLE")), 17);
+    auto& groove = theme::AddImage(*_countdown, "bar", Sprite::Circle(theme::GLASS)).Sized(120, 8);
     _countdownImage = theme::AddImage(groove, "fill", Sprite::Circle(theme::BLUE.light));
 }
 
@@ -105,7 +107,11 @@ void UIGameOverTimer2::Show(bool eaten) {
         Tween::Scale(imageTitle.Wide(440).At(0, 388), 1, 0.35f).From(0).Eased(Ease::OutBack);
     }
     ShowRanking(eaten, TITLE_HEIGHT);
-    StartRoutine(AutoAdvance());
+    const bool hasLeaderboard = OptimizationHelper::IsGlobalLeaderboardEnabled();
+    _countdown->SetVisible(hasLeaderboard);
+    if (hasLeaderboard) {
+        StartRoutine(AutoAdvance());
+    }
 }
 
 Routine UIGameOverTimer2::AutoAdvance() {

@@ -59,6 +59,7 @@ private:
     void OnDouble() override;
     engine::Routine AutoAdvance();
 
+    engine::Ref<ui::Rect> _countdown;
     engine::Ref<ui::Image> _countdownImage;
 };
 

@@ -1,9 +1,9 @@
 #include "match/flow/results/GameOverRank.h"
 
 #include "foundation/config/Configs.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/ports/MatchFlowPort.h"
-#include "match/flow/hud/UIRealTimeRanking.h"
 #include "match/flow/results/ContinueGroup.h"
 #include "match/flow/results/PlaceBanner.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -17,6 +17,10 @@ namespace {
 constexpr std::array<const char*, PODIUM> MEDALS{"🥇", "🥈", "🥉"};
 
 } // namespace
+
+std::string ScoreText(int points) {
+    return Tr(points == 1 ? "TXT_RESULT_POINT" : "TXT_RESULT_POINTS", points);
+}
 
 Sprite RankRowSprite(bool isPlayer) {
     if (!isPlayer) {
@@ -43,12 +47,8 @@ void GameOverRank::Build() {
     if (MatchFlowPort::Get().IsImprovedMultiplayerEnabled()) {
         theme::AddIcon(row, "flag", _hole->Flag(), 28);
     }
-    const bool centred = isPlayer && _look == Look::Plain;
-    AddHoleText(row, "pseudo", _hole->Pseudo())
-        .Literal()
-        .FillWidth()
-        .Aligned(centred ? ui::CENTER : ui::LEFT);
-    AddHoleText(row, "score", PointsText(_hole->Points())).Wide(92).Aligned(ui::RIGHT);
+    AddHoleText(row, "pseudo", _hole->Pseudo()).Literal().FillWidth().Aligned(ui::LEFT);
+    AddHoleText(row, "score", ScoreText(_hole->Points())).Wide(104).Aligned(ui::RIGHT);
     if (!Configs().generalConfig.DisableRank) {
         theme::AddText(row, isPlayer ? "playerStars" : "stars", std::to_string(_reward))
             .Wide(40)

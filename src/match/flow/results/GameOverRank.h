@@ -15,7 +15,7 @@ public:
     enum class Look {
         /// Name and score in the skin's colour.
         Colored,
-        /// In navy, and the player's name centred.
+        /// In navy.
         Plain
     };
 
@@ -36,6 +36,8 @@ private:
     engine::Ref<ui::CanvasGroup> _group;
 };
 
+/// "12 pts": a final score, in words that suit every number, 0 included.
+std::string ScoreText(int points);
 /// Behind the player's own row of a ranking, and behind the others.
 engine::Sprite RankRowSprite(bool isPlayer);
 

@@ -1,6 +1,8 @@
 #include "match/flow/results/GameOverScreen.h"
 
+#include "match/core/BaseGameManager.h"
 #include "match/core/BaseUIManager.h"
+#include "match/core/hole/Hole.h"
 #include "match/flow/results/Confetti.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -31,6 +33,10 @@ void GameOverScreen::Build() {
 
 void GameOverScreen::Open(std::string title, float continueDelay, float titleHeight) {
     SetVisible(true);
+    // The names over the holes would read through the dim, between the results.
+    for (const auto& hole : BaseGameManager::Instance->CurrentHoles()) {
+        hole->references.pseudoObject->SetActive(false);
+    }
     _title->SetText(std::move(title));
     Tween::Scale(*_title, _title->Object().LocalScale(), 0.35f).From(0).Eased(Ease::OutBack);
     ui::TweenAnchoredY(*_title, titleHeight, 0.3f).Delay(0.5f);

@@ -20,6 +20,8 @@ namespace {
 constexpr float SLOT_OFFSET = 58;
 /// Rows on either side of the middle one: more than the list can show.
 constexpr int REACH = 6;
+/// Of the window of rows, above and below them together.
+constexpr float WINDOW_MARGINS = 30;
 // Heights above the screen's centre.
 constexpr float TITLE_HEIGHT = 388;
 constexpr float TITLE_DROP = 70;
@@ -34,11 +36,11 @@ void LeaderBoard::Build() {
     Hidden();
     theme::AddDim(*this, "background").SetAlpha(END_SCREEN_DIM);
     _container = theme::AddPanel(*this, "container").Sized(480).At(0, 0).GetRect();
-    auto& window = _container->Object().AddChild<ui::Mask>("rows").Fill({0, 12, 0, 18});
+    auto& window = _container->Object().AddChild<ui::Mask>("rows").Fill({0, 12, 0, WINDOW_MARGINS - 12});
     for (int i = -REACH; i <= REACH; ++i) {
         _botSlots.emplace_back(window.Object().AddChild<LeaderboardPlayerSlot>("bot", false));
     }
-    auto& front = theme::AddRect(*_container, "front").Fill({0, 12, 0, 18});
+    auto& front = theme::AddRect(*_container, "front").Fill({0, 12, 0, WINDOW_MARGINS - 12});
     _playerSlot = front.Object().AddChild<LeaderboardPlayerSlot>("player", true);
     _title =
         theme::AddRibbon(*this, "title", Tr("TXT_LEADERBOARD_TITLE")).Wide(440).At(0, TITLE_HEIGHT).GetRect();
@@ -51,7 +53,7 @@ void LeaderBoard::Create(Standings standings) {
     _standings = std::move(standings);
     FitUnderHeader();
     _playerSlot->Init(_standings.playerName, _standings.pastRank, _standings.pastScore);
-    ScrollTo(0);
+    ShowProgress(0, _standings.pastScore);
     SetVisible(true);
     Tween::Scale(*_container, 1, 0.3f).From(0.8f).Eased(Ease::OutBack);
     _buttons->Show(BUTTONS_DELAY);
@@ -62,52 +64,45 @@ void LeaderBoard::FitUnderHeader() {
     const float title = TITLE_HEIGHT - (OptimizationHelper::IsEndOfLevelStatsEnabled() ? 0 : TITLE_DROP);
     const float top = LevelStatsPanel::Instance->IsShowingDetails() ? TOP_UNDER_STATS : title - 48;
     _title->SetAnchoredY(title);
-    _container->Tall(top - BOTTOM).At(0, (top + BOTTOM) / 2);
+    // As many whole rows on either side of the player's as there is room for: none is cut at rest.
+    const int reach = std::clamp(
+        FloorToInt((top - BOTTOM - WINDOW_MARGINS - SLOT_OFFSET) / (2 * SLOT_OFFSET)), 1, REACH - 1);
+    const float height = (2 * static_cast<float>(reach) + 1) * SLOT_OFFSET + WINDOW_MARGINS;
+    _container->Tall(height).At(0, top - height / 2);
 }
 
+/// Each row keeps the place it had when the match began (the player's was 0, above counts up). Those ahead of
+/// the player's place stand above it; the one being passed is hidden while it crosses the player's row; those
+/// passed stand below, one lower than before, their rank one more.
 void LeaderBoard::ScrollTo(double place) {
-    int row = static_cast<int>(std::lround(place)) - REACH;
+    const int passed = FloorToInt(static_cast<float>(place));
+    int row = passed - REACH;
     for (const auto& slot : _botSlots) {
-        const bool isListed = row != 0 && row >= -_standings.botsBelow && row <= _standings.botsAbove;
+        const double ahead = row - place;
+        const bool isListed = row != 0 && row >= -_standings.botsBelow && row <= _standings.botsAbove &&
+                              (ahead >= 1 || ahead <= 0);
         slot->SetVisible(isListed);
         if (isListed) {
+            const bool isPassed = row > 0 && ahead <= 0;
             const int name = row < 0 ? -row - 1 : _standings.botsBelow + row - 1;
-            slot->Init(GetLooped(_standings.names, name), _standings.pastRank - row,
-                       SaturatingAdd(_standings.scoreShowed, row > 0 ? 1 : 0));
-            slot->GetRect().SetAnchoredY(static_cast<float>(row - place) * SLOT_OFFSET);
+            slot->Init(GetLooped(_standings.names, name), _standings.pastRank - row + (isPassed ? 1 : 0),
+                       SaturatingAdd(_standings.scoreShowed, row > passed ? 1 : 0));
+            slot->GetRect().SetAnchoredY(static_cast<float>(ahead - (isPassed ? 1 : 0)) * SLOT_OFFSET);
         }
         ++row;
     }
 }
 
-void LeaderBoard::UpdateScoreToShow(int scoreToShow, int rankToShow) {
-    _playerSlot->UpdateMe(scoreToShow, rankToShow);
+void LeaderBoard::ShowProgress(double place, int scoreToShow) {
+    ScrollTo(place);
+    _playerSlot->UpdateMe(scoreToShow, _standings.pastRank - FloorToInt(static_cast<float>(place)));
 }
 
-void LeaderBoard::StartAnim(int newRank, float timingBots) {
+void LeaderBoard::StartAnim(int newRank, float seconds) {
     _playerSlot->HighLightMe();
-    _playerSlot->StartRoutine(_playerSlot->DeLightMe(timingBots - 0.1f));
-    const Tween slide =
-        Tween::Value(this, 0, _standings.pastRank - newRank, timingBots, [this](double place) {
-            ScrollTo(place);
-        }).Eased(Ease::InOutQuart);
-    After(timingBots - 0.05f, [this, slide, newRank] {
-        slide.Complete();
-        UpdateBotRank(newRank);
-    });
-}
-
-void LeaderBoard::UpdateBotRank(int newPlayerRank) {
-    for (const auto& slot : _botSlots) {
-        const int rank = slot->Rank();
-        if (slot->Object().IsActiveSelf() && rank >= newPlayerRank && rank < _standings.pastRank) {
-            slot->UpdateMe(_standings.scoreShowed, rank + 1);
-            slot->GotToPosition(slot->GetRect().AnchoredPosition().y - SLOT_OFFSET, 0.2f,
-                                static_cast<float>(rank - newPlayerRank) * 0.02f);
-        }
-    }
-    if (newPlayerRank < _standings.pastRank) {
-        _confetti->Burst();
+    _playerSlot->StartRoutine(_playerSlot->DeLightMe(seconds));
+    if (newRank < _standings.pastRank) {
+        After(seconds, [this] { _confetti->Burst(); });
     }
 }
 

@@ -10,7 +10,8 @@ class Confetti;
 class LeaderboardPlayerSlot;
 
 /// The world leaderboard's screen. The player's row stays in the middle while the others slide past it; a
-/// climb can pass thousands of them, so a few rows are filled again and again.
+/// climb can pass thousands of them, so a few rows are filled again and again. Whatever the place, the ranks
+/// on show run on without a gap, and no row lies behind the player's.
 class LeaderBoard final : public ui::Placeable<LeaderBoard> {
 public:
     /// Who is listed. A place counts rows upward from where the player starts, which is 0.
@@ -28,8 +29,10 @@ public:
 
     /// Opens the screen.
     void Create(Standings standings);
-    void UpdateScoreToShow(int scoreToShow, int rankToShow);
-    void StartAnim(int newRank, float timingBots);
+    /// `place` counts the rows passed so far, and may lie between two of them; the player shows its rank.
+    void ShowProgress(double place, int scoreToShow);
+    /// The player's row stands out while the climb lasts, then the board celebrates a climb.
+    void StartAnim(int newRank, float seconds);
     ContinueGroup& Buttons() const { return *_buttons; }
 
 private:
@@ -37,8 +40,6 @@ private:
     void FitUnderHeader();
     /// Brings that place, which may lie between two rows, to the middle.
     void ScrollTo(double place);
-    /// Makes room for the player: those just overtaken step down.
-    void UpdateBotRank(int newPlayerRank);
 
     Standings _standings;
     engine::Ref<ui::Rect> _title;

@@ -26,6 +26,8 @@ constexpr std::array RANKS_TO_CELEBRATE{100'000, 50'000, 10'000, 5000, 1000, 500
 constexpr int SCORE_PER_POINT = 100;
 /// Listed below the player's start, and above where they end.
 constexpr int NEIGHBOURS = 8;
+/// Seconds from the board's opening to the start of the count.
+constexpr float COUNT_DELAY = 0.3f;
 
 /// From a score to a rank. The first wins pass crowds; the top takes some five hundred of them.
 constexpr Curve::Key PROGRESSION[] = {
@@ -84,20 +86,21 @@ void LeaderboardManager::ShowLeaderBoard() {
 }
 
 void LeaderboardManager::AnimReceptionPoints() {
+    // The rows follow the count itself, so the ranks on show always agree, and all is still once it ends.
     const float gain = static_cast<float>(_newScore) - static_cast<float>(_pastScore);
     const float duration = std::clamp(gain * 0.005f, 1.0f, 3.0f);
     Tween::Value(this, 0, 1, duration, [this](double share) { UpdateValues(share); })
         .Eased(Ease::Linear)
-        .Delay(0.3f);
-    _leaderBoard->StartAnim(_newRank, duration + Random::Range(1.5f, 2.0f));
+        .Delay(COUNT_DELAY);
+    _leaderBoard->StartAnim(_newRank, COUNT_DELAY + duration);
 }
 
 void LeaderboardManager::UpdateValues(double share) {
-    const auto between = [share](int from, int to) {
-        return static_cast<int>(std::floor(std::lerp(from, to, share)));
-    };
-    const int rank = between(_pastRank, _newRank);
-    _leaderBoard->UpdateScoreToShow(between(_pastScore, _newScore), rank);
+    const double climb = _pastRank - _newRank;
+    const double place =
+        std::min(climb, std::floor(climb * Evaluate(Ease::InOutSine, static_cast<float>(share))));
+    const int rank = _pastRank - static_cast<int>(place);
+    _leaderBoard->ShowProgress(place, static_cast<int>(std::floor(std::lerp(_pastScore, _newScore, share))));
     if (rank < _lastRankShowed) {
         VibrationUtils::Vibrate(VibrationType::Medium);
         RecordCelebrations(rank);

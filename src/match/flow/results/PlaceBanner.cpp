@@ -12,11 +12,18 @@ using namespace engine;
 
 namespace {
 
-/// The last serves every place off the podium.
-constexpr std::array PRIZES{"🏆", "🥈", "🥉", "🎖️"};
+/// The podium's prizes. Off it nothing shines: a place that won no medal reads as the defeat it is.
+constexpr std::array PRIZES{"🏆", "🥈", "🥉"};
+constexpr const char* OFF_PODIUM = "😵";
 constexpr float POP_SECONDS = 0.4f;
 
 } // namespace
+
+void SetShining(ui::Image& reward, bool shines) {
+    for (const char* shine : {"rays", "glow"}) {
+        reward.Object().Parent()->FindChild(shine)->SetActive(shines);
+    }
+}
 
 void PlaceBanner::Build() {
     Sized(480, 160);
@@ -28,7 +35,9 @@ void PlaceBanner::Build() {
 }
 
 void PlaceBanner::Show(int position, int reward, float delay) {
-    _prize->SetSprite(theme::Emoji(GetClamped(PRIZES, position)));
+    const bool isOnPodium = position < PODIUM;
+    _prize->SetSprite(theme::Emoji(isOnPodium ? PRIZES[position] : OFF_PODIUM));
+    SetShining(*_prize, isOnPodium);
     _rankText->SetText(Tr(fmt::format("TXT_GAME_POSITION_{}", position)));
     _rewardText->SetVisible(!Configs().generalConfig.DisableRank);
     _rewardText->SetText(RewardText(0));
