@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
+#include "match/core/hole/HoleTrigger.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectTransparency.h"
 
@@ -25,6 +26,8 @@ struct SightRing {
     int points;
 };
 constexpr std::array<SightRing, 2> SIGHT_RINGS{{{0.3f, 6}, {0.72f, 14}}};
+/// A thing lower than this, in units, hides too little of any hole to be worth a see-through double.
+constexpr float HIDING_HEIGHT = 1.5f;
 
 } // namespace
 
@@ -86,7 +89,7 @@ void TransparencyManager::SeeThrough(SceneObject& collider) {
     const auto* fo =
         collider.Tag() == Tags::FALLING_OBJECT ? collider.GetInParents<FallingObject>() : nullptr;
     // What the hole is already swallowing stays as it is, to be seen tipping in.
-    if (!fo || !fo->CanBeTransparent() ||
+    if (!fo || !MayHide(*fo, collider) ||
         collider.GetLayer() == MatchLayers::InHole(MatchLayers::PLAYER_SET)) {
         return;
     }
@@ -100,6 +103,19 @@ void TransparencyManager::SeeThrough(SceneObject& collider) {
     }
     transparency->SetRaycasted(true);
     transparency->SetTransparent(true);
+}
+
+bool TransparencyManager::MayHide(const FallingObject& fo, const SceneObject& collider) const {
+    if (fo.CanBeTransparent()) {
+        return true;
+    }
+    // Lower houses, stalls and trees hide a small hole as a tower hides a big one. What the hole can take is
+    // left as it is, to be seen going in.
+    const auto* hole = _target->Get<Hole>();
+    const HoleTrigger* trigger = hole ? hole->references.fallingObjectTrigger.Get() : nullptr;
+    const auto* shape = collider.Get<Collider>();
+    return trigger && shape && fo.SizeRequired() > trigger->MinimumSize() &&
+           shape->WorldBounds().max.y >= HIDING_HEIGHT;
 }
 
 void TransparencyManager::RestoreUnmarked() {

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class FallingObject;
 class FallingObjectTransparency;
 
 /// On the camera. Turns what stands between it and the player's hole see-through.
@@ -31,6 +32,8 @@ private:
     std::vector<engine::Vec3> SightPoints() const;
     std::vector<engine::CastHit> CastTowards(engine::Vec3 point) const;
     void SeeThrough(engine::SceneObject& collider);
+    /// Whether a thing that stands in the line of sight may turn see-through.
+    bool MayHide(const FallingObject& fo, const engine::SceneObject& collider) const;
     void RestoreUnmarked();
 
     engine::Ref<engine::SceneObject> _target;

@@ -25,6 +25,8 @@ public:
     void SetLayerOnEnter(engine::Layer layer) { _layerOnEnter = layer; }
     /// The largest required size that it takes.
     void SetMinimumSize(int size) { _currentSize = size; }
+    /// The largest size of thing it takes now.
+    int MinimumSize() const { return _currentSize; }
     bool IsHoleCorked() const;
 
     /// For a hole that closes: what is well down goes on falling, and the rest is back on the ground.

@@ -89,4 +89,15 @@ TEST_F(CameraTest, WhateverHidesAnyPartOfTheHoleTurnsSeeThroughButNotWhatItIsSwa
     EXPECT_TRUE(swallowed.Object().Get<ModelRenderer>()->IsEnabled());
 }
 
+TEST_F(CameraTest, ALowerThingTooBigForTheHoleTurnsSeeThroughWhenItHidesItButOneItCanTakeDoesNot) {
+    Hole& hole = AddHole(0, 4, Vec3(0), MatchLayers::PLAYER_SET);
+    TransparencyManager::Instance->SetTarget(hole.Object());
+    // Neither is tall enough to be see-through for every hole.
+    const FallingObject& tooBig = AddThing("test_tower", {4.5f, 0, -4.5f}, {.sizeRequired = 20});
+    const FallingObject& food = AddThing("test_tower", {-6, 0, 1}, {.sizeRequired = 0});
+    RunFrames(2);
+    EXPECT_FALSE(tooBig.Object().Get<ModelRenderer>()->IsEnabled());
+    EXPECT_TRUE(food.Object().Get<ModelRenderer>()->IsEnabled());
+}
+
 } // namespace
