@@ -84,6 +84,22 @@ TEST_F(BattleRoyaleTest, ADefeatIsPlacedByTheHolesLeftAndNamesTheKiller) {
     EXPECT_EQ(Pref("c"), 10);
 }
 
+TEST_F(BattleRoyaleTest, APaleKillersNameIsDarkEnoughToReadOnTheCard) {
+    Stage<GameManager, battleroyalegame::UIManager>();
+    SkinParameters pale = *HoleNumber(1).CurrentSkinParameters();
+    pale.mainColor = engine::Color{1.1f, 1.2f, 0.8f};
+    HoleNumber(1).SetSkin(pale);
+    ThinOut(1, 4);
+    Match().ProcessKill(1, 0);
+    Play("wait 2.5");
+    const std::string text = TextOf("killer").value_or("");
+    const std::size_t hex = text.find("<color=#");
+    ASSERT_NE(hex, std::string::npos) << text;
+    const auto channel = [&](int at) { return std::stoi(text.substr(hex + 8 + at, 2), nullptr, 16) / 255.f; };
+    const float brightness = 0.3f * channel(0) + 0.59f * channel(2) + 0.11f * channel(4);
+    EXPECT_LE(brightness, 0.45f) << text;
+}
+
 TEST_F(BattleRoyaleTest, AmongOnlineRivalsTheRankingShowsLevelsAndThePlayersPlace) {
     Configure(R"({"ImprovedSenseOfMultiplayerConfig": {"isEnabled": true}})");
     Stage<GameManager, battleroyalegame::UIManager>();

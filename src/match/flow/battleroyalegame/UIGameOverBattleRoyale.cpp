@@ -23,6 +23,17 @@ struct PlaceStyle {
 constexpr std::array<PlaceStyle, 4> PLACE_STYLES{
     {{0xFCE864, 50}, {0xE1EDE6, 45}, {0xEEA66A, 40}, {0xCBCBCB, 35}}};
 
+/// A skin's colour dark enough to read on the white card: it leans toward the card's navy at least
+/// a little, and as far as a pale skin needs to come down to the brightest ink that still reads.
+Color InkOnCard(Color color) {
+    constexpr float MOST_BRIGHTNESS = 0.42f;
+    constexpr float LEAST_LEAN = 0.4f;
+    const auto brightness = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    const Color clamped{std::min(color.r, 1.f), std::min(color.g, 1.f), std::min(color.b, 1.f), 1};
+    const float lean = InverseLerp(brightness(clamped), brightness(theme::NAVY), MOST_BRIGHTNESS);
+    return Lerp(clamped, theme::NAVY, std::max(lean, LEAST_LEAN));
+}
+
 } // namespace
 
 void UIGameOverBattleRoyale::Build() {
@@ -41,8 +52,7 @@ void UIGameOverBattleRoyale::Build() {
 void UIGameOverBattleRoyale::SetKiller(const Hole& killer) {
     const SkinParameters& skin = *killer.CurrentSkinParameters();
     _portrait->SetSprite(skin.skinIcon);
-    // On the white card a pale skin would vanish: its colour leans toward the card's navy.
-    _killerText->SetText(EatenByText(killer.Pseudo(), Lerp(skin.mainColor, theme::NAVY, 0.4f)));
+    _killerText->SetText(EatenByText(killer.Pseudo(), InkOnCard(skin.mainColor)));
 }
 
 void UIGameOverBattleRoyale::Show(bool victory, int rank) {

@@ -36,8 +36,7 @@ void ToggleGrayscale(bool grey) {
 
 std::string EatenByText(const std::string& pseudo, Color color) {
     return Tr("TXT_GAME_EATEN_BY",
-              fmt::format("<color=#{}>{}</color>", ColorUtils::ColorToHex(theme::Legible(color)),
-                          EscapeMarkup(pseudo)));
+              fmt::format("<color=#{}>{}</color>", ColorUtils::ColorToHex(color), EscapeMarkup(pseudo)));
 }
 
 void UIDeath::Build() {
@@ -76,7 +75,7 @@ void UIDeath::Hide() {
 }
 
 void UIDeath::SetKillerName(const std::string& pseudo, Color color) {
-    _killerText->SetText(EatenByText(pseudo, color));
+    _killerText->SetText(EatenByText(pseudo, theme::Legible(color)));
 }
 
 void UIDeath::CALLBACK_WatchRVToRevive() {

@@ -30,7 +30,7 @@ private:
     engine::Ref<RvButtonDecorator> _rvBtn;
 };
 
-/// Markup: "Eaten by", and the name in that colour.
+/// Markup: "Eaten by", and the name in that colour, as given: the caller makes it readable where it stands.
 std::string EatenByText(const std::string& pseudo, engine::Color color);
 
 } // namespace game
