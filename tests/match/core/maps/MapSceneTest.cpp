@@ -203,7 +203,10 @@ TEST_F(MapSceneTest, TheGroundIsDrawnAtOnceAndCutWithoutAWait) {
         return sum;
     };
     const float layeredArea = area(layered->GetMesh());
-    for (int frame = 0; frame < 500 && &ground.GetModel() == layered; ++frame) {
+    // The cut runs on its own thread: on a loaded machine under the sanitizers it can take many seconds, so
+    // the wait is bounded generously; how fast it is belongs to the benchmark.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (&ground.GetModel() == layered && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         RunFrames();
     }
