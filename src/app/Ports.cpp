@@ -15,6 +15,7 @@
 #include "progression/powerups/PowerupsSpawner.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
 #include "progression/ranks/RankPorts.h"
+#include "progression/worlds_shop/WorldsShopAdapter.h"
 #include "ui_toolkit/ToastController.h"
 #include "ui_toolkit/theme/Buttons.h"
 
@@ -47,6 +48,7 @@ void ConnectPorts(engine::Owner owner) {
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
+    WorldsShopPort::Connect<WorldsShopAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 
