@@ -1,5 +1,8 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/scenes/HomePages.h"
+#include "app/scenes/pages/Pages.h"
+
 #include "engine/scene/World.h"
 #include "foundation/boot/PreloadCheck.h"
 #include "foundation/features/ABFeatureManager.h"
@@ -10,6 +13,10 @@
 #include "home/HomeManager.h"
 #include "home/HomeMaps.h"
 #include "home/HomeTitle.h"
+#include "home/footer/FooterController.h"
+#include "home/footer/FooterLayout.h"
+#include "home/footer/HomeNavigationManager.h"
+#include "home/footer/HomeTabs.h"
 #include "home/modes/HomeModes.h"
 #include "home/play/HomePlay.h"
 #include "home/rank/HomeLevel.h"
@@ -35,6 +42,9 @@ namespace {
 /// and a margin.
 constexpr float TOP_BAR = 72;
 constexpr float BOTTOM_BAR = 84;
+/// Play stands this far above the footer.
+constexpr float ABOVE_FOOTER = 16;
+constexpr float SIDE_MARGIN = 12;
 /// The classic home has its rank bar under the currencies.
 constexpr float RANK_ROW = 64;
 
@@ -78,6 +88,36 @@ void AddClassicWidgets(SceneObject& canvas, HomeManager::EditorReferences& refer
     references.level = canvas.AddChild<HomeLevel>("rank");
 }
 
+/// The footer of the second home, over the pages that its tabs open, and the navigation that opens them.
+Ref<FooterController> AddFooter(SceneObject& root, HomeManager& home) {
+    SceneObject& canvas = theme::AddCanvas(root, "footerCanvas", FooterLayout::FOOTER_ORDER);
+    SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
+    auto& footer = aboveBanner.AddChild<FooterController>("footer");
+    footer.Object().Add<PlayFooterButton>(footer, *home.references.play);
+    FooterButton& stickers = footer.Button(FooterButtonType::Stickers);
+    stickers.Object().Add<StickerCollectionsFooterButton>(stickers);
+    root.AddChild<HomeNavigationManager>("navigation", footer);
+    return footer;
+}
+
+/// Side buttons line up under the classic home's rank bar.
+void AddSideColumns(HomePlaces& places) {
+    const float top = -(TOP_BAR + RANK_ROW + 8);
+    places.sideLeft = theme::AddColumn(places.canvas, "sideLeft", 12).At(ui::TOP_LEFT, {SIDE_MARGIN, top});
+    places.sideRight =
+        theme::AddColumn(places.canvas, "sideRight", 12).At(ui::TOP_RIGHT, {-SIDE_MARGIN, top});
+}
+
+void AddFeatures(SceneObject& root, SceneObject& canvas, HomeManager& home) {
+    HomePlaces places{root, home, canvas, {}, {}, {}};
+    if (home.IsClassic()) {
+        AddSideColumns(places);
+    } else {
+        places.footer = AddFooter(root, home);
+    }
+    AddHomeFeatures(places);
+}
+
 void BuildHome(Scene& scene, HomeVariant variant) {
     SceneObject& root = scene.Root();
     root.AddChild<PreloadCheck>("PreloadCheck");
@@ -95,12 +135,15 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     AddTitle(canvas, home);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     AddPromotionSquare(aboveBanner);
+    const bool footer = variant == HomeVariant::V2 && FooterController::AnyTabHasAppeared();
     home.references.play =
-        aboveBanner.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
+        aboveBanner.AddChild<HomePlay>("playPanel", variant)
+            .At(ui::BOTTOM, {0, footer ? FooterLayout::HEIGHT + ABOVE_FOOTER : BOTTOM_BAR});
     if (home.IsClassic()) {
         AddClassicWidgets(canvas, home.references);
     }
     AddSettings(canvas, home);
+    AddFeatures(root, canvas, home);
     canvas.AddChild<HomeLoadingPanel>("loading");
     root.AddChild<SavesNoticePopup>("savesNotice");
 }

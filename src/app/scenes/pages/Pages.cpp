@@ -1,0 +1,7 @@
+#include "app/scenes/pages/Pages.h"
+
+namespace game {
+
+void AddHomeFeatures(HomePlaces& /*places*/) {}
+
+} // namespace game

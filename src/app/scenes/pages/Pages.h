@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/scenes/HomePages.h"
+
+namespace game {
+
+/// Adds every feature's page, tab and home buttons.
+void AddHomeFeatures(HomePlaces& places);
+
+} // namespace game
