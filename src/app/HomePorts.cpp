@@ -10,7 +10,8 @@ namespace {
 /// The second home has a footer once any of its tabs has come.
 class Footer : public FooterPort {
     bool HasPlayTab() const override {
-        return HomeManager::Instance && !HomeManager::Instance->IsClassic() && FooterController::AnyTabHasAppeared();
+        return HomeManager::Instance && !HomeManager::Instance->IsClassic() &&
+               FooterController::AnyTabHasAppeared();
     }
 };
 
