@@ -89,7 +89,7 @@ void AddClassicWidgets(SceneObject& canvas, HomeManager::EditorReferences& refer
 }
 
 /// The footer of the second home, over the pages that its tabs open, and the navigation that opens them.
-Ref<FooterController> AddFooter(SceneObject& root, HomeManager& home) {
+Ref<FooterController> AddFooter(SceneObject& root, SceneObject& homeCanvas, HomeManager& home) {
     SceneObject& canvas = theme::AddCanvas(root, "footerCanvas", FooterLayout::FOOTER_ORDER);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     auto& footer = aboveBanner.AddChild<FooterController>("footer");
@@ -97,6 +97,9 @@ Ref<FooterController> AddFooter(SceneObject& root, HomeManager& home) {
     FooterButton& stickers = footer.Button(FooterButtonType::Stickers);
     stickers.Object().Add<StickerCollectionsFooterButton>(stickers);
     root.AddChild<HomeNavigationManager>("navigation", footer);
+    // Behind a page the title and Play would only cost drawing.
+    std::vector<Ref<SceneObject>> homeOnly{homeCanvas.FindChild("sky"), home.references.play->Object()};
+    root.AddChild<ShowInHome>("showInHome", std::move(homeOnly));
     return footer;
 }
 
@@ -113,7 +116,7 @@ void AddFeatures(SceneObject& root, SceneObject& canvas, HomeManager& home) {
     if (home.IsClassic()) {
         AddSideColumns(places);
     } else {
-        places.footer = AddFooter(root, home);
+        places.footer = AddFooter(root, canvas, home);
     }
     AddHomeFeatures(places);
 }
