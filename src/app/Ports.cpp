@@ -1,5 +1,7 @@
 #include "app/Ports.h"
 
+#include "app/HomePorts.h"
+
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
@@ -49,6 +51,7 @@ void ConnectPorts(engine::Owner owner) {
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
     WorldsShopPort::Connect<WorldsShopAdapter>();
+    ConnectHomePorts();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 
