@@ -66,6 +66,7 @@ void WorldCellView::Build() {
 void WorldCellView::BuildPreview() {
     ui::Rect& frame = theme::AddRect(*this, "picture").Sized(PICTURE).At(ui::LEFT, {INNER_LEFT, 0});
     frame.Object().Add<ui::Mask>(20);
+    theme::AddImage(frame, "ground", Shape{.color = theme::WELL, .bottomColor = Color::Hex(0xC9D8F2)});
     _preview = theme::AddImage(frame, "preview");
     _previewDarkColor = theme::AddImage(frame, "dark", Sprite::Rounded(0, DARKENED));
     theme::AddTapArea(frame, "lock_area").Clicked.Connect(this, &WorldCellView::CALLBACK_BUTTON_Lock);
