@@ -7,13 +7,14 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/notifications/NotificationListener.h"
+#include "foundation/features/FeatureManager.h"
+#include "foundation/ports/StorePort.h"
 #include "foundation/ports/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
-#include "home/windows/WindowsController.h"
 #include "match/flow/results/Confetti.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
@@ -276,8 +277,8 @@ void WorldPopupController::CALLBACK_BUTTON_GetADGems() {
 }
 
 void WorldPopupController::NotEnoughCurrecies(WorldCellView& cell) {
-    // The store checks its own switch and first appearance, and says whether it opened.
-    if (WindowsController::OpenStore(GameState::WorldsShop, Guarded(this, [this] { Show(0); }))) {
+    if (FeatureManager::Config().Store && OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance) &&
+        StorePort::Get().OpenStore(GameState::WorldsShop, Guarded(this, [this] { Show(0); }))) {
         InFooterHome() ? CALLBACK_BUTTON_Close(0) : Hide();
         return;
     }
