@@ -68,7 +68,8 @@ TEST_F(WorldsShop, SlidesInFromItsTabsSideAndOutTheSameWayByTheTabOrByClose) {
 }
 
 TEST_F(WorldsShop, TooFewGemsSayWhatIsMissingAndTheVideoGivesFiveThroughTheWallet) {
-    Play("set Kavrin.Optimization.CurrencyV2.gems 10\ngames 5\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait 1");
+    Play("set Kavrin.Optimization.CurrencyV2.gems 10\ngames 5\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait "
+         "1");
     ASSERT_TRUE(IsShown("free_gems"));
     Play("tap Jurassic/buy\nwait 0.5");
     EXPECT_FALSE(MapManager::HasMapBeenPurchased("Jurassic"));
@@ -88,7 +89,8 @@ TEST_F(WorldsShop, TheClassicHomeOpensItOnceARunWhenAMapHasBecomeAffordable) {
     Play("tap close\nwait 1");
     EXPECT_EQ(Play("state")["state"], "Home");
     EXPECT_EQ(ShopCloses(), 1);
-    // The worlds button is in, with its badge, and opens the shop again; the shop itself waits for the next run.
+    // The worlds button is in, with its badge, and opens the shop again; the shop itself waits for the next
+    // run.
     EXPECT_TRUE(IsShown("worldsButton/worlds/face/badge"));
     Play("tap worldsButton/worlds\nwait 1");
     EXPECT_EQ(Play("state")["state"], "WorldsShop");

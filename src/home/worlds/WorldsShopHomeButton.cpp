@@ -24,7 +24,8 @@ constexpr float PARKED_DISTANCE = 140;
 
 bool ShopIsOpenToThePlayer() {
     const GameStateController* states = GameStateController::Instance();
-    return FeatureManager::Config().WorldsShop && HomeManager::Instance && HomeManager::Instance->IsClassic() &&
+    return FeatureManager::Config().WorldsShop && HomeManager::Instance &&
+           HomeManager::Instance->IsClassic() &&
            OptimizationHelper::HasPlayed(Configs().worldsShopConfig.FirstTimeAppearance) &&
            CurrencyV2Controller::FirstGemCollected() && states && states->CurrentState() == GameState::Home;
 }

@@ -34,7 +34,8 @@ constexpr Color DARKENED = Color::Hex(0x16204A, 0.55f);
 bool SelectedButtonPlays() {
     const SmallFixesConfig& fixes = Configs().smallFixesConfig;
     return fixes.isReplaceWorldShopSelectedButtonWithPlayEnabled &&
-           AnalyticsStorageHelper::GetGameCount() >= fixes.replaceWorldShopSelectedButtonWithPlayFirstTimeAppearance;
+           AnalyticsStorageHelper::GetGameCount() >=
+               fixes.replaceWorldShopSelectedButtonWithPlayFirstTimeAppearance;
 }
 
 Status StatusOf(const std::string& id) {
@@ -59,8 +60,9 @@ void WorldCellView::Build() {
                    .Tall(24)
                    .At(ui::TOP, {0, -44});
     BuildButtons();
-    _selectedFrame = theme::AddImage(*this, "frame", Shape{.radius = 28, .ring = 6, .color = theme::GOLD.base})
-                         .Fill({CARD_INSET, 4, CARD_INSET, 4});
+    _selectedFrame =
+        theme::AddImage(*this, "frame", Shape{.radius = 28, .ring = 6, .color = theme::GOLD.base})
+            .Fill({CARD_INSET, 4, CARD_INSET, 4});
 }
 
 void WorldCellView::BuildPreview() {
@@ -71,8 +73,8 @@ void WorldCellView::BuildPreview() {
     _previewDarkColor = theme::AddImage(frame, "dark", Sprite::Rounded(0, DARKENED));
     theme::AddTapArea(frame, "lock_area").Clicked.Connect(this, &WorldCellView::CALLBACK_BUTTON_Lock);
     const float middle = INNER_LEFT + PICTURE / 2;
-    _lockParticle =
-        theme::AddIcon(*this, "burst", Sprite::Circle(theme::GOLD.light.WithAlpha(0.8f)), 96).At(ui::LEFT, {middle - 48, 0});
+    _lockParticle = theme::AddIcon(*this, "burst", Sprite::Circle(theme::GOLD.light.WithAlpha(0.8f)), 96)
+                        .At(ui::LEFT, {middle - 48, 0});
     _lock = theme::AddIcon(*this, "lock", theme::Glyph(Figure::Lock), 64).At(ui::LEFT, {middle - 32, 0});
 
     Shape seal = theme::Raised(theme::GOLD, FULLY_ROUND, 0);
@@ -90,7 +92,8 @@ void WorldCellView::BuildButtons() {
                  .Object();
     for (const auto& [anchor, size] : {std::pair(ui::TOP_RIGHT, 30.0f), {ui::BOTTOM_LEFT, 22.0f}}) {
         ui::Image& sparkle =
-            theme::AddIcon(*_shiny, "sparkle", theme::Glyph(Figure::Sparkle, theme::GOLD.light), size).At(anchor);
+            theme::AddIcon(*_shiny, "sparkle", theme::Glyph(Figure::Sparkle, theme::GOLD.light), size)
+                .At(anchor);
         Tween::Scale(sparkle, 0.4f, 0.6f).Loops(FOREVER, Loop::Yoyo).Eased(Ease::InOutSine);
     }
     const auto addButton = [&](const char* name, std::string text, const theme::Tone& tone) {
@@ -117,7 +120,8 @@ void WorldCellView::SetData(const WorldCellData& data, bool isReloading) {
     _selectedButton->SetText(Tr(SelectedButtonPlays() ? "开始" : "已选"));
     if (isReloading) {
         const WorldPopupController* shop = WorldPopupController::Instance.Get();
-        if (_data.status == Status::Selected && shop && shop->LastWorldEvent == WorldPopupController::Event::Select) {
+        if (_data.status == Status::Selected && shop &&
+            shop->LastWorldEvent == WorldPopupController::Event::Select) {
             PlaySelectAnimation();
         }
         if (std::exchange(justUnlocked, false)) {
@@ -145,7 +149,8 @@ void WorldCellView::ShowStatus(Status status) {
 }
 
 void WorldCellView::ShowMissing() {
-    const int missing = _data.price.quantity - CurrencyV2Controller::GetCurrencyAmount(_data.price.currencyType);
+    const int missing =
+        _data.price.quantity - CurrencyV2Controller::GetCurrencyAmount(_data.price.currencyType);
     _missing->SetText(Tr("TXT_WORLD_MISSING", Currency_Data(missing, _data.price.currencyType).ToString()));
     _missing->SetVisible(true);
     Tween::KillAll(&_missing->Object());
@@ -154,7 +159,8 @@ void WorldCellView::ShowMissing() {
 
 void WorldCellView::ShowAffordable() {
     const bool locked = _data.status == Status::Locked;
-    const bool affordable = CurrencyV2Controller::GetCurrencyAmount(_data.price.currencyType) >= _data.price.quantity;
+    const bool affordable =
+        CurrencyV2Controller::GetCurrencyAmount(_data.price.currencyType) >= _data.price.quantity;
     _buyPunch.Kill();
     _buyButton->Object().SetLocalScale(1);
     _shiny->SetActive(locked && affordable);
@@ -183,14 +189,15 @@ void WorldCellView::PlayUnlockAnimation() {
                   })
                   .Join(Tween::Scale(*_lockParticle, 1.8f, 0.35f).From(0.4f))
                   .Join(ui::TweenAlpha(*_lockParticle, 0, 0.35f).From(1))
-                  .InsertCallback(0.1f, [this] {
-                      _lock->SetVisible(false);
-                      _previewDarkColor->SetVisible(false);
-                      if (WorldPopupController* shop = WorldPopupController::Instance.Get()) {
-                          shop->Celebrate();
-                      }
-                      CALLBACK_BUTTON_Select();
-                  })
+                  .InsertCallback(0.1f,
+                                  [this] {
+                                      _lock->SetVisible(false);
+                                      _previewDarkColor->SetVisible(false);
+                                      if (WorldPopupController* shop = WorldPopupController::Instance.Get()) {
+                                          shop->Celebrate();
+                                      }
+                                      CALLBACK_BUTTON_Select();
+                                  })
                   .AppendCallback([this] { _lockParticle->SetVisible(false); });
 }
 
@@ -203,7 +210,8 @@ void WorldCellView::CALLBACK_BUTTON_Purchase() {
         shop->NotEnoughCurrecies(*this);
         return;
     }
-    // Charged before the cells are redrawn, so that they judge what is affordable by the balance that is left.
+    // Charged before the cells are redrawn, so that they judge what is affordable by the balance that is
+    // left.
     CurrencyV2Controller::RemoveCurrency(_data.price, "worlds_shop");
     MapManager::SetMapAsPurchased(_data.id);
     MapManager::Instance->Select(_data.id);

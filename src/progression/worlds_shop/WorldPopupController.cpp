@@ -3,13 +3,13 @@
 #include "engine/core/Random.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/config/Configs.h"
+#include "foundation/features/FeatureManager.h"
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/notifications/NotificationListener.h"
-#include "foundation/features/FeatureManager.h"
-#include "foundation/ports/StorePort.h"
 #include "foundation/ports/FoundationEvents.h"
+#include "foundation/ports/StorePort.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
@@ -57,7 +57,9 @@ bool InFooterHome() {
 }
 
 EventProperties ShopEvent() {
-    return {{"gems", CurrencyV2Controller::Gems()}, {"coins", CurrencyV2Controller::Coins()}, {"type", "world_shop"}};
+    return {{"gems", CurrencyV2Controller::Gems()},
+            {"coins", CurrencyV2Controller::Coins()},
+            {"type", "world_shop"}};
 }
 
 } // namespace
@@ -65,7 +67,8 @@ EventProperties ShopEvent() {
 WorldPopupController::WorldPopupController() : FooterPage(Tr("TXT_WORLDS_SHOP"), theme::BLUE) {}
 
 bool WorldPopupController::IsMapUnlocked(std::string_view id) {
-    return MapManager::HasMapBeenPurchased(id) || Configs().worldsShopConfig.GetWorldData(id).cost.quantity == 0;
+    return MapManager::HasMapBeenPurchased(id) ||
+           Configs().worldsShopConfig.GetWorldData(id).cost.quantity == 0;
 }
 
 int WorldPopupController::IndexOfFirstPurchasableMap() {
@@ -79,7 +82,8 @@ int WorldPopupController::IndexOfFirstPurchasableMap() {
 }
 
 std::optional<std::string> WorldPopupController::GetFirstLockedWorld() {
-    const auto locked = std::ranges::find_if(Worlds(), [](const auto& world) { return !IsMapUnlocked(world.id); });
+    const auto locked =
+        std::ranges::find_if(Worlds(), [](const auto& world) { return !IsMapUnlocked(world.id); });
     return locked == Worlds().end() ? std::nullopt : std::optional(locked->id);
 }
 
@@ -104,8 +108,8 @@ bool WorldPopupController::NeedToBeShown() const {
 
 void WorldPopupController::BuildBody(ui::Rect& body) {
     Instance = this;
-    _balance = theme::AddCounter(HeaderLeft(), "balance", ShopCurrency() == CurrencyType::Coins ? theme::CoinIcon()
-                                                                                                 : theme::GemIcon())
+    _balance = theme::AddCounter(HeaderLeft(), "balance",
+                                 ShopCurrency() == CurrencyType::Coins ? theme::CoinIcon() : theme::GemIcon())
                    .Sized(120, 48)
                    .At(ui::LEFT);
     // The footer stands on the banner when one shows, and the shop keeps clear of both.
@@ -118,10 +122,11 @@ void WorldPopupController::BuildBody(ui::Rect& body) {
     _worldProgression = theme::AddWorldText(pill, "count", "", 26).At(ui::RIGHT, {-16, 0});
     _scroller = column.Object().AddChild<ui::RecyclingList>("list", ui::VERTICAL, 8, ui::Insets(0, 8));
     _scroller->Fill({0, LIST_TOP, 0, 0});
-    _scroller->SetSource(this, {.count = [this] { return static_cast<int>(_data.size()); },
-                                .size = [](int) { return WorldCellView::SIZE; },
-                                .create = [this](SceneObject& parent, int) -> SceneObject& { return CreateCell(parent); },
-                                .fill = [this](SceneObject& cell, int index) { FillCell(cell, index); }});
+    _scroller->SetSource(
+        this, {.count = [this] { return static_cast<int>(_data.size()); },
+               .size = [](int) { return WorldCellView::SIZE; },
+               .create = [this](SceneObject& parent, int) -> SceneObject& { return CreateCell(parent); },
+               .fill = [this](SceneObject& cell, int index) { FillCell(cell, index); }});
     BuildVideoButton(column);
     _confetti = body.Object().AddChild<Confetti>("confetti");
     _confetti->Fill();
@@ -211,11 +216,13 @@ void WorldPopupController::ScrollTo(int index) {
     }
     // The cell half a cell below the top edge, so that the one before it peeks in and shows there is more.
     _scroll.Kill();
-    _scroll = ui::TweenScroll(*_scroller, _scroller->OffsetOf(index, -0.5f), SCROLL_SECONDS).Eased(Ease::OutBack);
+    _scroll =
+        ui::TweenScroll(*_scroller, _scroller->OffsetOf(index, -0.5f), SCROLL_SECONDS).Eased(Ease::OutBack);
 }
 
 void WorldPopupController::UpdateProgression() {
-    const auto owned = std::ranges::count_if(_data, [](const WorldCellData& cell) { return IsMapUnlocked(cell.id); });
+    const auto owned =
+        std::ranges::count_if(_data, [](const WorldCellData& cell) { return IsMapUnlocked(cell.id); });
     _worldProgression->SetText(fmt::format("{}/{}", owned, _data.size()));
 }
 
@@ -277,7 +284,8 @@ void WorldPopupController::CALLBACK_BUTTON_GetADGems() {
 }
 
 void WorldPopupController::NotEnoughCurrecies(WorldCellView& cell) {
-    if (FeatureManager::Config().Store && OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance) &&
+    if (FeatureManager::Config().Store &&
+        OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance) &&
         StorePort::Get().OpenStore(GameState::WorldsShop, Guarded(this, [this] { Show(0); }))) {
         InFooterHome() ? CALLBACK_BUTTON_Close(0) : Hide();
         return;
@@ -293,7 +301,9 @@ void WorldPopupController::WiggleVideoButton() {
     button.SetLocalRotation(Quat(1, 0, 0, 0));
     Tween::Scale(button, 1.3f, 0.3f);
     Tween::PunchRotation(button, {0, 0, 15}, 0.5f, 20, 2);
-    Tween::Scale(button, 1, 0.2f).Delay(0.5f).OnComplete(this, [this] { _adButton->Object().SetLocalScale(1); });
+    Tween::Scale(button, 1, 0.2f).Delay(0.5f).OnComplete(this, [this] {
+        _adButton->Object().SetLocalScale(1);
+    });
 }
 
 void WorldPopupController::PlaySelected(const std::string& id) {

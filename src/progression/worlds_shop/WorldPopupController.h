@@ -100,7 +100,8 @@ private:
     engine::Tween _scroll;
 };
 
-/// Lets the classic home's shop open itself: it checks as it is enabled and at every change of the game state.
+/// Lets the classic home's shop open itself: it checks as it is enabled and at every change of the game
+/// state.
 class WorldPopupAutoOpening : public engine::Component {
 private:
     void OnEnable() override;

@@ -9,7 +9,9 @@ namespace game {
 class WorldsShopAdapter final : public WorldsShopPort {
 public:
     bool Exists() const override { return WorldPopupController::Instance.Get() != nullptr; }
-    int IndexOfFirstPurchasableMap() const override { return WorldPopupController::IndexOfFirstPurchasableMap(); }
+    int IndexOfFirstPurchasableMap() const override {
+        return WorldPopupController::IndexOfFirstPurchasableMap();
+    }
     bool NeedToBeShown() const override {
         return WorldPopupController::Instance && WorldPopupController::Instance->NeedToBeShown();
     }
