@@ -34,6 +34,7 @@ namespace {
 constexpr float COLUMN_WIDTH = 540;
 constexpr float PROGRESSION_HEIGHT = 48;
 constexpr float LIST_TOP = PROGRESSION_HEIGHT + 16;
+constexpr float VIDEO_MARGIN = 12;
 constexpr float VIDEO_ROOM = 100;
 constexpr float SCROLL_SECONDS = 0.35f;
 constexpr float POP_SECONDS = 0.45f;
@@ -136,7 +137,7 @@ void WorldPopupController::BuildBody(ui::Rect& body) {
 }
 
 void WorldPopupController::BuildVideoButton(ui::Rect& column) {
-    _adButton = theme::AddButton(column, "free_gems", "", theme::GREEN).WithVideo().At(ui::BOTTOM, {0, 12});
+    _adButton = theme::AddButton(column, "free_gems", "", theme::GREEN).WithVideo();
     _adButton->OnTap(this, &WorldPopupController::CALLBACK_BUTTON_GetADGems);
     _adButton->SetVisible(false);
 }
@@ -167,8 +168,11 @@ void WorldPopupController::GetData() {
 
 void WorldPopupController::ShowVideoButton() {
     const bool shown = IndexOfFirstPurchasableMap() == -1;
+    // Without a footer the shop reaches down over the room that the footer would take.
+    const float bottom = InFooterHome() ? 0 : -FooterLayout::HEIGHT;
     _adButton->SetVisible(shown);
-    _scroller->GetRect().SetInsets({0, LIST_TOP, 0, shown ? VIDEO_ROOM : 0});
+    _adButton->At(ui::BOTTOM, {0, bottom + VIDEO_MARGIN});
+    _scroller->GetRect().SetInsets({0, LIST_TOP, 0, bottom + (shown ? VIDEO_ROOM : 0)});
 }
 
 void WorldPopupController::Show(int dir) {
