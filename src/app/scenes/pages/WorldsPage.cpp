@@ -2,6 +2,7 @@
 
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
+#include "home/skins/HomeSkins.h"
 #include "home/worlds/WorldsShopHomeButton.h"
 #include "progression/worlds_shop/WorldPopupController.h"
 #include "progression/worlds_shop/WorldsFooterButton.h"
@@ -34,6 +35,8 @@ void AddWorlds(HomePlaces& places) {
     }
     places.root.Add<WorldPopupAutoOpening>();
     AddClassicWorldsButton(places);
+    auto& skins = places.canvas.AddChild<HomeSkins>("skins", places.sideLeft);
+    places.home.HomeUIDisplayed.Connect(&skins, &HomeSkins::DisplayWithAnimation);
 }
 
 } // namespace game
