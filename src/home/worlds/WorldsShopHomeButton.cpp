@@ -50,6 +50,8 @@ void WorldsShopHomeButton::Build() {
 
 void WorldsShopHomeButton::OnEnable() {
     GameStateController::Instance()->OnGameStateChange.Connect(this, &WorldsShopHomeButton::CheckAndShow);
+    // The home may have come to the front before this was enabled.
+    CheckAndShow();
 }
 
 void WorldsShopHomeButton::OnDisable() {
