@@ -2,7 +2,9 @@
 
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
+#include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "progression/worlds_shop/WorldPopupController.h"
 
 namespace game {
 namespace {
@@ -15,10 +17,18 @@ class Footer : public FooterPort {
     }
 };
 
+/// The pages that the home's navigation may open by itself.
+class Navigation : public HomeNavigationPort {
+    bool WorldsShopNeedsShowing() const override {
+        return WorldPopupController::Instance && WorldPopupController::Instance->NeedToBeShown();
+    }
+};
+
 } // namespace
 
 void ConnectHomePorts() {
     FooterPort::Connect<Footer>();
+    HomeNavigationPort::Connect<Navigation>();
 }
 
 } // namespace game

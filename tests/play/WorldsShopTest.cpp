@@ -47,6 +47,16 @@ TEST_F(WorldsShop, TheStartingGemsBuyTheFirstAffordableMapAndTheNextMatchIsPlaye
     EXPECT_EQ(Play("tap play\nuntil Gameplay 20\nstate")["map"], "Jurassic");
 }
 
+TEST_F(WorldsShop, OpensItselfOnceARunAfterTheMatchThatBringsIt) {
+    Play("games 4\nuntil Home\nwait 2.5");
+    EXPECT_TRUE(TakeEvents("analytics", "shop_open").empty()) << "not before its first appearance";
+    Play("match Timer City\nfinish\nhome\nwait 1");
+    EXPECT_EQ(TakeEvents("analytics", "shop_open").size(), 1u);
+    EXPECT_EQ(ShopCloses(), 1);
+    Play("match Timer City\nfinish\nhome\nwait 1");
+    EXPECT_TRUE(TakeEvents("analytics", "shop_open").empty());
+}
+
 TEST_F(WorldsShop, SlidesInFromItsTabsSideAndOutTheSameWayByTheTabOrByClose) {
     Play("games 5\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait 0.02");
     EXPECT_GT(PageX(), 100) << "it comes in from the right";
