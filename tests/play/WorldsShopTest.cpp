@@ -3,10 +3,22 @@
 #include "engine/ui/Inspection.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "home/footer/FooterController.h"
+#include "progression/ports/FastLoadingScreenPort.h"
 #include "progression/worlds_shop/WorldPopupController.h"
 
 namespace game {
 namespace {
+
+/// Counts how many fast loading screens are up.
+struct Cover : FastLoadingScreenPort {
+    void Show() override { ++Shown(); }
+    void Hide() override { --Shown(); }
+    static int& Shown() {
+        static int shown = 0;
+        return shown;
+    }
+};
 
 class WorldsShop : public PlayTest {
 protected:
@@ -90,6 +102,40 @@ TEST_F(WorldsShop, TooFewGemsSayWhatIsMissingAndTheVideoGivesFiveThroughTheWalle
     EXPECT_EQ(Pref(std::string(CurrencyV2Controller::GEMS_KEY)), 15);
     EXPECT_EQ(TextOf(std::string(GEMS) + "/value"), "15");
     ASSERT_EQ(TakeEvents("video", "home_mfzs").size(), 1u);
+}
+
+TEST_F(WorldsShop, TheTabIsLockedUntilTheShopAppearsAndThenWearsABadgeWhileAMapIsAffordable) {
+    const auto tab = [] { return &FooterController::Instance->Button(FooterButtonType::Worlds); };
+    Play("games 2\nuntil Home\nwait 2.5");
+    EXPECT_TRUE(tab()->IsLocked());
+    Play("tap footer/Worlds\nwait 0.5");
+    EXPECT_EQ(Play("state")["state"], "Home");
+    Quit();
+
+    Play("games 5\nuntil Home\nwait 2.5");
+    EXPECT_FALSE(tab()->IsLocked());
+    EXPECT_TRUE(tab()->IsNotificationShown());
+    CurrencyV2Controller::SetGems(49);
+    EXPECT_FALSE(tab()->IsNotificationShown());
+    CurrencyV2Controller::SetGems(50);
+    EXPECT_TRUE(tab()->IsNotificationShown());
+}
+
+TEST_F(WorldsShop, TheSelectedMapsButtonCanPlayAndARefusedStartLeavesTheShopAsItWas) {
+    Configure(R"({"SmallFixesConfig": {"isReplaceWorldShopSelectedButtonWithPlayEnabled": true}})");
+    // Nothing affordable, so the list rests on the selected map.
+    Play("set Kavrin.Optimization.CurrencyV2.gems 0\ngames 5\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait "
+         "1");
+    EXPECT_EQ(TextOf("City/selected"), "Play");
+    FastLoadingScreenPort::Connect<Cover>();
+    Play("network off\ntap City/selected\nwait 0.5");
+    EXPECT_NE(Play("state")["state"], "Loading");
+    EXPECT_EQ(Cover::Shown(), 0) << "the cover came down again";
+    EXPECT_EQ(MapManager::Instance->CurrentMap().id, "City");
+    Play("network on\nwait 0.5\nhome\nwait 0.5\ntap footer/Worlds\nwait 1\ntap City/selected\nuntil Gameplay "
+         "20");
+    EXPECT_EQ(Play("state")["map"], "City");
+    EXPECT_EQ(Cover::Shown(), 1);
 }
 
 TEST_F(WorldsShop, TheClassicHomeOpensItOnceARunWhenAMapHasBecomeAffordable) {
