@@ -80,7 +80,8 @@ void WorldCellView::BuildPreview() {
     Shape seal = theme::Raised(theme::GOLD, FULLY_ROUND, 0);
     seal.outline = 4;
     seal.outlineColor = WHITE;
-    _selectedFlag = theme::AddIcon(*this, "flag", seal, 48).At(ui::TOP_LEFT, {INNER_LEFT - 12, -4}).Object();
+    _selectedFlag = theme::AddGroup(*this, "flag").Sized(48).At(ui::TOP_LEFT, {INNER_LEFT - 12, -4});
+    theme::AddIcon(*_selectedFlag, "seal", seal, 48);
     theme::AddIcon(*_selectedFlag, "check", theme::Glyph(Figure::Check, WHITE, theme::GOLD.ink), 28);
 }
 
@@ -111,6 +112,10 @@ void WorldCellView::BuildButtons() {
 }
 
 void WorldCellView::SetData(const WorldCellData& data, bool isReloading) {
+    if (data.id != _data.id) {
+        // A recycled cell: what it was playing belongs to another map.
+        _unlock.Kill();
+    }
     _data = data;
     _data.status = StatusOf(_data.id);
     _preview->SetSprite(_data.preview);
@@ -134,17 +139,18 @@ void WorldCellView::SetData(const WorldCellData& data, bool isReloading) {
 
 void WorldCellView::ShowStatus(Status status) {
     const bool locked = status == Status::Locked;
-    _unlock.Kill();
     _lock->SetVisible(locked);
-    _lockParticle->SetVisible(false);
+    // The unlock selects the map halfway through, and its burst plays on over the redrawn cell.
+    _lockParticle->SetVisible(_unlock.IsActive());
     _previewDarkColor->SetVisible(locked);
     _buyButton->SetVisible(locked);
     _selectButton->SetVisible(status == Status::Unlocked);
     _selectedButton->SetVisible(status == Status::Selected);
-    _selectedFlag->SetActive(status == Status::Selected);
+    _selectedFlag->SetVisible(status == Status::Selected);
     _selectedFrame->SetVisible(status == Status::Selected);
     _selectedButton->Object().SetLocalScale(1);
-    _selectedFlag->SetLocalScale(1);
+    _selectedFlag->Object().SetLocalScale(1);
+    _selectedFlag->SetAlpha(1);
     _missing->SetVisible(false);
 }
 
@@ -176,6 +182,7 @@ void WorldCellView::ShowAffordable() {
 void WorldCellView::PlaySelectAnimation() {
     Tween::Scale(*_selectedButton, 1, 0.3f).From(0).Eased(Ease::OutBack);
     Tween::Scale(*_selectedFlag, 1, 0.3f).From(7);
+    ui::TweenAlpha(*_selectedFlag, 1, 0.3f).From(0);
     Tween::PunchScale(Object(), Vec3(0.025f), 0.4f, 5, 0.6f).Eased(Ease::OutBack);
 }
 

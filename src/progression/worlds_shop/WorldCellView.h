@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/render/paint/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/wallet/Currency.h"
@@ -66,7 +67,7 @@ private:
     engine::Ref<engine::ui::Image> _lock;
     engine::Ref<engine::ui::Image> _lockParticle;
     engine::Ref<engine::ui::Image> _selectedFrame;
-    engine::Ref<engine::SceneObject> _selectedFlag;
+    engine::Ref<engine::ui::CanvasGroup> _selectedFlag;
     engine::Ref<engine::SceneObject> _shiny;
     engine::Ref<engine::ui::Label> _worldName;
     engine::Ref<engine::ui::Label> _missing;
