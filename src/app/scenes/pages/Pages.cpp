@@ -2,6 +2,8 @@
 
 namespace game {
 
-void AddHomeFeatures(HomePlaces& /*places*/) {}
+void AddHomeFeatures(HomePlaces& places) {
+    AddStarRoad(places);
+}
 
 } // namespace game

@@ -7,4 +7,6 @@ namespace game {
 /// Adds every feature's page, tab and home buttons.
 void AddHomeFeatures(HomePlaces& places);
 
+void AddStarRoad(HomePlaces& places);
+
 } // namespace game
