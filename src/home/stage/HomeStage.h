@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
@@ -10,6 +11,11 @@ namespace game {
 
 /// The sky around the diorama, and the camera that drifts about it.
 class HomeStage : public engine::Component {
+public:
+    /// Keeps the diorama's base above that widget: where the screen is too short for both, the diorama is
+    /// drawn smaller about its top.
+    void KeepClearOf(engine::ui::Rect& widget) { _clearOf = &widget; }
+
 private:
     void Build() override;
     void OnEnable() override;
@@ -20,6 +26,7 @@ private:
     void FitToScreen();
 
     engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::ui::Rect> _clearOf;
 };
 
 } // namespace game

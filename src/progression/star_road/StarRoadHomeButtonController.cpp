@@ -39,11 +39,8 @@ void StarRoadHomeButtonController::SetLastTotalCrownsValue(int crowns) {
     StarRoadPrizes::SetLastShownCrowns(crowns);
 }
 
+/// The newest home's button answers: the one of a home being unloaded goes with it at the end of the frame.
 void StarRoadHomeButtonController::OnCreate() {
-    if (Instance) {
-        Object().Destroy();
-        return;
-    }
     Instance = this;
 }
 

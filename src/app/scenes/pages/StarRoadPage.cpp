@@ -3,6 +3,7 @@
 #include "home/HomeManager.h"
 #include "home/play/HomePlay.h"
 #include "home/ports/HomeNavigationPort.h"
+#include "home/stage/HomeStage.h"
 #include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
@@ -35,6 +36,9 @@ void AddStarRoad(HomePlaces& places) {
     places.root.AddChild<StarRoadScreenController>("starRoadScreen");
     if (engine::ui::Rect* slot = places.home.references.play->RoadSlot()) {
         slot->Object().AddChild<StarRoadHomeButtonController>("starRoadButton");
+        if (auto* stage = places.root.GetInChildren<HomeStage>(engine::Search::All)) {
+            stage->KeepClearOf(*slot);
+        }
     }
     HomeNavigationPort::Connect<StarRoadNavigation>();
 }
