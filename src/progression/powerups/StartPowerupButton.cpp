@@ -36,13 +36,15 @@ std::string PlacementOf(PowerUpType type) {
 
 } // namespace
 
-StartPowerupButton& StartPowerupButton::AddTo(SceneObject& parent) {
-    auto& bubble = theme::AddTile(parent, "startPowerup", theme::PAPER).Sized(BUBBLE_SIZE);
+StartPowerupButton& StartPowerupButton::AddTo(SceneObject& parent, Vec2 anchor, Vec2 offset) {
+    // The offer waits on a holder that stays on, since the bubble is off until a video is ready.
+    ui::Rect& holder = theme::AddRect(parent, "startPowerupOffer").Sized(BUBBLE_SIZE).At(anchor, offset);
+    auto& bubble = theme::AddTile(holder, "startPowerup", theme::PAPER).Sized(BUBBLE_SIZE);
     auto& icon = theme::AddIcon(bubble.Face(), "icon", {}, 60).At(ui::TOP, {0, -6});
     auto& text = theme::AddText(bubble.Face(), "text", "", 22).Wide(BUBBLE_SIZE - 8).At(ui::BOTTOM, {0, 8});
     theme::AddIcon(bubble.Face(), "video", theme::VideoIcon(), 34).At(ui::TOP_RIGHT, {6, 6});
     bubble.SetVisible(false);
-    return bubble.Object().Add<StartPowerupButton>(bubble, icon, text);
+    return holder.Object().Add<StartPowerupButton>(bubble, icon, text);
 }
 
 void StartPowerupButton::OnCreate() {

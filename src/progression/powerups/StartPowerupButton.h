@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view LAST_USED_KEY = "Kavrin.Opti.lastStartPowerup";
     static constexpr float CHECK_SECONDS = 0.5f;
 
-    /// Builds the bubble on `parent`, hidden, with this on it.
-    static StartPowerupButton& AddTo(engine::SceneObject& parent);
+    /// Builds the bubble on `parent`, hidden, with this beside it.
+    static StartPowerupButton& AddTo(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset);
 
     StartPowerupButton(theme::Button& bubble, engine::ui::Image& icon, engine::ui::Label& text)
         : _powerupBubble(bubble), _powerupIcon(icon), _powerupText(text) {}

@@ -48,13 +48,17 @@ void UpgradablePowerupView::BuildTexts(SceneObject& row) {
     _bar = texts.Object().AddChild<UpgradablePowerupsBar>("bar").Tall(30);
 }
 
+/// Straight on the row's object, so that the button's path is the power-up's name and "upgrade".
 void UpgradablePowerupView::BuildButtons(SceneObject& row) {
-    ui::Rect& slot = theme::AddRect(row, "action").Sized(BUTTON_WIDTH, 72);
-    _upgradeButtonCG = theme::AddGroup(slot, "upgradeGroup");
-    _upgradeButton = theme::AddButton(*_upgradeButtonCG, "upgrade", "").Sized(BUTTON_WIDTH, 68).Font(26);
+    theme::AddRect(row, "action").Sized(BUTTON_WIDTH, 72);
+    _upgradeButton = theme::AddButton(*this, "upgrade", "").Sized(BUTTON_WIDTH, 68).Font(26);
+    _upgradeButton->At(ui::RIGHT, {-14, 0});
     _upgradeButton->OnTap(this, &UpgradablePowerupView::CALLBACK_BUTTON_Upgrade);
+    _upgradeButtonCG = _upgradeButton->Object().Add<ui::CanvasGroup>();
     _coinsCost = _upgradeButton->TextLabel();
-    _maxButton = theme::AddTag(slot, "max", Tr("TXT_POWERUP_MAX")).GetRect();
+    _maxButton = theme::AddTag(*this, "max", Tr("TXT_POWERUP_MAX"))
+                     .At(ui::RIGHT, {-14 - BUTTON_WIDTH / 2 + 40, 0})
+                     .GetRect();
     _maxButton->SetVisible(false);
 }
 
@@ -82,7 +86,7 @@ void UpgradablePowerupView::RefreshUpgradeButton() {
         return;
     }
     const bool upgradable = _powerup->CanBeUpgraded();
-    _upgradeButtonCG->SetVisible(upgradable);
+    _upgradeButton->SetVisible(upgradable);
     _maxButton->SetVisible(!upgradable);
     if (upgradable) {
         const int cost = _powerup->GetNextUpgradeCost();

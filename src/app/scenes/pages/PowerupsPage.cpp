@@ -42,7 +42,8 @@ void AddPowerups(HomePlaces& places) {
     } else if (places.sideLeft) {
         places.sideLeft->Object().AddChild<UpgradablePowerupsHomeButton>("powerupsButton", OpenFromHome);
     }
-    StartPowerupButton::AddTo(places.home.references.play->Object());
+    // Beside Play, on the right, clear of the best score.
+    StartPowerupButton::AddTo(places.home.references.play->Object(), ui::TOP_RIGHT, {8, -8});
 }
 
 } // namespace game
