@@ -56,9 +56,11 @@ void UpgradablePowerupView::BuildButtons(SceneObject& row) {
     _upgradeButton->OnTap(this, &UpgradablePowerupView::CALLBACK_BUTTON_Upgrade);
     _upgradeButtonCG = _upgradeButton->Object().Add<ui::CanvasGroup>();
     _coinsCost = _upgradeButton->TextLabel();
-    _maxButton = theme::AddTag(*this, "max", Tr("TXT_POWERUP_MAX"))
-                     .At(ui::RIGHT, {-14 - BUTTON_WIDTH / 2 + 40, 0})
-                     .GetRect();
+    // Flat, since there is nothing left to press.
+    ui::Image& max =
+        theme::AddPatch(*this, "max", theme::GOLD.base, 20).Sized(BUTTON_WIDTH, 60).At(ui::RIGHT, {-14, 0});
+    theme::AddWorldText(max, "text", Tr("TXT_POWERUP_MAX"), 28);
+    _maxButton = max.GetRect();
     _maxButton->SetVisible(false);
 }
 

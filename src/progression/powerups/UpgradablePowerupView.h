@@ -20,7 +20,7 @@ class Button;
 /// an upgrade button priced in coins, or a max mark at the last level.
 class UpgradablePowerupView final : public engine::ui::Placeable<UpgradablePowerupView> {
 public:
-    static constexpr float HEIGHT = 148;
+    static constexpr float HEIGHT = 136;
     /// The button's alpha while the coins fall short.
     static constexpr float UNAFFORDABLE_ALPHA = 0.5f;
 

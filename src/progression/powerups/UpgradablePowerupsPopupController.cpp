@@ -23,8 +23,6 @@ using enum PowerUpType;
 
 constexpr std::array DISPLAY_ORDER{Magnet, Shrink, Speed, Bigger, MoreTime};
 constexpr float ROW_WIDTH = 508;
-/// Under the rows: the video button and the rest it takes.
-constexpr float VIDEO_AREA = 120;
 constexpr float VIDEO_POP_DELAY = 0.5f;
 
 } // namespace
@@ -46,14 +44,14 @@ std::vector<PowerUpType> UpgradablePowerupsPopupController::ShownOrder() {
 void UpgradablePowerupsPopupController::BuildBody(ui::Rect& body) {
     Instance = this;
     _coins = theme::AddCounter(HeaderLeft(), "coins", theme::CoinIcon()).Wide(116).At(ui::LEFT);
-    _scroll = theme::AddScroll(body, "rows", ui::VERTICAL, 12, {16, 8, 16, 8}).Fill({0, 0, 0, VIDEO_AREA});
+    _scroll = theme::AddScroll(body, "rows", ui::VERTICAL, 12, {16, 8, 16, 16});
     for (std::size_t i = 0; i < DISPLAY_ORDER.size(); ++i) {
         _powerups.push_back(_scroll->GetContent()
                                 .Object()
                                 .AddChild<UpgradablePowerupView>(fmt::format("slot{}", i))
                                 .Wide(ROW_WIDTH));
     }
-    BuildVideoButton(body);
+    BuildVideoButton(_scroll->GetContent());
     CurrencyV2Controller::OnCoinsBalanceChanged.Connect(this,
                                                         &UpgradablePowerupsPopupController::OnCoinsChanged);
     // The wallet says when the badge may be stale; only the page knows the answer.
@@ -62,9 +60,9 @@ void UpgradablePowerupsPopupController::BuildBody(ui::Rect& body) {
     });
 }
 
-void UpgradablePowerupsPopupController::BuildVideoButton(ui::Rect& body) {
-    // Clear of the chosen tab, which stands taller than the footer.
-    _rvButton = theme::AddRect(body, "video").Sized(300, 96).At(ui::BOTTOM, {0, 20});
+/// Under the last row, so that it is near the prices that it helps to pay.
+void UpgradablePowerupsPopupController::BuildVideoButton(SceneObject& rows) {
+    _rvButton = theme::AddRect(rows, "video").Sized(300, 96);
     auto& button = theme::AddButton(*_rvButton, "coins", "", theme::GOLD).Sized(260, 68).Font(28).WithVideo();
     button.At(ui::TOP);
     auto& timer = theme::AddWorldText(*_rvButton, "timer", "", 18).Wide(300).Tall(24).At(ui::BOTTOM);

@@ -50,7 +50,7 @@ public:
 
 private:
     void BuildBody(engine::ui::Rect& body) override;
-    void BuildVideoButton(engine::ui::Rect& body);
+    void BuildVideoButton(engine::SceneObject& rows);
     void OnCloseTapped() override;
     void Opened(GameState from);
     void OnCoinsChanged(int coins);
