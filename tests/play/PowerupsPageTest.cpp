@@ -6,13 +6,16 @@
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
+#include "home/play/HomePlay.h"
 #include "home/ports/FastLoadingPort.h"
 #include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
+#include "progression/ports/HoleBellyScreenPort.h"
 #include "progression/powerups/InGamePickablePowerup.h"
 #include "progression/powerups/StartPowerupButton.h"
 #include "progression/powerups/UpgradablePowerupView.h"
+#include "progression/powerups/UpgradablePowerupsHoleBellyButton.h"
 #include "progression/powerups/UpgradablePowerupsPopupController.h"
 
 #include <fmt/format.h>
@@ -141,6 +144,23 @@ TEST_F(PowerupsPageTest, TheClassicHomeOpensThePageFromItsSideButton) {
     Play("tap close\nwait 0.5");
     EXPECT_EQ(Play("state")["state"], "Home");
     EXPECT_FALSE(SheetX());
+}
+
+TEST_F(PowerupsPageTest, TheBellysButtonLeavesTheBellyAndThenPressesTheTab) {
+    struct Belly : HoleBellyScreenPort {
+        void PressBackButton() override { ++presses; }
+        int presses = 0;
+    };
+    const Belly& belly = HoleBellyScreenPort::Connect<Belly>();
+    Play("games 6\nuntil Home\nwait 2.1");
+    HomeManager::Instance->references.play->Object().AddChild<UpgradablePowerupsHoleBellyButton>("belly").At(
+        ui::TOP, {0, 160});
+    Play("wait 0.1\ntap belly/upgrades\nwait 0.5");
+    EXPECT_EQ(belly.presses, 1);
+    EXPECT_EQ(Play("state")["state"], "Home");
+    Play("wait 1");
+    EXPECT_EQ(Play("state")["state"], "UpgradablePowerupsPopup");
+    EXPECT_EQ(FooterController::Instance->CurrentButtonSelect, FooterButtonType::Powerups);
 }
 
 TEST_F(PowerupsPageTest, AStartPowerupPaidForDuringTheGuardStartsTheMatchOnceItEnds) {
