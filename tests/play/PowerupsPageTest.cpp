@@ -12,6 +12,7 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
 #include "progression/ports/HoleBellyScreenPort.h"
+#include "progression/powerups/CoinsDailyButton.h"
 #include "progression/powerups/InGamePickablePowerup.h"
 #include "progression/powerups/StartPowerupButton.h"
 #include "progression/powerups/UpgradablePowerupView.h"
@@ -94,6 +95,25 @@ TEST_F(PowerupsPageTest, WithoutTheCoinsEveryUpgradeIsFadedAndAPressOnlyShakesTh
     EXPECT_FLOAT_EQ(videoWidth(), width);
     EXPECT_EQ(CurrencyV2Controller::Coins(), 49);
     EXPECT_EQ(Pref("Kavrin.Optimization.UP.LevelOfMagnet"), nullptr);
+}
+
+TEST_F(PowerupsPageTest, TheVideoButtonPaysThreeTimesAndThenRestsForTwelveHours) {
+    OpenPage(0);
+    for (int video = 0; video < 3; ++video) {
+        Play("tap video/coins\nwait 0.3");
+    }
+    EXPECT_EQ(CurrencyV2Controller::Coins(), 75);
+    EXPECT_EQ(TakeEvents("video", "coin_mfzs").size(), 3u);
+    EXPECT_TRUE(Page().VideoButton().IsCoolingDown());
+    EXPECT_TRUE(IsShown("video/timer"));
+    Play("tap video/coins\nwait 0.3");
+    EXPECT_EQ(CurrencyV2Controller::Coins(), 75);
+
+    Play("clock 43201\nwait 1.5");
+    EXPECT_FALSE(Page().VideoButton().IsCoolingDown());
+    EXPECT_FALSE(IsShown("video/timer"));
+    Play("tap video/coins\nwait 0.3");
+    EXPECT_EQ(CurrencyV2Controller::Coins(), 100);
 }
 
 TEST_F(PowerupsPageTest, ThePageSlidesInFromItsTabAndOutTheSameWayByTheTabOrTheCloseButton) {
