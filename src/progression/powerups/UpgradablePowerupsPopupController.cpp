@@ -138,7 +138,8 @@ void UpgradablePowerupsPopupController::OnCoinsChanged(int coins) {
     for (const Ref<UpgradablePowerupView>& view : _powerups) {
         view->RefreshUpgradeButton();
     }
-    if (_coinsDaily->Object().IsActiveSelf()) {
+    // Its amount follows the cheapest upgrade; a hidden page refreshes it as it opens.
+    if (IsShown() && _coinsDaily->Object().IsActiveSelf()) {
         _coinsDaily->Show();
     }
 }
