@@ -134,6 +134,14 @@ TEST_F(PowerupsPageTest, ThePageSlidesInFromItsTabAndOutTheSameWayByTheTabOrTheC
     }
 }
 
+TEST_F(PowerupsPageTest, LeftForAScreenThatNeverComesThePageGivesTheHomeBack) {
+    OpenPage(60);
+    Page().CALLBACK_BUTTON_Close(-1);
+    Play("wait 0.5");
+    EXPECT_FALSE(SheetX());
+    EXPECT_EQ(Play("state")["state"], "Home");
+}
+
 TEST_F(PowerupsPageTest, ReopenedWhileItSlidesOutThePageStays) {
     OpenPage(60);
     Play("tap footer/Play\nwait 0.2\ntap footer/Powerups\nwait 0.6");

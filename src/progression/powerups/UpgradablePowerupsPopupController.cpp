@@ -100,7 +100,13 @@ void UpgradablePowerupsPopupController::PopVideoButton() {
 
 void UpgradablePowerupsPopupController::CALLBACK_BUTTON_Close(int dir) {
     Tween::Scale(_rvButton->Object(), 0, FooterLayout::FADE_SECONDS);
-    SlideOut(dir);
+    // The screen that opens next sets the state; should none have, the home is in front again.
+    SlideOut(dir, [] {
+        GameStateController& states = *GameStateController::Instance();
+        if (states.CurrentState() == GameState::UpgradablePowerupsPopup) {
+            states.SetCurrentState(GameState::Home);
+        }
+    });
 }
 
 void UpgradablePowerupsPopupController::Hide() {
