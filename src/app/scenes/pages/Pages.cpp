@@ -2,6 +2,9 @@
 
 namespace game {
 
-void AddHomeFeatures(HomePlaces& /*places*/) {}
+void AddHomeFeatures(HomePlaces& places) {
+    AddPowerups(places);
+    AddFastLoadingScreen(places);
+}
 
 } // namespace game
