@@ -23,7 +23,6 @@ using enum PowerUpType;
 
 constexpr std::array DISPLAY_ORDER{Magnet, Shrink, Speed, Bigger, MoreTime};
 constexpr float ROW_WIDTH = 508;
-constexpr float BANNER_ROOM = 64;
 constexpr float VIDEO_POP_DELAY = 0.5f;
 
 } // namespace
@@ -45,8 +44,7 @@ std::vector<PowerUpType> UpgradablePowerupsPopupController::ShownOrder() {
 void UpgradablePowerupsPopupController::BuildBody(ui::Rect& body) {
     Instance = this;
     _coins = theme::AddCounter(HeaderLeft(), "coins", theme::CoinIcon()).Wide(116).At(ui::LEFT);
-    // The footer stands on the banner's room, above the body's end: the last of the list scrolls clear of it.
-    _scroll = theme::AddScroll(body, "rows", ui::VERTICAL, 12, {16, 8, 16, BANNER_ROOM});
+    _scroll = theme::AddScroll(body, "rows", ui::VERTICAL, 12, {16, 8, 16, 8});
     for (std::size_t i = 0; i < DISPLAY_ORDER.size(); ++i) {
         _powerups.push_back(_scroll->GetContent()
                                 .Object()
