@@ -1,10 +1,13 @@
 #include "app/Ports.h"
 
+#include "app/HomePorts.h"
+
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
 #include "foundation/sound/SoundManager.h"
 #include "host/ports/PhrasePort.h"
+#include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
 #include "match/flow/hud/HudPorts.h"
@@ -47,6 +50,8 @@ void ConnectPorts(engine::Owner owner) {
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
+    ConnectHomePorts();
+    FastLoadingPort::Connect<FastLoadingScreens>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

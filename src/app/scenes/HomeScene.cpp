@@ -65,12 +65,13 @@ void AddPromotionSquare(SceneObject& parent) {
 }
 
 /// Between the top bar and the diorama, which stays in the middle however tall the screen is.
-void AddTitle(SceneObject& canvas, HomeManager& home) {
+void AddTitle(SceneObject& canvas, HomeManager& home, bool footer) {
     ui::Rect& sky = theme::AddRect(canvas, "sky");
     sky.SetAnchors({0, 0.5f}, {1, 1});
     sky.SetInsets({0, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR, 0, 256});
     auto& title = sky.Object().AddChild<HomeTitle>("logo");
-    title.Object().SetLocalScale(home.IsClassic() ? 0.72f : 0.86f);
+    // The classic home keeps room on either side for its columns of side buttons.
+    title.Object().SetLocalScale(home.IsClassic() ? 0.62f : footer ? 0.78f : 0.86f);
     home.HomeUIDisplayed.Connect(&title, &HomeTitle::SetVisible);
 }
 
@@ -89,7 +90,7 @@ void AddClassicWidgets(SceneObject& canvas, HomeManager::EditorReferences& refer
 }
 
 /// The footer of the second home, over the pages that its tabs open, and the navigation that opens them.
-Ref<FooterController> AddFooter(SceneObject& root, HomeManager& home) {
+Ref<FooterController> AddFooter(SceneObject& root, SceneObject& homeCanvas, HomeManager& home) {
     SceneObject& canvas = theme::AddCanvas(root, "footerCanvas", FooterLayout::FOOTER_ORDER);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     auto& footer = aboveBanner.AddChild<FooterController>("footer");
@@ -97,6 +98,9 @@ Ref<FooterController> AddFooter(SceneObject& root, HomeManager& home) {
     FooterButton& stickers = footer.Button(FooterButtonType::Stickers);
     stickers.Object().Add<StickerCollectionsFooterButton>(stickers);
     root.AddChild<HomeNavigationManager>("navigation", footer);
+    // Behind a page the title and Play would only cost drawing.
+    std::vector<Ref<SceneObject>> homeOnly{homeCanvas.FindChild("sky"), home.references.play->Object()};
+    root.AddChild<ShowInHome>("showInHome", std::move(homeOnly));
     return footer;
 }
 
@@ -113,7 +117,7 @@ void AddFeatures(SceneObject& root, SceneObject& canvas, HomeManager& home) {
     if (home.IsClassic()) {
         AddSideColumns(places);
     } else {
-        places.footer = AddFooter(root, home);
+        places.footer = AddFooter(root, canvas, home);
     }
     AddHomeFeatures(places);
 }
@@ -125,17 +129,17 @@ void BuildHome(Scene& scene, HomeVariant variant) {
         return;
     }
     AddServices(root);
-    root.AddChild<HomeStage>("Stage");
+    const bool footer = variant == HomeVariant::V2 && FooterController::AnyTabHasAppeared();
+    root.AddChild<HomeStage>("Stage", footer ? HomeStage::LIFT_OVER_FOOTER : HomeStage::LIFT);
     root.AddChild<HomeMaps>("Maps");
     auto& home = root.AddChild<HomeManager>("HomeManager", variant);
     home.references.hole = root.AddChild<HomeHole>("Hole");
 
     SceneObject& canvas = theme::AddCanvas(root, "home");
     canvas.Add<MainMenuV2CanvasSizeFitter>();
-    AddTitle(canvas, home);
+    AddTitle(canvas, home, footer);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     AddPromotionSquare(aboveBanner);
-    const bool footer = variant == HomeVariant::V2 && FooterController::AnyTabHasAppeared();
     home.references.play =
         aboveBanner.AddChild<HomePlay>("playPanel", variant)
             .At(ui::BOTTOM, {0, footer ? FooterLayout::HEIGHT + ABOVE_FOOTER : BOTTOM_BAR});

@@ -21,8 +21,6 @@ constexpr float SWAY_DEGREES = 14;
 constexpr float SWAY_SECONDS = 9;
 /// World units across the 540 of a canvas, at the hole.
 constexpr float STAGE_WIDTH = 33.5f;
-/// How far above the screen's middle the hole lies, in canvas units.
-constexpr float STAGE_LIFT = 20;
 /// How far the diorama reaches above and below the hole, in canvas units, with the sway's widest turn.
 constexpr float STAGE_TOP = 290;
 constexpr float STAGE_BOTTOM = 185;
@@ -114,7 +112,7 @@ void HomeStage::FitToScreen() {
     const Vec2 reference = ui::Canvas::DEFAULT_REFERENCE_SIZE;
     const float canvasHeight = std::max(reference.y, reference.x / Screen::Aspect());
     // Shrunk about its top until its base clears what stands below it.
-    const float top = canvasHeight / 2 + STAGE_LIFT + STAGE_TOP;
+    const float top = canvasHeight / 2 + _lift + STAGE_TOP;
     const float below =
         _clearOf
             ? _clearOf->ScreenArea().max.y / static_cast<float>(Screen::Height()) * canvasHeight + CLEARANCE

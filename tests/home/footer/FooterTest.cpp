@@ -65,6 +65,20 @@ TEST_F(FooterTest, ChangingTabsClosesThePageTowardsTheNewTabThenOpensTheNewOne) 
     }
 }
 
+TEST_F(FooterTest, PlayPressedAgainPlaysOnlyOnTheReworkedMainScreen) {
+    int plays = 0;
+    footer->_playAction = [&] { ++plays; };
+    Press(Type::Play);
+    EXPECT_EQ(plays, 0);
+    World::Find<ABTestLoader>()->rebornMainScreenConfig.Version = 2;
+    Press(Type::Play);
+    EXPECT_EQ(plays, 1);
+    // Not when the Play tab is chosen by a change from another tab.
+    Press(Type::Worlds);
+    Press(Type::Play);
+    EXPECT_EQ(plays, 1);
+}
+
 TEST_F(FooterTest, APressDuringAChangeIsIgnored) {
     Tap("footer/Worlds");
     EXPECT_TRUE(footer->IsNavigating);

@@ -3,6 +3,8 @@
 namespace game {
 
 void AddHomeFeatures(HomePlaces& places) {
+    AddPowerups(places);
+    AddFastLoadingScreen(places);
     AddStarRoad(places);
 }
 

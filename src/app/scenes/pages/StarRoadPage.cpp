@@ -2,36 +2,14 @@
 #include "engine/scene/SceneObject.h"
 #include "home/HomeManager.h"
 #include "home/play/HomePlay.h"
-#include "home/ports/HomeNavigationPort.h"
 #include "home/stage/HomeStage.h"
-#include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
 
 namespace game {
-namespace {
 
-/// The home's navigation opens the road by itself once a step was reached, and otherwise refreshes its
-/// button.
-class StarRoadNavigation final : public HomeNavigationPort {
-public:
-    bool StarRoadNeedsShowing() const override {
-        return CrownsController::Instance && CrownsController::Instance->NeedToBeShown();
-    }
-    void ShowStarRoad() override {
-        if (StarRoadScreenController::Instance) {
-            StarRoadScreenController::Instance->Show(true);
-        }
-    }
-    void RefreshStarRoadButton() override {
-        if (StarRoadHomeButtonController::Instance) {
-            StarRoadHomeButtonController::Instance->Refresh();
-        }
-    }
-};
-
-} // namespace
-
+/// The road over the whole home, and its button between the diorama and Play, which the diorama keeps clear
+/// of.
 void AddStarRoad(HomePlaces& places) {
     places.root.AddChild<StarRoadScreenController>("starRoadScreen");
     if (engine::ui::Rect* slot = places.home.references.play->RoadSlot()) {
@@ -40,7 +18,6 @@ void AddStarRoad(HomePlaces& places) {
             stage->KeepClearOf(*slot);
         }
     }
-    HomeNavigationPort::Connect<StarRoadNavigation>();
 }
 
 } // namespace game

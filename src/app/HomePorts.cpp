@@ -1,0 +1,46 @@
+#include "app/HomePorts.h"
+
+#include "home/HomeManager.h"
+#include "home/footer/FooterController.h"
+#include "home/ports/HomeNavigationPort.h"
+#include "home/ports/PlayPorts.h"
+#include "progression/star_road/CrownsController.h"
+#include "progression/star_road/StarRoadHomeButtonController.h"
+#include "progression/star_road/StarRoadScreenController.h"
+
+namespace game {
+namespace {
+
+/// The second home has a footer once any of its tabs has come.
+class Footer : public FooterPort {
+    bool HasPlayTab() const override {
+        return HomeManager::Instance && !HomeManager::Instance->IsClassic() &&
+               FooterController::AnyTabHasAppeared();
+    }
+};
+
+/// What the navigation may open by itself, feature by feature.
+class Navigation : public HomeNavigationPort {
+    bool StarRoadNeedsShowing() const override {
+        return CrownsController::Instance && CrownsController::Instance->NeedToBeShown();
+    }
+    void ShowStarRoad() override {
+        if (StarRoadScreenController::Instance) {
+            StarRoadScreenController::Instance->Show(true);
+        }
+    }
+    void RefreshStarRoadButton() override {
+        if (StarRoadHomeButtonController::Instance) {
+            StarRoadHomeButtonController::Instance->Refresh();
+        }
+    }
+};
+
+} // namespace
+
+void ConnectHomePorts() {
+    FooterPort::Connect<Footer>();
+    HomeNavigationPort::Connect<Navigation>();
+}
+
+} // namespace game
