@@ -1,5 +1,6 @@
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "play/PlayTest.h"
+#include "progression/characters/CharactersController.h"
 #include "progression/star_road/CrownsController.h"
 
 using namespace game;
@@ -92,6 +93,17 @@ TEST_F(StarRoad, AfterARestartInTheMiddleOfTheRoadItPaysTheRestOnce) {
     Quit();
     Play("until Home\nwait 1");
     EXPECT_EQ(State(), "Home");
+}
+
+TEST_F(StarRoad, ARoadCharacterCanBeUnlockedEarlyForAVideo) {
+    Play(fmt::format(
+        "games 3\nset {} 1000\nset Kavrin.Opti.StarRoad.LastStep 6\nset Kavrin.Opti.StarRoad.LastCrown 1000\n"
+        "until Home\ntap starRoad\nwait 1\ntap step6/card/unlock\nwait 0.5",
+        CrownsController::CROWN_KEY));
+    EXPECT_TRUE(CharactersController::IsCharacterUnlocked("sandworm"));
+    EXPECT_EQ(Pref("CHARACTER_PURCHASED_sandworm"), 1);
+    EXPECT_EQ(TakeEvents("video", "skin_mfzs").size(), 1u);
+    EXPECT_FALSE(IsShown("step6/card/unlock"));
 }
 
 TEST_F(StarRoad, ARoadOfOneStepIsPaidAndThenShownComplete) {
