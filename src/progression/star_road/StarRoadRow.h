@@ -33,7 +33,7 @@ protected:
 
     virtual void BuildCard(engine::ui::Rect& card) = 0;
     virtual void ShowPrize() = 0;
-    /// Drawn as passed; `paid` when this very showing paid it.
+    /// Drawn as passed, and paid before.
     virtual void ShowPassed() {}
     /// The balloon has arrived: pay the prize if it is still due.
     virtual void OnReached() = 0;
