@@ -2,7 +2,11 @@
 
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
+#include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "progression/star_road/CrownsController.h"
+#include "progression/star_road/StarRoadHomeButtonController.h"
+#include "progression/star_road/StarRoadScreenController.h"
 
 namespace game {
 namespace {
@@ -15,10 +19,28 @@ class Footer : public FooterPort {
     }
 };
 
+/// What the navigation may open by itself, feature by feature.
+class Navigation : public HomeNavigationPort {
+    bool StarRoadNeedsShowing() const override {
+        return CrownsController::Instance && CrownsController::Instance->NeedToBeShown();
+    }
+    void ShowStarRoad() override {
+        if (StarRoadScreenController::Instance) {
+            StarRoadScreenController::Instance->Show(true);
+        }
+    }
+    void RefreshStarRoadButton() override {
+        if (StarRoadHomeButtonController::Instance) {
+            StarRoadHomeButtonController::Instance->Refresh();
+        }
+    }
+};
+
 } // namespace
 
 void ConnectHomePorts() {
     FooterPort::Connect<Footer>();
+    HomeNavigationPort::Connect<Navigation>();
 }
 
 } // namespace game

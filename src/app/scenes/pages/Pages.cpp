@@ -5,6 +5,7 @@ namespace game {
 void AddHomeFeatures(HomePlaces& places) {
     AddPowerups(places);
     AddFastLoadingScreen(places);
+    AddStarRoad(places);
 }
 
 } // namespace game

@@ -9,5 +9,6 @@ void AddHomeFeatures(HomePlaces& places);
 
 void AddPowerups(HomePlaces& places);
 void AddFastLoadingScreen(HomePlaces& places);
+void AddStarRoad(HomePlaces& places);
 
 } // namespace game
