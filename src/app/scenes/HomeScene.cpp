@@ -1,5 +1,8 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/scenes/HomePages.h"
+#include "app/scenes/pages/Pages.h"
+
 #include "engine/scene/World.h"
 #include "foundation/boot/PreloadCheck.h"
 #include "foundation/features/ABFeatureManager.h"
@@ -101,6 +104,8 @@ void BuildHome(Scene& scene, HomeVariant variant) {
         AddClassicWidgets(canvas, home.references);
     }
     AddSettings(canvas, home);
+    HomePlaces places{.root = root, .home = home, .canvas = canvas};
+    AddCharacters(places);
     canvas.AddChild<HomeLoadingPanel>("loading");
     root.AddChild<SavesNoticePopup>("savesNotice");
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+struct HomePlaces;
+
+void AddCharacters(HomePlaces& places);
+
+} // namespace game
