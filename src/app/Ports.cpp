@@ -1,5 +1,7 @@
 #include "app/Ports.h"
 
+#include "app/HomePorts.h"
+
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
@@ -47,6 +49,7 @@ void ConnectPorts(engine::Owner owner) {
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
+    ConnectHomePorts();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

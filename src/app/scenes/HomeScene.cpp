@@ -13,6 +13,10 @@
 #include "home/HomeManager.h"
 #include "home/HomeMaps.h"
 #include "home/HomeTitle.h"
+#include "home/footer/FooterController.h"
+#include "home/footer/FooterLayout.h"
+#include "home/footer/HomeNavigationManager.h"
+#include "home/footer/HomeTabs.h"
 #include "home/modes/HomeModes.h"
 #include "home/play/HomePlay.h"
 #include "home/rank/HomeLevel.h"
@@ -38,6 +42,9 @@ namespace {
 /// and a margin.
 constexpr float TOP_BAR = 72;
 constexpr float BOTTOM_BAR = 84;
+/// Play stands this far above the footer.
+constexpr float ABOVE_FOOTER = 16;
+constexpr float SIDE_MARGIN = 12;
 /// The classic home has its rank bar under the currencies.
 constexpr float RANK_ROW = 64;
 
@@ -58,12 +65,12 @@ void AddPromotionSquare(SceneObject& parent) {
 }
 
 /// Between the top bar and the diorama, which stays in the middle however tall the screen is.
-void AddTitle(SceneObject& canvas, HomeManager& home) {
+void AddTitle(SceneObject& canvas, HomeManager& home, bool footer) {
     ui::Rect& sky = theme::AddRect(canvas, "sky");
     sky.SetAnchors({0, 0.5f}, {1, 1});
     sky.SetInsets({0, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR, 0, 256});
     auto& title = sky.Object().AddChild<HomeTitle>("logo");
-    title.Object().SetLocalScale(home.IsClassic() ? 0.72f : 0.86f);
+    title.Object().SetLocalScale(home.IsClassic() ? 0.72f : footer ? 0.78f : 0.86f);
     home.HomeUIDisplayed.Connect(&title, &HomeTitle::SetVisible);
 }
 
@@ -81,6 +88,39 @@ void AddClassicWidgets(SceneObject& canvas, HomeManager::EditorReferences& refer
     references.level = canvas.AddChild<HomeLevel>("rank");
 }
 
+/// The footer of the second home, over the pages that its tabs open, and the navigation that opens them.
+Ref<FooterController> AddFooter(SceneObject& root, SceneObject& homeCanvas, HomeManager& home) {
+    SceneObject& canvas = theme::AddCanvas(root, "footerCanvas", FooterLayout::FOOTER_ORDER);
+    SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
+    auto& footer = aboveBanner.AddChild<FooterController>("footer");
+    footer.Object().Add<PlayFooterButton>(footer, *home.references.play);
+    FooterButton& stickers = footer.Button(FooterButtonType::Stickers);
+    stickers.Object().Add<StickerCollectionsFooterButton>(stickers);
+    root.AddChild<HomeNavigationManager>("navigation", footer);
+    // Behind a page the title and Play would only cost drawing.
+    std::vector<Ref<SceneObject>> homeOnly{homeCanvas.FindChild("sky"), home.references.play->Object()};
+    root.AddChild<ShowInHome>("showInHome", std::move(homeOnly));
+    return footer;
+}
+
+/// Side buttons line up under the classic home's rank bar.
+void AddSideColumns(HomePlaces& places) {
+    const float top = -(TOP_BAR + RANK_ROW + 8);
+    places.sideLeft = theme::AddColumn(places.canvas, "sideLeft", 12).At(ui::TOP_LEFT, {SIDE_MARGIN, top});
+    places.sideRight =
+        theme::AddColumn(places.canvas, "sideRight", 12).At(ui::TOP_RIGHT, {-SIDE_MARGIN, top});
+}
+
+void AddFeatures(SceneObject& root, SceneObject& canvas, HomeManager& home) {
+    HomePlaces places{root, home, canvas, {}, {}, {}};
+    if (home.IsClassic()) {
+        AddSideColumns(places);
+    } else {
+        places.footer = AddFooter(root, canvas, home);
+    }
+    AddHomeFeatures(places);
+}
+
 void BuildHome(Scene& scene, HomeVariant variant) {
     SceneObject& root = scene.Root();
     root.AddChild<PreloadCheck>("PreloadCheck");
@@ -88,24 +128,25 @@ void BuildHome(Scene& scene, HomeVariant variant) {
         return;
     }
     AddServices(root);
-    root.AddChild<HomeStage>("Stage");
+    const bool footer = variant == HomeVariant::V2 && FooterController::AnyTabHasAppeared();
+    root.AddChild<HomeStage>("Stage", footer ? HomeStage::LIFT_OVER_FOOTER : HomeStage::LIFT);
     root.AddChild<HomeMaps>("Maps");
     auto& home = root.AddChild<HomeManager>("HomeManager", variant);
     home.references.hole = root.AddChild<HomeHole>("Hole");
 
     SceneObject& canvas = theme::AddCanvas(root, "home");
     canvas.Add<MainMenuV2CanvasSizeFitter>();
-    AddTitle(canvas, home);
+    AddTitle(canvas, home, footer);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     AddPromotionSquare(aboveBanner);
     home.references.play =
-        aboveBanner.AddChild<HomePlay>("playPanel", variant).At(ui::BOTTOM, {0, BOTTOM_BAR});
+        aboveBanner.AddChild<HomePlay>("playPanel", variant)
+            .At(ui::BOTTOM, {0, footer ? FooterLayout::HEIGHT + ABOVE_FOOTER : BOTTOM_BAR});
     if (home.IsClassic()) {
         AddClassicWidgets(canvas, home.references);
     }
     AddSettings(canvas, home);
-    HomePlaces places{.root = root, .home = home, .canvas = canvas};
-    AddCharacters(places);
+    AddFeatures(root, canvas, home);
     canvas.AddChild<HomeLoadingPanel>("loading");
     root.AddChild<SavesNoticePopup>("savesNotice");
 }

@@ -43,7 +43,8 @@ void NotificationListener::Unsubscribe(std::string_view id, engine::Owner owner)
         return;
     }
     Subscriptions& list = entry->second;
-    const auto last = std::find_if(list.rbegin(), list.rend(), [owner](const auto& s) { return s->owner == owner; });
+    const auto last =
+        std::find_if(list.rbegin(), list.rend(), [owner](const auto& s) { return s->owner == owner; });
     if (last != list.rend()) {
         (*last)->owner = {};
         list.erase(std::next(last).base());
@@ -69,7 +70,8 @@ int NotificationListener::CountOf(std::string_view id) {
     if (entry == table->end()) {
         return 0;
     }
-    return static_cast<int>(std::ranges::count_if(entry->second, [](const auto& s) { return s->owner.IsAlive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(entry->second, [](const auto& s) { return s->owner.IsAlive(); }));
 }
 
 } // namespace game

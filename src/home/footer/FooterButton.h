@@ -1,34 +1,34 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/footer/FooterButtonType.h"
 
 #include <array>
 #include <functional>
-#include <memory>
 
 namespace game {
 
 class FooterController;
-class FooterButtonStyle;
 
 namespace theme {
-class Button;
+class Badge;
 } // namespace theme
+class FooterButtonStyle;
 
 /// One tab of the footer: an icon that grows when chosen, a title that shows when it is not, a badge that
 /// wiggles, and a lock until its feature has come. The page behind it comes through its two actions.
-class FooterButton : public engine::ui::Placeable<FooterButton> {
+class FooterButton : public engine::ui::Placeable<FooterButton, engine::ui::Button> {
 public:
     using Action = std::function<void(int dir)>;
 
     /// Which look the tab wears: the plain main screen, or a tab or the Play tab of the reworked one.
     enum StyleIndex { PLAIN, REBORN, REBORN_PLAY, STYLE_COUNT };
 
-    explicit FooterButton(engine::Sprite icon, std::string title);
-    ~FooterButton() override;
+    FooterButton(engine::Sprite icon, std::string title)
+        : _iconSprite(std::move(icon)), _titleText(std::move(title)) {}
 
     void Initialize(FooterController& core, FooterButtonType type);
     void ApplyButtonStyle();
@@ -56,22 +56,27 @@ public:
 
 private:
     void Build() override;
+    void OnClicked() override { CALLBACK_BUTTON_OnButtonPressed(); }
+    void BuildStyles();
     void BadgeAnim();
 
     engine::Sprite _iconSprite;
     std::string _titleText;
     engine::Ref<FooterController> _core;
     FooterButtonType _type = FooterButtonType::Play;
-    std::array<std::unique_ptr<FooterButtonStyle>, STYLE_COUNT> _buttonStyles;
-    FooterButtonStyle* _currentStyle = nullptr;
+    std::array<engine::Ref<FooterButtonStyle>, STYLE_COUNT> _buttonStyles;
+    engine::Ref<FooterButtonStyle> _currentStyle;
     Action _navigationAction;
     Action _unselectAction;
-    engine::Ref<theme::Button> _face;
+    engine::Ref<engine::ui::Rect> _iconRoot;
     engine::Ref<engine::ui::Image> _icon;
     engine::Ref<engine::ui::Label> _title;
     engine::Ref<engine::ui::Label> _titlePlay;
-    engine::Ref<engine::ui::Image> _notificationBadge;
+    engine::Ref<engine::SceneObject> _badgeSlot;
+    engine::Ref<theme::Badge> _notificationBadge;
     engine::Ref<engine::ui::Image> _lockIcon;
+    /// Dimmed by the lock.
+    std::vector<engine::Ref<engine::ui::Graphic>> _lockableElements;
     bool _isLocked = false;
     engine::Tween _badgeSpin;
     engine::Tween _badgePunch;

@@ -19,8 +19,6 @@ public:
 
     static inline engine::Ref<FooterController> Instance;
 
-    FooterController();
-
     FooterButton& Button(FooterButtonType type) const { return *_buttons.at(static_cast<int>(type)); }
 
     /// A change by a press or by another feature: it sets the navigating flags while it runs.
@@ -28,9 +26,11 @@ public:
     /// A forced change, without the flags.
     void SelectInstant(FooterButtonType type);
     /// `input` runs as the change starts, `callback` once it is over.
-    void Select(FooterButtonType type, std::function<void()> input, std::function<void()> callback, bool isForce,
-                bool isFooter);
+    void Select(FooterButtonType type, std::function<void()> input, std::function<void()> callback,
+                bool isForce, bool isFooter);
     void CheckActive();
+    /// Whether any tab's feature has come: until then the footer hides.
+    static bool AnyTabHasAppeared();
     void SetAnchorPos(FooterButtonType type);
 
     FooterButtonType CurrentButtonSelect = DEFAULT_BUTTON_SELECT_INDEX;
@@ -43,7 +43,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
-    bool NoTabHasAppeared() const;
 
     std::array<engine::Ref<FooterButton>, FOOTER_BUTTON_COUNT> _buttons;
     engine::Ref<engine::ui::Rect> _row;

@@ -21,8 +21,6 @@ constexpr float SWAY_DEGREES = 14;
 constexpr float SWAY_SECONDS = 9;
 /// World units across the 540 of a canvas, at the hole.
 constexpr float STAGE_WIDTH = 33.5f;
-/// How far above the screen's middle the hole lies, in canvas units.
-constexpr float STAGE_LIFT = 20;
 
 /// Left alone, the home's quickest motion, the rim of the swaying diorama, moves about a pixel a frame at
 /// this rate in a window of 540 x 960.
@@ -111,7 +109,7 @@ void HomeStage::FitToScreen() {
     const float canvasHeight = std::max(reference.y, reference.x / Screen::Aspect());
     const float halfHeight = STAGE_WIDTH / reference.x * canvasHeight / 2;
     _camera->lens.fieldOfView = 2 * glm::degrees(std::atan(halfHeight / CAMERA_DISTANCE));
-    _camera->lens.shift.y = STAGE_LIFT / canvasHeight;
+    _camera->lens.shift.y = _lift / canvasHeight;
 }
 
 } // namespace game

@@ -10,6 +10,13 @@ namespace game {
 
 /// The sky around the diorama, and the camera that drifts about it.
 class HomeStage : public engine::Component {
+public:
+    /// How far above the screen's middle the hole lies, in canvas units: more over a footer.
+    static constexpr float LIFT = 20;
+    static constexpr float LIFT_OVER_FOOTER = 44;
+
+    explicit HomeStage(float lift = LIFT) : _lift(lift) {}
+
 private:
     void Build() override;
     void OnEnable() override;
@@ -19,6 +26,7 @@ private:
     void AddCamera(engine::SceneObject& rig);
     void FitToScreen();
 
+    float _lift;
     engine::Ref<engine::Camera> _camera;
 };
 

@@ -1,5 +1,5 @@
-#include "app/scenes/HomePages.h"
 #include "app/scenes/pages/Pages.h"
+
 #include "home/footer/FooterController.h"
 #include "progression/characters/CharactersUnlockingFooterButton.h"
 #include "progression/characters/CharactersV2ScreenController.h"

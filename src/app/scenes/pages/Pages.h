@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/scenes/HomePages.h"
+
 namespace game {
 
-struct HomePlaces;
+/// Adds every feature's page, tab and home buttons.
+void AddHomeFeatures(HomePlaces& places);
 
 void AddCharacters(HomePlaces& places);
 

@@ -1,0 +1,9 @@
+#include "app/scenes/pages/Pages.h"
+
+namespace game {
+
+void AddHomeFeatures(HomePlaces& places) {
+    AddCharacters(places);
+}
+
+} // namespace game
