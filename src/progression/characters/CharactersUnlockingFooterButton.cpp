@@ -28,12 +28,14 @@ bool IsStarRoadLive() {
 /// The look that the tab wears: the star road's character, else the rank road's skin.
 Sprite SelectedIcon() {
     if (IsStarRoadLive()) {
-        return CharactersController::Instance ? CharactersController::Instance->GetCurrentSelectedCharacter().skinIcon
-                                              : Sprite();
+        return CharactersController::Instance
+                   ? CharactersController::Instance->GetCurrentSelectedCharacter().skinIcon
+                   : Sprite();
     }
-    const SkinParameters* skin = SkinManager::Instance && App::Instance
-                                     ? SkinManager::Instance->GetSkinWithIndex(App::Instance->currentSkinIndex)
-                                     : nullptr;
+    const SkinParameters* skin =
+        SkinManager::Instance && App::Instance
+            ? SkinManager::Instance->GetSkinWithIndex(App::Instance->currentSkinIndex)
+            : nullptr;
     return skin ? skin->skinIcon : Sprite();
 }
 
@@ -55,7 +57,8 @@ void CharactersUnlockingFooterButton::OnCreate() {
 
 void CharactersUnlockingFooterButton::OnEnable() {
     NotificationListener::Subscribe(badge::XP_CHANGED, this, [this](bool b) { UpdateProgress(b); });
-    NotificationListener::Subscribe(badge::CHARACTER_SELECTED, this, [this](bool b) { CharacterSelected(b); });
+    NotificationListener::Subscribe(badge::CHARACTER_SELECTED, this,
+                                    [this](bool b) { CharacterSelected(b); });
 }
 
 void CharactersUnlockingFooterButton::OnDisable() {

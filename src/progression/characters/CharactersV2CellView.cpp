@@ -84,7 +84,8 @@ void CharactersV2CellView::SetData(CharactersV2Data data, CharacterCategory cate
     ShowLook(character, unlocked);
     _adButton->SetVisible(category != CharacterCategory::Common && !character.storeID.empty() && !unlocked);
     ShowSelection(IsSelected() && !isReloading);
-    if (IsSelected() && (isReloading || character.id == *CharactersV2ScreenController::justUnlockedCharacter)) {
+    if (IsSelected() &&
+        (isReloading || character.id == *CharactersV2ScreenController::justUnlockedCharacter)) {
         PlayJustUnlocked(isReloading);
     }
     if (unlocked) {
@@ -173,8 +174,9 @@ void CharactersV2CellView::CALLBACK_BUTTON_Select() {
         NotificationListener::Raise(badge::CHARACTER_SELECTED, true);
         return;
     }
-    const bool short_of_coins = _category == CharacterCategory::Common &&
-                                CurrencyV2Controller::Coins() < CharactersV2ScreenController::GetNextRandomUnlockCost();
+    const bool short_of_coins =
+        _category == CharacterCategory::Common &&
+        CurrencyV2Controller::Coins() < CharactersV2ScreenController::GetNextRandomUnlockCost();
     ShowToast(short_of_coins ? "你需要更多金币解锁!" : "请购买解锁!");
 }
 
@@ -203,8 +205,9 @@ void CharactersV2CellLine::Build() {
     Placeable::Build();
     ui::Stack& row = theme::AddRow(*this, "cells", 8);
     for (int k = 0; k < CELLS; ++k) {
-        _cells[k] = row.Object().AddChild<CharactersV2CellView>("slot", *_screen).Sized(CharactersV2CellView::SIZE.x,
-                                                                                         CharactersV2CellView::SIZE.y);
+        _cells[k] = row.Object()
+                        .AddChild<CharactersV2CellView>("slot", *_screen)
+                        .Sized(CharactersV2CellView::SIZE.x, CharactersV2CellView::SIZE.y);
     }
 }
 

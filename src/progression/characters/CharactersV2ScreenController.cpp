@@ -4,12 +4,13 @@
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/notifications/NotificationListener.h"
+#include "foundation/ports/StorePort.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/footer/FooterController.h"
-#include "home/windows/WindowsController.h"
 #include "platform_bridge/SDKManager.h"
+#include "platform_bridge/ads/BannerContentFitter.h"
 #include "progression/characters/CharactersController.h"
 #include "ui_toolkit/ToastController.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -57,11 +58,15 @@ void CharactersV2ScreenController::BuildBody(ui::Rect& body) {
     Instance = this;
     _coins = theme::AddCounter(HeaderLeft(), "coins", theme::CoinIcon());
     CurrencyV2Controller::OnCoinsBalanceChanged.Connect(this, [this](int coins) { _coins->SetValue(coins); });
-    BuildTabs(body);
-    ui::Rect& grids = theme::AddRect(body, "grids").Fill({MARGIN, TABS_HEIGHT + 2 * MARGIN, MARGIN, KNOB_HEIGHT});
+    // The footer stands on the banner ad while one shows, and so does what is above it.
+    ui::Rect& content = body.Object().AddChild<BannerContentFitter>("aboveBanner", true).GetRect();
+    BuildTabs(content);
+    ui::Rect& grids =
+        theme::AddRect(content, "grids").Fill({MARGIN, TABS_HEIGHT + 2 * MARGIN, MARGIN, KNOB_HEIGHT});
     _commonCharactersScroll = grids.Object().AddChild<CharactersV2ScrollView>("common", *this, Common).Fill();
-    _starRoadCaractersScroll = grids.Object().AddChild<CharactersV2ScrollView>("starRoad", *this, StarRoad).Fill();
-    BuildKnob(body);
+    _starRoadCaractersScroll =
+        grids.Object().AddChild<CharactersV2ScrollView>("starRoad", *this, StarRoad).Fill();
+    BuildKnob(content);
 }
 
 void CharactersV2ScreenController::BuildTabs(ui::Rect& body) {
@@ -107,9 +112,9 @@ void CharactersV2ScreenController::Show(int /*targetIndex*/, int dir) {
     _crossPromotion.Stop();
     _crossPromotion = StartRoutine(HideCrossPromotion());
     const CharactersController* characters = Characters();
-    SelectCategory(characters ? CharactersController::GetCharacterCategory(
-                                    characters->GetCurrentSelectedCharacter().id)
-                              : Common);
+    SelectCategory(
+        characters ? CharactersController::GetCharacterCategory(characters->GetCurrentSelectedCharacter().id)
+                   : Common);
     UpdateTabs();
 }
 
@@ -220,7 +225,7 @@ void CharactersV2ScreenController::CALLBACK_BUTTON_UnlockRandomCharacter() {
         return;
     }
     if (CurrencyV2Controller::Coins() < GetNextRandomUnlockCost()) {
-        WindowsController::OpenStore(GameState::CharactersPopup);
+        StorePort::Get().OpenStore(GameState::CharactersPopup, nullptr);
         ShowButtons(true);
         return;
     }

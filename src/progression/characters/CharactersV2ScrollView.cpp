@@ -16,12 +16,15 @@ constexpr float SCROLL_CELL_OFFSET = -0.5f;
 
 } // namespace
 
-CharactersV2ScrollView::CharactersV2ScrollView(CharactersV2ScreenController& screen, CharacterCategory category)
+CharactersV2ScrollView::CharactersV2ScrollView(CharactersV2ScreenController& screen,
+                                               CharacterCategory category)
     : _screen(screen), _category(category) {}
 
 void CharactersV2ScrollView::Build() {
     Placeable::Build();
-    _list = Object().AddChild<ui::RecyclingList>("list", ui::VERTICAL, ROW_SPACING, ui::Insets{0, 8, 0, 16}).Fill();
+    _list = Object()
+                .AddChild<ui::RecyclingList>("list", ui::VERTICAL, ROW_SPACING, ui::Insets{0, 8, 0, 16})
+                .Fill();
     _list->SetSource(this, {.count = [this] { return RowCount(); },
                             .size = [](int) { return CharactersV2CellLine::Size; },
                             .create = [this](SceneObject& parent, int) -> SceneObject& {
@@ -42,7 +45,8 @@ int CharactersV2ScrollView::RowCount() const {
 void CharactersV2ScrollView::Show() {
     _data.clear();
     if (CharactersController::Instance) {
-        for (const SkinParameters* character : CharactersController::Instance->GetCharactersByCategory(_category)) {
+        for (const SkinParameters* character :
+             CharactersController::Instance->GetCharactersByCategory(_category)) {
             _data.push_back({character});
         }
     }
@@ -61,7 +65,8 @@ void CharactersV2ScrollView::Clear() {
     _list->Reload();
 }
 
-void CharactersV2ScrollView::ForEachLineInView(const std::function<void(CharactersV2CellLine&)>& action) const {
+void CharactersV2ScrollView::ForEachLineInView(
+    const std::function<void(CharactersV2CellLine&)>& action) const {
     for (int row = 0; row < _list->Count(); ++row) {
         if (SceneObject* line = _list->CellAt(row)) {
             action(*line->Get<CharactersV2CellLine>());
@@ -74,8 +79,9 @@ void CharactersV2ScrollView::RefreshActiveCellViews() {
 }
 
 void CharactersV2ScrollView::ScrollTo(std::string_view characterId) {
-    const auto entry = std::ranges::find_if(
-        _data, [characterId](const CharactersV2Data& data) { return data.character && data.character->id == characterId; });
+    const auto entry = std::ranges::find_if(_data, [characterId](const CharactersV2Data& data) {
+        return data.character && data.character->id == characterId;
+    });
     if (entry == _data.end()) {
         return;
     }
