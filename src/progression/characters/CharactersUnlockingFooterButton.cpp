@@ -18,8 +18,9 @@ using namespace engine;
 
 namespace {
 
-/// Under the tab's icon, inside the tab.
-constexpr Vec2 BAR_SIZE{84, 14};
+/// In the gap between the tab's icon and its title.
+constexpr Vec2 BAR_SIZE{76, 10};
+constexpr float BAR_Y = 33;
 
 bool IsStarRoadLive() {
     return OptimizationHelper::IsStarRoadEnabled();
@@ -43,7 +44,7 @@ Sprite SelectedIcon() {
 
 void CharactersUnlockingFooterButton::Build() {
     _progressBar = theme::AddProgressBar(*_footerButton, "rankBar");
-    _progressBar->Sized(BAR_SIZE.x, BAR_SIZE.y).At(ui::BOTTOM, {0, 10});
+    _progressBar->Sized(BAR_SIZE.x, BAR_SIZE.y).At(ui::BOTTOM, {0, BAR_Y});
     _progressBar->TextLabel().SetVisible(false);
 }
 
