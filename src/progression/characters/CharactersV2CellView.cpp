@@ -58,7 +58,7 @@ void CharactersV2CellView::Build() {
     _tile->OnTap(this, &CharactersV2CellView::CALLBACK_BUTTON_Select);
     ui::Image& face = _tile->Face();
     _icon = theme::AddIcon(face, "icon", {}, ICON_SIZE).At(ui::TOP, {0, -8});
-    _name = &theme::AddCaption(face, "name", "", 18).Wide(TILE_SIZE.x - 16).At(ui::BOTTOM, {0, 22});
+    _name = &theme::AddText(face, "name", "", 18).Wide(TILE_SIZE.x - 16).At(ui::BOTTOM, {0, 22});
     _lock = theme::AddIcon(face, "lock", theme::Glyph(Figure::Lock, theme::GREY.light), 30)
                 .At(ui::TOP_RIGHT, {-10, -10});
     _frame = theme::AddImage(*this, "frame", Shape{.radius = 28, .ring = 6, .color = theme::GOLD.base});
