@@ -4,6 +4,8 @@ namespace game {
 
 void AddHomeFeatures(HomePlaces& places) {
     AddCharacters(places);
+    AddPowerups(places);
+    AddFastLoadingScreen(places);
 }
 
 } // namespace game

@@ -8,5 +8,7 @@ namespace game {
 void AddHomeFeatures(HomePlaces& places);
 
 void AddCharacters(HomePlaces& places);
+void AddPowerups(HomePlaces& places);
+void AddFastLoadingScreen(HomePlaces& places);
 
 } // namespace game
