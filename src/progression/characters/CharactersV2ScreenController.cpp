@@ -10,7 +10,6 @@
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/footer/FooterController.h"
 #include "platform_bridge/SDKManager.h"
-#include "platform_bridge/ads/BannerContentFitter.h"
 #include "progression/characters/CharactersController.h"
 #include "ui_toolkit/ToastController.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -58,15 +57,13 @@ void CharactersV2ScreenController::BuildBody(ui::Rect& body) {
     Instance = this;
     _coins = theme::AddCounter(HeaderLeft(), "coins", theme::CoinIcon());
     CurrencyV2Controller::OnCoinsBalanceChanged.Connect(this, [this](int coins) { _coins->SetValue(coins); });
-    // The footer stands on the banner ad while one shows, and so does what is above it.
-    ui::Rect& content = body.Object().AddChild<BannerContentFitter>("aboveBanner", true).GetRect();
-    BuildTabs(content);
+    BuildTabs(body);
     ui::Rect& grids =
-        theme::AddRect(content, "grids").Fill({MARGIN, TABS_HEIGHT + 2 * MARGIN, MARGIN, KNOB_HEIGHT});
+        theme::AddRect(body, "grids").Fill({MARGIN, TABS_HEIGHT + 2 * MARGIN, MARGIN, KNOB_HEIGHT});
     _commonCharactersScroll = grids.Object().AddChild<CharactersV2ScrollView>("common", *this, Common).Fill();
     _starRoadCaractersScroll =
         grids.Object().AddChild<CharactersV2ScrollView>("starRoad", *this, StarRoad).Fill();
-    BuildKnob(content);
+    BuildKnob(body);
 }
 
 void CharactersV2ScreenController::BuildTabs(ui::Rect& body) {
