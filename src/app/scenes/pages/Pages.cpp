@@ -3,6 +3,7 @@
 namespace game {
 
 void AddHomeFeatures(HomePlaces& places) {
+    AddCharacters(places);
     AddPowerups(places);
     AddFastLoadingScreen(places);
     AddStarRoad(places);

@@ -7,6 +7,7 @@ namespace game {
 /// Adds every feature's page, tab and home buttons.
 void AddHomeFeatures(HomePlaces& places);
 
+void AddCharacters(HomePlaces& places);
 void AddPowerups(HomePlaces& places);
 void AddFastLoadingScreen(HomePlaces& places);
 void AddStarRoad(HomePlaces& places);
