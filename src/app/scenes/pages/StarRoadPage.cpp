@@ -3,6 +3,7 @@
 #include "home/HomeManager.h"
 #include "home/play/HomePlay.h"
 #include "home/stage/HomeStage.h"
+#include "progression/star_road/StarRoadController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
 
@@ -11,7 +12,7 @@ namespace game {
 /// The road over the whole home, and its button between the diorama and Play, which the diorama keeps clear
 /// of.
 void AddStarRoad(HomePlaces& places) {
-    places.root.AddChild<StarRoadScreenController>("starRoadScreen");
+    places.root.AddChild<StarRoadScreenController>("starRoadScreen").Object().Add<StarRoadController>();
     if (engine::ui::Rect* slot = places.home.references.play->RoadSlot()) {
         slot->Object().AddChild<StarRoadHomeButtonController>("starRoadButton");
         if (auto* stage = places.root.GetInChildren<HomeStage>(engine::Search::All)) {
