@@ -4,6 +4,9 @@
 #include "home/footer/FooterController.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "progression/star_road/CrownsController.h"
+#include "progression/star_road/StarRoadHomeButtonController.h"
+#include "progression/star_road/StarRoadScreenController.h"
 #include "progression/worlds_shop/WorldPopupController.h"
 
 namespace game {
@@ -17,10 +20,23 @@ class Footer : public FooterPort {
     }
 };
 
-/// The pages that the home's navigation may open by itself.
+/// What the navigation may open by itself, feature by feature.
 class Navigation : public HomeNavigationPort {
     bool WorldsShopNeedsShowing() const override {
         return WorldPopupController::Instance && WorldPopupController::Instance->NeedToBeShown();
+    }
+    bool StarRoadNeedsShowing() const override {
+        return CrownsController::Instance && CrownsController::Instance->NeedToBeShown();
+    }
+    void ShowStarRoad() override {
+        if (StarRoadScreenController::Instance) {
+            StarRoadScreenController::Instance->Show(true);
+        }
+    }
+    void RefreshStarRoadButton() override {
+        if (StarRoadHomeButtonController::Instance) {
+            StarRoadHomeButtonController::Instance->Refresh();
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include "foundation/ports/FoundationEvents.h"
 #include "foundation/sound/SoundManager.h"
 #include "host/ports/PhrasePort.h"
+#include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
 #include "match/flow/hud/HudPorts.h"
@@ -52,6 +53,7 @@ void ConnectPorts(engine::Owner owner) {
     SkinNotificationPort::Connect<SkinBanners>();
     WorldsShopPort::Connect<WorldsShopAdapter>();
     ConnectHomePorts();
+    FastLoadingPort::Connect<FastLoadingScreens>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

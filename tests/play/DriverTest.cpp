@@ -50,7 +50,8 @@ TEST_F(Boot, OnlyADeveloperIsOfferedTheDebugScreen) {
 }
 
 TEST_F(Boot, TheStarRoadStandsWhereTheSavedCrownsPutItBeforeAnyIsWon) {
-    Play("games 2\nset Kavrin.Opti.starRoadCrowns 209\nuntil Home");
+    // Steps not shown yet: the road opens by itself as the home comes up.
+    Play("games 2\nset Kavrin.Opti.starRoadCrowns 209\nuntil StarRoad");
     const CrownsController& crowns = *CrownsController::Instance;
     EXPECT_EQ(crowns.CurrentStepIndex(), 1);
     EXPECT_EQ(crowns.CurrentStepCrowns(), 149);

@@ -4,21 +4,11 @@
 #include "foundation/modes/MapManager.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/footer/FooterController.h"
-#include "progression/ports/FastLoadingScreenPort.h"
+#include "liveops/common/FastLoadingScreenController.h"
 #include "progression/worlds_shop/WorldPopupController.h"
 
 namespace game {
 namespace {
-
-/// Counts how many fast loading screens are up.
-struct Cover : FastLoadingScreenPort {
-    void Show() override { ++Shown(); }
-    void Hide() override { --Shown(); }
-    static int& Shown() {
-        static int shown = 0;
-        return shown;
-    }
-};
 
 class WorldsShop : public PlayTest {
 protected:
@@ -127,15 +117,15 @@ TEST_F(WorldsShop, TheSelectedMapsButtonCanPlayAndARefusedStartLeavesTheShopAsIt
     Play("set Kavrin.Optimization.CurrencyV2.gems 0\ngames 5\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait "
          "1");
     EXPECT_EQ(TextOf("City/selected"), "Play");
-    FastLoadingScreenPort::Connect<Cover>();
-    Play("network off\ntap City/selected\nwait 0.5");
+    Play("network off\ntap City/selected");
+    EXPECT_TRUE(FastLoadingScreenController::Instance()->IsCovering());
+    Play("wait 0.5");
     EXPECT_NE(Play("state")["state"], "Loading");
-    EXPECT_EQ(Cover::Shown(), 0) << "the cover came down again";
+    EXPECT_FALSE(FastLoadingScreenController::Instance()->IsCovering()) << "the cover came down again";
     EXPECT_EQ(MapManager::Instance->CurrentMap().id, "City");
     Play("network on\nwait 0.5\nhome\nwait 0.5\ntap footer/Worlds\nwait 1\ntap City/selected\nuntil Gameplay "
          "20");
     EXPECT_EQ(Play("state")["map"], "City");
-    EXPECT_EQ(Cover::Shown(), 1);
 }
 
 TEST_F(WorldsShop, TheClassicHomeOpensItOnceARunWhenAMapHasBecomeAffordable) {

@@ -70,7 +70,8 @@ void AddTitle(SceneObject& canvas, HomeManager& home, bool footer) {
     sky.SetAnchors({0, 0.5f}, {1, 1});
     sky.SetInsets({0, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR, 0, 256});
     auto& title = sky.Object().AddChild<HomeTitle>("logo");
-    title.Object().SetLocalScale(home.IsClassic() ? 0.72f : footer ? 0.78f : 0.86f);
+    // The classic home keeps room on either side for its columns of side buttons.
+    title.Object().SetLocalScale(home.IsClassic() ? 0.62f : footer ? 0.78f : 0.86f);
     home.HomeUIDisplayed.Connect(&title, &HomeTitle::SetVisible);
 }
 

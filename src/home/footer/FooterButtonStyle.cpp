@@ -18,6 +18,7 @@ void FooterButtonStyle::Initialize(bool isActive) {
 void FooterButtonStyle::Enable() {
     for (const auto& item : _animatedItems) {
         if (item) {
+            Tween::KillAll(*item);
             item->SetLocalScale({0, 1, 1});
             Tween::ScaleX(*item, 1, EnableAnimSpeed()).Eased(Ease::OutBack);
         }
@@ -26,7 +27,12 @@ void FooterButtonStyle::Enable() {
 
 void FooterButtonStyle::Disable() {
     for (const auto& item : _animatedItems) {
-        if (item && item->LocalScale().x != 0) {
+        if (!item) {
+            continue;
+        }
+        // A stretch still under way would otherwise outlast the shrink.
+        Tween::KillAll(*item);
+        if (item->LocalScale().x != 0) {
             Tween::ScaleX(*item, 0, DisableAnimSpeed()).Eased(Ease::OutBack);
         }
     }

@@ -1,6 +1,7 @@
 #include "home/footer/FooterPage.h"
 
 #include "engine/ui/WidgetTweens.h"
+#include "platform_bridge/ads/BannerContentFitter.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -28,7 +29,9 @@ void FooterPage::Build() {
     _close->At(ui::RIGHT, {-SIDE_MARGIN, 0});
     _close->OnTap(this, [this] { OnCloseTapped(); });
 
-    _body = theme::AddRect(*_root, "body");
+    // The footer stands on the banner's room, so the body ends above both.
+    SceneObject& aboveBanner = _root->Object().AddChild<BannerContentFitter>("aboveBanner", true).Object();
+    _body = theme::AddRect(aboveBanner, "body");
     _body->SetInsets({0, FooterLayout::HEADER, 0, FooterLayout::HEIGHT});
     BuildBody(*_body);
     SetVisible(false);

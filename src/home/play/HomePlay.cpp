@@ -3,6 +3,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/features/FeatureManager.h"
+#include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/profile/PlayerData.h"
@@ -26,6 +27,11 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 PLAY_POSITION{0, 60};
+/// With the star road's button above it, Play sits lower, with the best score as a line under its text.
+constexpr float ROAD_FACE_DROP = 8;
+constexpr float BEST_LINE = 22;
+constexpr Vec2 ROAD_SLOT{400, 88};
+constexpr float ROAD_SLOT_BOTTOM = 116;
 constexpr float START_BIGGER_DELAY = 0.5f;
 /// The classic button's texts are measured for a canvas 600 tall.
 constexpr float CLASSIC_TEXT_SCALE = 1.6f;
@@ -79,11 +85,26 @@ void HomePlay::BuildClassicFace() {
 
 void HomePlay::BuildSecondFace() {
     _playButton->Font(54).WithIcon(theme::Glyph(Figure::Play), 52);
+    if (OptimizationHelper::IsStarRoadEnabled()) {
+        BuildRoadFace();
+        return;
+    }
     ui::Stack& pill =
         theme::AddRow(*this, "score", 8).Padded({16, 0, 22, 0}).Tall(44).At(ui::BOTTOM, {0, 132});
     pill.Object().Add<ui::Image>(Sprite::Circle(theme::GLASS));
     theme::AddIcon(pill, "cup", theme::Emoji("🏆"), 30);
     _bestScoreText = theme::AddWorldText(pill, "best", "", 24);
+}
+
+/// The star road's button takes the best score's place over Play, and the best score goes onto Play itself.
+void HomePlay::BuildRoadFace() {
+    _playButton->GetRect().SetAnchoredPosition(PLAY_POSITION - Vec2(0, ROAD_FACE_DROP));
+    _playButton->TextLabel().Object().Parent()->Get<ui::Rect>()->At(0, BEST_LINE / 2);
+    ui::Stack& best = theme::AddRow(_playButton->Face(), "score", 6).At(ui::BOTTOM, {0, 14});
+    theme::AddIcon(best, "cup", theme::Emoji("🏆"), 20);
+    _bestScoreText = theme::AddWorldText(best, "best", "", 18);
+    _roadSlot =
+        theme::AddRect(*this, "road").Sized(ROAD_SLOT.x, ROAD_SLOT.y).At(ui::BOTTOM, {0, ROAD_SLOT_BOTTOM});
 }
 
 void HomePlay::BuildLayouts() {

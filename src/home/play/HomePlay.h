@@ -26,6 +26,9 @@ public:
     /// The second home always shows that of the timed mode.
     void UpdateBestScore();
     void CenterPlayButton();
+    /// Between Play and the diorama, for the star road's button; none unless the road is live in the second
+    /// home.
+    engine::ui::Rect* RoadSlot() const { return _roadSlot.Get(); }
 
     /// The offers of a special mode and of a special map get their chance first.
     void CALLBACK_BUTTON_Play();
@@ -37,6 +40,7 @@ private:
 
     void BuildClassicFace();
     void BuildSecondFace();
+    void BuildRoadFace();
     void BuildLayouts();
     theme::Button& AddVideoButton(engine::SceneObject& layout, std::string name);
     void ShowStartBigger();
@@ -52,6 +56,7 @@ private:
     engine::Ref<engine::ui::Label> _playText;
     engine::Ref<engine::ui::Label> _bestScoreText;
     engine::Ref<RvButtonDecorator> _rvButton;
+    engine::Ref<engine::ui::Rect> _roadSlot;
 };
 
 } // namespace game

@@ -21,6 +21,10 @@ constexpr float SWAY_DEGREES = 14;
 constexpr float SWAY_SECONDS = 9;
 /// World units across the 540 of a canvas, at the hole.
 constexpr float STAGE_WIDTH = 33.5f;
+/// How far the diorama reaches above and below the hole, in canvas units, with the sway's widest turn.
+constexpr float STAGE_TOP = 290;
+constexpr float STAGE_BOTTOM = 185;
+constexpr float CLEARANCE = 8;
 
 /// Left alone, the home's quickest motion, the rim of the swaying diorama, moves about a pixel a frame at
 /// this rate in a window of 540 x 960.
@@ -107,9 +111,16 @@ void HomeStage::AddCamera(SceneObject& rig) {
 void HomeStage::FitToScreen() {
     const Vec2 reference = ui::Canvas::DEFAULT_REFERENCE_SIZE;
     const float canvasHeight = std::max(reference.y, reference.x / Screen::Aspect());
-    const float halfHeight = STAGE_WIDTH / reference.x * canvasHeight / 2;
+    // Shrunk about its top until its base clears what stands below it.
+    const float top = canvasHeight / 2 + _lift + STAGE_TOP;
+    const float below =
+        _clearOf
+            ? _clearOf->ScreenArea().max.y / static_cast<float>(Screen::Height()) * canvasHeight + CLEARANCE
+            : 0;
+    const float scale = std::clamp((top - below) / (STAGE_TOP + STAGE_BOTTOM), 0.5f, 1.0f);
+    const float halfHeight = STAGE_WIDTH / reference.x * canvasHeight / 2 / scale;
     _camera->lens.fieldOfView = 2 * glm::degrees(std::atan(halfHeight / CAMERA_DISTANCE));
-    _camera->lens.shift.y = _lift / canvasHeight;
+    _camera->lens.shift.y = (top - STAGE_TOP * scale - canvasHeight / 2) / canvasHeight;
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
@@ -17,6 +18,10 @@ public:
 
     explicit HomeStage(float lift = LIFT) : _lift(lift) {}
 
+    /// Keeps the diorama's base above that widget: where the screen is too short for both, the diorama is
+    /// drawn smaller about its top.
+    void KeepClearOf(engine::ui::Rect& widget) { _clearOf = &widget; }
+
 private:
     void Build() override;
     void OnEnable() override;
@@ -28,6 +33,7 @@ private:
 
     float _lift;
     engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::ui::Rect> _clearOf;
 };
 
 } // namespace game

@@ -16,6 +16,8 @@ public:
     PowerUpType Type() const { return _type; }
     bool IsActive() const { return _isActive; }
     int CurrentLevel() const { return _currentLevel; }
+    /// One for each level.
+    const std::vector<int>& Stats() const { return _stats; }
     /// As saved, but never outside the table.
     int GetLevel() const;
     bool CanBeUpgraded() const { return MissingUpgrades() > 0; }

@@ -249,7 +249,7 @@ void WorldCellView::CALLBACK_BUTTON_Lock() {
 
 void WorldCellView::CALLBACK_BUTTON_Play() {
     if (SelectedButtonPlays() && WorldPopupController::Instance) {
-        WorldPopupController::Instance->PlaySelected(_data.id);
+        WorldPopupController::Instance->PlaySelected();
     }
 }
 

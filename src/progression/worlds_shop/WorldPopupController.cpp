@@ -15,10 +15,10 @@
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
+#include "home/ports/FastLoadingPort.h"
 #include "match/flow/results/Confetti.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
-#include "progression/ports/FastLoadingScreenPort.h"
 #include "ui_toolkit/theme/Theme.h"
 
 #include <fmt/format.h>
@@ -310,17 +310,10 @@ void WorldPopupController::WiggleVideoButton() {
     });
 }
 
-void WorldPopupController::PlaySelected(const std::string& id) {
-    FastLoadingScreenPort::Get().Show();
-    After(0, [this, id] {
-        HomeManager::Instance->Play(false);
-        if (!HomeManager::Instance->IsCommitted()) {
-            // Too soon after the home came up, or offline: the shop stays, on the map that was chosen.
-            FastLoadingScreenPort::Get().Hide();
-            MapManager::Instance->Select(id);
-            Reload();
-        }
-    });
+void WorldPopupController::PlaySelected() {
+    // The cover puts the map back and comes down again if the home refuses the start (too soon after it came
+    // up, or offline); the shop then stays as it was.
+    FastLoadingPort::Get().StartMatch([] {}, [] { HomeManager::Instance->Play(false); });
 }
 
 void WorldPopupController::Celebrate() {

@@ -58,8 +58,8 @@ public:
 
     /// Sends the player for more of the price's currency, or points at the video button.
     void NotEnoughCurrecies(WorldCellView& cell);
-    /// Shows the fast loading screen and starts the match; undone if the home refuses the start.
-    void PlaySelected(const std::string& id);
+    /// Starts the match behind the fast loading screen; undone if the home refuses the start.
+    void PlaySelected();
     /// Confetti over the page, for a map just bought.
     void Celebrate();
 

@@ -63,6 +63,13 @@ TEST_F(FooterTest, ChangingTabsClosesThePageTowardsTheNewTabThenOpensTheNewOne) 
         EXPECT_EQ(log, expected) << FOOTER_BUTTON_NAMES[static_cast<int>(tab)];
         EXPECT_EQ(footer->CurrentButtonSelect, tab);
     }
+    // Changed faster than a tab's underline stretches in, only the chosen tab keeps one.
+    RunSeconds(0.5);
+    for (int i = 0; i < FOOTER_BUTTON_COUNT; ++i) {
+        const auto* underline = footer->Button(static_cast<Type>(i)).Object().FindChild("style0/underline");
+        ASSERT_TRUE(underline);
+        EXPECT_EQ(underline->LocalScale().x, i == static_cast<int>(Type::Powerups) ? 1 : 0) << i;
+    }
 }
 
 TEST_F(FooterTest, PlayPressedAgainPlaysOnlyOnTheReworkedMainScreen) {

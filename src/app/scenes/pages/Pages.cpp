@@ -3,6 +3,10 @@
 namespace game {
 
 void AddHomeFeatures(HomePlaces& places) {
+    AddCharacters(places);
+    AddPowerups(places);
+    AddFastLoadingScreen(places);
+    AddStarRoad(places);
     AddWorlds(places);
 }
 

@@ -9,4 +9,9 @@ void AddHomeFeatures(HomePlaces& places);
 /// The worlds shop, its footer tab, and the classic home's worlds button and skins carousel.
 void AddWorlds(HomePlaces& places);
 
+void AddCharacters(HomePlaces& places);
+void AddPowerups(HomePlaces& places);
+void AddFastLoadingScreen(HomePlaces& places);
+void AddStarRoad(HomePlaces& places);
+
 } // namespace game

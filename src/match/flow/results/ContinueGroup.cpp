@@ -19,10 +19,6 @@ theme::Button& AddVideoButton(SceneObject& parent, std::string name, std::string
     return button;
 }
 
-Sprite RewardIcon() {
-    return OptimizationHelper::IsStarRoadEnabled() ? theme::CrownIcon() : theme::StarIcon();
-}
-
 std::string RewardText(int amount) {
     return fmt::format("+{}<sprite name={}>", amount,
                        OptimizationHelper::IsStarRoadEnabled() ? "Crown" : "Star");

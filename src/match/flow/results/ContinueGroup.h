@@ -35,8 +35,6 @@ private:
 
 /// A gold button with the mark of what it costs: a video or a ticket.
 theme::Button& AddVideoButton(engine::SceneObject& parent, std::string name, std::string text);
-/// A crown while the star road is live, else a star.
-engine::Sprite RewardIcon();
 /// Markup: "+20" and that icon.
 std::string RewardText(int amount);
 

@@ -6,6 +6,7 @@
 #include "match/core/ports/MatchFlowPort.h"
 #include "match/flow/results/ContinueGroup.h"
 #include "match/flow/results/PlaceBanner.h"
+#include "match/flow/results/XpIconSwapper.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void GameOverRank::Build() {
         theme::AddText(row, isPlayer ? "playerStars" : "stars", std::to_string(_reward))
             .Wide(40)
             .Aligned(ui::RIGHT);
-        theme::AddIcon(row, "starIcon", RewardIcon(), 26);
+        theme::AddIcon(row, "starIcon", theme::StarIcon(), 26).Object().Add<XpIconSwapper>();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/sound/VibrationUtils.h"
 #include "match/flow/results/ContinueGroup.h"
 #include "match/flow/results/GameOverRank.h"
+#include "match/flow/results/XpIconSwapper.h"
 #include "ui_toolkit/theme/Theme.h"
 
 #include <fmt/format.h>
@@ -19,7 +20,7 @@ void LeaderboardPlayerSlot::Build() {
     _textRank->Sized(108, 32).Aligned(ui::LEFT);
     _textName = theme::AddText(row, "name").Literal().Tall(32).FillWidth().Aligned(ui::LEFT);
     _textScore = theme::AddText(row, "score").Sized(72, 32).Aligned(ui::RIGHT);
-    theme::AddIcon(row, "icon", RewardIcon(), 26);
+    theme::AddIcon(row, "icon", theme::StarIcon(), 26).Object().Add<XpIconSwapper>();
 }
 
 void LeaderboardPlayerSlot::Init(std::string name, int rank, int score) {

@@ -188,8 +188,13 @@ TEST_F(MapSceneTest, TheMapsSunLightsTheMatchAndItsWeatherRidesTheCamera) {
 // The first frames draw the ground as its patches lie; the cut one takes over once its thread is done, and
 // covers less, for its pieces no longer lie on one another.
 TEST_F(MapSceneTest, TheGroundIsDrawnAtOnceAndCutWithoutAWait) {
-    Load(PlanField("  road 7 via -40 0 40 0 #7d86a3 #e9e4dc #ffffff #ffffff\n"
-                   "  road 7 via 0 -40 0 40 #7d86a3 #e9e4dc #ffffff #ffffff"));
+    map->Destroy();
+    RunFrames();
+    // Read before any frame: on a busy machine the cut can be done by the first one.
+    map = BuildMap(World::MainScene().Root(),
+                   PlanField("  road 7 via -40 0 40 0 #7d86a3 #e9e4dc #ffffff #ffffff\n"
+                             "  road 7 via 0 -40 0 40 #7d86a3 #e9e4dc #ffffff #ffffff"))
+              .Object();
     const auto& ground = *map->FindChild("Ground")->Get<ModelRenderer>();
     const Model* layered = &ground.GetModel();
     const auto area = [](const Mesh& mesh) {
@@ -203,8 +208,7 @@ TEST_F(MapSceneTest, TheGroundIsDrawnAtOnceAndCutWithoutAWait) {
         return sum;
     };
     const float layeredArea = area(layered->GetMesh());
-    // The cut runs on its own thread: on a loaded machine under the sanitizers it can take many seconds, so
-    // the wait is bounded generously; how fast it is belongs to the benchmark.
+    // How fast the cut is belongs to the benchmark; the bound only keeps a broken cut from hanging the test.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (&ground.GetModel() == layered && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
