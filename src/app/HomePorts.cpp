@@ -7,6 +7,7 @@
 #include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
+#include "progression/worlds_shop/WorldPopupController.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,9 @@ class Footer : public FooterPort {
 
 /// What the navigation may open by itself, feature by feature.
 class Navigation : public HomeNavigationPort {
+    bool WorldsShopNeedsShowing() const override {
+        return WorldPopupController::Instance && WorldPopupController::Instance->NeedToBeShown();
+    }
     bool StarRoadNeedsShowing() const override {
         return CrownsController::Instance && CrownsController::Instance->NeedToBeShown();
     }

@@ -18,6 +18,7 @@
 #include "progression/powerups/PowerupsSpawner.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
 #include "progression/ranks/RankPorts.h"
+#include "progression/worlds_shop/WorldsShopAdapter.h"
 #include "ui_toolkit/ToastController.h"
 #include "ui_toolkit/theme/Buttons.h"
 
@@ -50,6 +51,7 @@ void ConnectPorts(engine::Owner owner) {
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
+    WorldsShopPort::Connect<WorldsShopAdapter>();
     ConnectHomePorts();
     FastLoadingPort::Connect<FastLoadingScreens>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);

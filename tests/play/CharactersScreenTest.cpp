@@ -64,7 +64,8 @@ TEST_F(CharactersScreen, TheHolesTabSlidesItInFromTheLeftAndBothWaysOutSendItBac
     EXPECT_FALSE(TitleX());
     EXPECT_EQ(State(), "Home");
 
-    Play("tap footer/Holes\nwait 0.5\ntap footer/Worlds\nwait 0.05");
+    // The Worlds tab is locked until the worlds shop appears, so the tab that takes the page away is Play.
+    Play("tap footer/Holes\nwait 0.5\ntap footer/Play\nwait 0.05");
     EXPECT_LT(TitleX().value_or(0), TITLE_X - 100) << "leaving towards the Holes tab's side";
     Play("wait 0.5");
     EXPECT_FALSE(TitleX());

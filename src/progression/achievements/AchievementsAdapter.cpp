@@ -49,4 +49,18 @@ std::string AchievementsAdapter::SkinCondition(int skinIndex) const {
     return achievement ? achievement->GetDescription() : "";
 }
 
+std::optional<SkinUnlockGoal> AchievementsAdapter::SkinGoalOf(int skinIndex) const {
+    const auto& manager = AchievementManager::Instance;
+    const Achievement* achievement = manager ? manager->GetAchievementForSkin(skinIndex) : nullptr;
+    if (!achievement) {
+        return std::nullopt;
+    }
+    return SkinUnlockGoal{.description = achievement->GetDescription(),
+                          .hasProgression = achievement->hasProgression,
+                          .hasBestScore = achievement->hasBestScore,
+                          .objective = achievement->GetObjective(),
+                          .current = achievement->GetCurrentState(),
+                          .best = achievement->GetBest()};
+}
+
 } // namespace game

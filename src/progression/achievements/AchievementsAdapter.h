@@ -14,6 +14,7 @@ class AchievementsAdapter final : public AchievementsPort {
     int GetData(AchievementKeys key) const override;
     void SetUniqueObjMission(UniqueObject tag) override;
     std::string SkinCondition(int skinIndex) const override;
+    std::optional<SkinUnlockGoal> SkinGoalOf(int skinIndex) const override;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddPowerups(places);
     AddFastLoadingScreen(places);
     AddStarRoad(places);
+    AddWorlds(places);
 }
 
 } // namespace game

@@ -6,6 +6,8 @@ namespace game {
 
 /// Adds every feature's page, tab and home buttons.
 void AddHomeFeatures(HomePlaces& places);
+/// The worlds shop, its footer tab, and the classic home's worlds button and skins carousel.
+void AddWorlds(HomePlaces& places);
 
 void AddCharacters(HomePlaces& places);
 void AddPowerups(HomePlaces& places);

@@ -3,6 +3,9 @@
 #include "engine/core/Port.h"
 #include "match/core/objects/FallingObjectData.h"
 
+#include <optional>
+#include <string>
+
 namespace game {
 
 /// What the achievements count.
@@ -45,6 +48,17 @@ enum class AchievementKeys {
     IsLeader
 };
 
+/// What unlocks a skin, as the classic home's skins carousel shows it.
+struct SkinUnlockGoal {
+    std::string description;
+    /// A bar of the progress while the skin is locked; else, with hasBestScore, the best so far.
+    bool hasProgression = false;
+    bool hasBestScore = false;
+    int objective = 1;
+    int current = 0;
+    int best = 0;
+};
+
 class AchievementsPort : public engine::Port<AchievementsPort> {
 public:
     // Temporary counters last one match.
@@ -59,6 +73,8 @@ public:
     virtual void SetUniqueObjMission(UniqueObject /*tag*/) {}
     /// What unlocks that skin, as the player reads it.
     virtual std::string SkinCondition(int /*skinIndex*/) const { return {}; }
+    /// None for a skin that no achievement unlocks.
+    virtual std::optional<SkinUnlockGoal> SkinGoalOf(int /*skinIndex*/) const { return std::nullopt; }
 };
 
 } // namespace game
