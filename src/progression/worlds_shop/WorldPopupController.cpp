@@ -18,7 +18,6 @@
 #include "home/ports/FastLoadingPort.h"
 #include "match/flow/results/Confetti.h"
 #include "platform_bridge/SDKManager.h"
-#include "platform_bridge/ads/BannerContentFitter.h"
 #include "ui_toolkit/theme/Theme.h"
 
 #include <fmt/format.h>
@@ -113,9 +112,7 @@ void WorldPopupController::BuildBody(ui::Rect& body) {
                                  ShopCurrency() == CurrencyType::Coins ? theme::CoinIcon() : theme::GemIcon())
                    .Sized(120, 48)
                    .At(ui::LEFT);
-    // The footer stands on the banner when one shows, and the shop keeps clear of both.
-    SceneObject& aboveBanner = body.Object().AddChild<BannerContentFitter>("aboveBanner", true);
-    ui::Rect& column = theme::AddRect(aboveBanner, "shop").Wide(COLUMN_WIDTH);
+    ui::Rect& column = theme::AddRect(body, "shop").Wide(COLUMN_WIDTH);
     ui::Image& pill = theme::AddPatch(column, "progression", theme::GLASS, FULLY_ROUND)
                           .Sized(136, PROGRESSION_HEIGHT)
                           .At(ui::TOP, {0, -8});
