@@ -24,11 +24,7 @@ void HomeModeSlot::Build() {
     _descriptionText =
         theme::AddText(*this, "description", "", 17).Wrapped().Sized(WIDTH - 28, 84).At(0, -72);
 
-    Shape seal = theme::Raised(theme::GOLD, FULLY_ROUND, 0);
-    seal.outline = 4;
-    seal.outlineColor = WHITE;
-    _selectedObject = theme::AddIcon(*this, "selected", seal, 48).At(ui::BOTTOM, {0, -16}).Object();
-    theme::AddIcon(*_selectedObject, "check", theme::Glyph(Figure::Check, WHITE, theme::GOLD.ink), 28);
+    _selectedObject = theme::AddSeal(*this, "selected").At(ui::BOTTOM, {0, -16}).Object();
 }
 
 void HomeModeSlot::SetGameMode(const GameModeParameters& mode) {

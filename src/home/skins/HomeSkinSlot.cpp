@@ -27,11 +27,7 @@ void HomeSkinSlot::Build() {
     theme::AddIcon(*this, "halo", Sprite::Circle(theme::WELL.WithAlpha(0.9f)), ICON + 12)
         .At(ui::TOP, {0, -6});
     _skinImage = theme::AddIcon(*this, "skin", {}, ICON).At(ui::TOP, {0, -12});
-    Shape seal = theme::Raised(theme::GOLD, FULLY_ROUND, 0);
-    seal.outline = 4;
-    seal.outlineColor = WHITE;
-    _selectedObject = theme::AddIcon(*this, "selected", seal, 48).At(ui::TOP_RIGHT, {-4, -4}).Object();
-    theme::AddIcon(*_selectedObject, "check", theme::Glyph(Figure::Check, WHITE, theme::GOLD.ink), 28);
+    _selectedObject = theme::AddSeal(*this, "selected").At(ui::TOP_RIGHT, {-4, -4}).Object();
     BuildAchievement();
 }
 

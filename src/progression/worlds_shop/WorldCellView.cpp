@@ -77,12 +77,8 @@ void WorldCellView::BuildPreview() {
                         .At(ui::LEFT, {middle - 48, 0});
     _lock = theme::AddIcon(*this, "lock", theme::Glyph(Figure::Lock), 64).At(ui::LEFT, {middle - 32, 0});
 
-    Shape seal = theme::Raised(theme::GOLD, FULLY_ROUND, 0);
-    seal.outline = 4;
-    seal.outlineColor = WHITE;
     _selectedFlag = theme::AddGroup(*this, "flag").Sized(48).At(ui::TOP_LEFT, {INNER_LEFT - 12, -4});
-    theme::AddIcon(*_selectedFlag, "seal", seal, 48);
-    theme::AddIcon(*_selectedFlag, "check", theme::Glyph(Figure::Check, WHITE, theme::GOLD.ink), 28);
+    theme::AddSeal(*_selectedFlag, "seal");
 }
 
 void WorldCellView::BuildButtons() {

@@ -69,6 +69,15 @@ ui::Image& AddSunburst(SceneObject& parent, std::string name, float size, Color 
     return rays;
 }
 
+ui::Image& AddSeal(SceneObject& parent, std::string name, float size) {
+    Shape seal = Raised(GOLD, FULLY_ROUND, 0);
+    seal.outline = 4;
+    seal.outlineColor = WHITE;
+    ui::Image& image = AddIcon(parent, std::move(name), seal, size);
+    AddIcon(image, "check", Glyph(Figure::Check, WHITE, GOLD.ink), size * 7 / 12);
+    return image;
+}
+
 ui::Image& AddReward(SceneObject& parent, std::string name, Sprite sprite, float size) {
     ui::Rect& whole = parent.AddChild<ui::Rect>(std::move(name)).Sized(size);
     AddSunburst(whole, "rays", size * 1.45f);

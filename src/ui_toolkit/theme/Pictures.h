@@ -31,6 +31,8 @@ ui::Image& AddIcon(engine::SceneObject& parent, std::string name, engine::Sprite
 /// Slowly turning rays. Add it before what stands in front of it.
 ui::Image& AddSunburst(engine::SceneObject& parent, std::string name, float size = 420,
                        Color color = GOLD.light);
+/// The gold seal with a white check that marks what is chosen: a mode, a map, a skin.
+ui::Image& AddSeal(engine::SceneObject& parent, std::string name, float size = 48);
 /// An icon on a glowing sunburst, which takes `size` in a layout and reaches a little beyond. Returns the
 /// icon, whose parent is the whole.
 ui::Image& AddReward(engine::SceneObject& parent, std::string name, engine::Sprite sprite, float size = 184);
