@@ -8,6 +8,7 @@
 #include "home/footer/FooterController.h"
 #include "home/play/HomePlay.h"
 #include "home/ports/FastLoadingPort.h"
+#include "host/sdk/Toruvan.h"
 #include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
@@ -147,6 +148,17 @@ TEST_F(PowerupsPageTest, ReopenedWhileItSlidesOutThePageStays) {
     Play("tap footer/Play\nwait 0.2\ntap footer/Powerups\nwait 0.6");
     EXPECT_FLOAT_EQ(SheetX().value(), 0);
     EXPECT_EQ(Play("state")["state"], "UpgradablePowerupsPopup");
+}
+
+TEST_F(PowerupsPageTest, WhileThePageIsUpThePromotionSquareIsKeptHidden) {
+    OpenPage(60);
+    Toruvan::ShowCrossPromo();
+    Play("wait 1.1");
+    EXPECT_FALSE(Toruvan::IsCrossPromoRequested());
+    Play("tap close\nwait 0.5");
+    Toruvan::ShowCrossPromo();
+    Play("wait 1.1");
+    EXPECT_TRUE(Toruvan::IsCrossPromoRequested()) << "only while the page is up";
 }
 
 TEST_F(PowerupsPageTest, TheTabIsLockedBeforeTheSixthMatchAndItsBadgeFollowsTheCoins) {

@@ -84,7 +84,8 @@ void UpgradablePowerupsPopupController::Opened(GameState from) {
     _from = from;
     GameStateController::Instance()->SetCurrentState(GameState::UpgradablePowerupsPopup);
     PopVideoButton();
-    ServiceLocator::HideSquarePromo();
+    _crossPromotion.Stop();
+    _crossPromotion = StartRoutine(ServiceLocator::KeepSquarePromoHidden());
     RefreshView();
     OptimizationCustomEventTrackerWrapper::TrackShowEvent("upgradable_powerups-popup", false);
 }
@@ -97,6 +98,7 @@ void UpgradablePowerupsPopupController::PopVideoButton() {
 }
 
 void UpgradablePowerupsPopupController::CALLBACK_BUTTON_Close(int dir) {
+    _crossPromotion.Stop();
     Tween::Scale(_rvButton->Object(), 0, FooterLayout::FADE_SECONDS);
     // The screen that opens next sets the state; should none have, the home is in front again.
     SlideOut(dir, [] {
@@ -108,6 +110,7 @@ void UpgradablePowerupsPopupController::CALLBACK_BUTTON_Close(int dir) {
 }
 
 void UpgradablePowerupsPopupController::Hide() {
+    _crossPromotion.Stop();
     Tween::Scale(_rvButton->Object(), 0, FooterLayout::FADE_SECONDS);
     PopOut();
     GameStateController::Instance()->SetCurrentState(_from);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Routine.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/services/PowerUpType.h"
 #include "foundation/state/GameState.h"
@@ -63,6 +64,7 @@ private:
     engine::Ref<CoinsDailyButton> _coinsDaily;
     engine::Ref<engine::ui::ScrollView> _scroll;
     std::vector<engine::Ref<UpgradablePowerupView>> _powerups;
+    engine::RoutineHandle _crossPromotion;
 };
 
 } // namespace game
