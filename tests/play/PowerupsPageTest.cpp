@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/HomeManager.h"
@@ -148,6 +149,18 @@ TEST_F(PowerupsPageTest, ReopenedWhileItSlidesOutThePageStays) {
     Play("tap footer/Play\nwait 0.2\ntap footer/Powerups\nwait 0.6");
     EXPECT_FLOAT_EQ(SheetX().value(), 0);
     EXPECT_EQ(Play("state")["state"], "UpgradablePowerupsPopup");
+}
+
+TEST_F(PowerupsPageTest, TheListMovesDownToTheSpeedRowWhenTheCoinsPayForIt) {
+    // Five rows are more than the page holds.
+    Configure(R"({"UpgradablePowerupsConfig": {"EnabledPowerups": [1, 1, 1, 1, 1]}})");
+    const auto position = [] {
+        return Page().Object().GetInChildren<ui::ScrollView>(Search::All)->NormalizedPosition(ui::VERTICAL);
+    };
+    OpenPage(49);
+    EXPECT_FLOAT_EQ(position(), 1) << "nothing paid for: the list stays at the top";
+    Play("tap close\nwait 0.5\nset Kavrin.Optimization.CurrencyV2.coins 50\ntap footer/Powerups\nwait 1");
+    EXPECT_NEAR(position(), 0.25f, 0.01f);
 }
 
 TEST_F(PowerupsPageTest, WhileThePageIsUpThePromotionSquareIsKeptHidden) {

@@ -24,6 +24,12 @@ using enum PowerUpType;
 constexpr std::array DISPLAY_ORDER{Magnet, Shrink, Speed, Bigger, MoreTime};
 constexpr float ROW_WIDTH = 508;
 constexpr float VIDEO_POP_DELAY = 0.5f;
+/// Once the rows have started to pop in, the list moves down to the upgrades that the coins pay for.
+constexpr float SCROLL_DELAY = 0.3f;
+constexpr float SCROLL_SECONDS = 0.25f;
+/// Normalised, 1 at the top: where Speed and the rows below it show, and the very bottom.
+constexpr float SPEED_POSITION = 0.25f;
+constexpr float MORE_TIME_POSITION = 0;
 
 } // namespace
 
@@ -137,9 +143,23 @@ void UpgradablePowerupsPopupController::RefreshView() {
                 delay);
         }
     }
+    _scrollMotion.Kill();
     _scroll->SetNormalizedPosition(ui::VERTICAL, 1);
+    ScrollToAffordable();
     _coins->SetValue(CurrencyV2Controller::Coins());
     _coinsDaily->Show();
+}
+
+/// A power-up at its last level costs -1, which any balance covers.
+void UpgradablePowerupsPopupController::ScrollToAffordable() {
+    const auto covered = [](PowerUpType type) {
+        const UpgradablePowerup* record = UpgradablePowerupsController::GetPowerUp(type);
+        return record && CurrencyV2Controller::Coins() >= record->GetNextUpgradeCost();
+    };
+    if (covered(Speed) || covered(MoreTime)) {
+        const float position = covered(Speed) ? SPEED_POSITION : MORE_TIME_POSITION;
+        _scrollMotion = ui::TweenScroll(*_scroll, position, SCROLL_SECONDS).Delay(SCROLL_DELAY);
+    }
 }
 
 void UpgradablePowerupsPopupController::OnCoinsChanged(int coins) {
