@@ -1,6 +1,7 @@
 #include "play/PlayTest.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/modes/MapManager.h"
@@ -246,6 +247,21 @@ TEST_F(PowerupsPageTest, TheFastLoadingScreenCoversAStartAndGoesWithARefusedOne)
     Play("wait 2");
     FastLoadingPort::Get().StartMatch(choose, start);
     EXPECT_TRUE(IsShown("fastLoading/loadingScreen/backdrop")) << "until the match's scene replaces the home";
+    EXPECT_EQ(Play("until Gameplay\nstate")["map"], "Pirates");
+}
+
+TEST_F(PowerupsPageTest, WithTheLobbyOnTheFastLoadingScreenIsTheLobbysAndShowsTheMapChosenForIt) {
+    Configure(R"({"ImprovedSenseOfMultiplayerConfig": {"isEnabled": true}})");
+    Play("games 6\nuntil Home\nwait 2.1");
+    MapManager& maps = *MapManager::Instance;
+    FastLoadingPort::Get().StartMatch([&maps] { maps.PrepareNextMap("Pirates"); },
+                                      [] { HomeManager::Instance->Play(); });
+    EXPECT_FALSE(IsShown("fastLoading/loadingScreen/backdrop"));
+    EXPECT_TRUE(IsShown("fastLoading/lobbyLoadingScreen/backdrop"));
+    const std::optional<ui::WidgetReport> picture =
+        ui::FindWidget("lobbyLoadingScreen/column/map/window/picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->object->Get<ui::Image>()->GetSprite(), maps.GetMapWithId("Pirates")->loadingSprite);
     EXPECT_EQ(Play("until Gameplay\nstate")["map"], "Pirates");
 }
 
