@@ -1,13 +1,16 @@
 #include "play/PlayTest.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
 #include "home/play/HomePlay.h"
 #include "home/ports/FastLoadingPort.h"
+#include "host/sdk/Toruvan.h"
 #include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
@@ -149,6 +152,29 @@ TEST_F(PowerupsPageTest, ReopenedWhileItSlidesOutThePageStays) {
     EXPECT_EQ(Play("state")["state"], "UpgradablePowerupsPopup");
 }
 
+TEST_F(PowerupsPageTest, TheListMovesDownToTheSpeedRowWhenTheCoinsPayForIt) {
+    // Five rows are more than the page holds.
+    Configure(R"({"UpgradablePowerupsConfig": {"EnabledPowerups": [1, 1, 1, 1, 1]}})");
+    const auto position = [] {
+        return Page().Object().GetInChildren<ui::ScrollView>(Search::All)->NormalizedPosition(ui::VERTICAL);
+    };
+    OpenPage(49);
+    EXPECT_FLOAT_EQ(position(), 1) << "nothing paid for: the list stays at the top";
+    Play("tap close\nwait 0.5\nset Kavrin.Optimization.CurrencyV2.coins 50\ntap footer/Powerups\nwait 1");
+    EXPECT_NEAR(position(), 0.25f, 0.01f);
+}
+
+TEST_F(PowerupsPageTest, WhileThePageIsUpThePromotionSquareIsKeptHidden) {
+    OpenPage(60);
+    Toruvan::ShowCrossPromo();
+    Play("wait 1.1");
+    EXPECT_FALSE(Toruvan::IsCrossPromoRequested());
+    Play("tap close\nwait 0.5");
+    Toruvan::ShowCrossPromo();
+    Play("wait 1.1");
+    EXPECT_TRUE(Toruvan::IsCrossPromoRequested()) << "only while the page is up";
+}
+
 TEST_F(PowerupsPageTest, TheTabIsLockedBeforeTheSixthMatchAndItsBadgeFollowsTheCoins) {
     Play("games 5\nuntil Home\nwait 2.1");
     EXPECT_TRUE(Tab().IsLocked());
@@ -221,6 +247,21 @@ TEST_F(PowerupsPageTest, TheFastLoadingScreenCoversAStartAndGoesWithARefusedOne)
     Play("wait 2");
     FastLoadingPort::Get().StartMatch(choose, start);
     EXPECT_TRUE(IsShown("fastLoading/loadingScreen/backdrop")) << "until the match's scene replaces the home";
+    EXPECT_EQ(Play("until Gameplay\nstate")["map"], "Pirates");
+}
+
+TEST_F(PowerupsPageTest, WithTheLobbyOnTheFastLoadingScreenIsTheLobbysAndShowsTheMapChosenForIt) {
+    Configure(R"({"ImprovedSenseOfMultiplayerConfig": {"isEnabled": true}})");
+    Play("games 6\nuntil Home\nwait 2.1");
+    MapManager& maps = *MapManager::Instance;
+    FastLoadingPort::Get().StartMatch([&maps] { maps.PrepareNextMap("Pirates"); },
+                                      [] { HomeManager::Instance->Play(); });
+    EXPECT_FALSE(IsShown("fastLoading/loadingScreen/backdrop"));
+    EXPECT_TRUE(IsShown("fastLoading/lobbyLoadingScreen/backdrop"));
+    const std::optional<ui::WidgetReport> picture =
+        ui::FindWidget("lobbyLoadingScreen/column/map/window/picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->object->Get<ui::Image>()->GetSprite(), maps.GetMapWithId("Pirates")->loadingSprite);
     EXPECT_EQ(Play("until Gameplay\nstate")["map"], "Pirates");
 }
 

@@ -122,6 +122,14 @@ void ServiceLocator::HideSquarePromo() {
     }
 }
 
+engine::Routine ServiceLocator::KeepSquarePromoHidden() {
+    constexpr float EVERY_SECONDS = 1;
+    while (true) {
+        HideSquarePromo();
+        co_await engine::Seconds(EVERY_SECONDS);
+    }
+}
+
 void ServiceLocator::InitializeInactivityController(const InactivityScreenConfig& config) {
     FoundationEvents::InactivityScreenConfigured.Fire(config);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/motion/Routine.h"
 #include "engine/render/paint/Sprite.h"
 #include "engine/scene/Component.h"
 #include "foundation/services/PowerUpType.h"
@@ -45,6 +46,9 @@ public:
     /// After `delay` seconds of real time, unless it is hidden meanwhile.
     static void ShowSquarePromo(float delay = 0, bool wasDelayed = false);
     static void HideSquarePromo();
+    /// Hides the square promotion now and again every second, for as long as it runs: a screen that covers
+    /// the home runs it while it is up.
+    static engine::Routine KeepSquarePromoHidden();
 
     // Once the configuration has loaded.
     static void InitializeInactivityController(const InactivityScreenConfig& config);

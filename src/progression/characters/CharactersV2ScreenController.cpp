@@ -30,7 +30,6 @@ constexpr float MARGIN = 16;
 constexpr float DIMMED_ALPHA = 0.6f;
 constexpr float TAB_PUNCH = 0.07f;
 constexpr float TAB_PUNCH_SECONDS = 0.3f;
-constexpr float CROSS_PROMOTION_SECONDS = 1;
 
 constexpr std::string_view COINS_VIDEO = "coin_mfzs";
 
@@ -107,19 +106,12 @@ void CharactersV2ScreenController::Show(int /*targetIndex*/, int dir) {
     _coins->SetValue(CurrencyV2Controller::Coins());
     SlideIn(dir);
     _crossPromotion.Stop();
-    _crossPromotion = StartRoutine(HideCrossPromotion());
+    _crossPromotion = StartRoutine(ServiceLocator::KeepSquarePromoHidden());
     const CharactersController* characters = Characters();
     SelectCategory(
         characters ? CharactersController::GetCharacterCategory(characters->GetCurrentSelectedCharacter().id)
                    : Common);
     UpdateTabs();
-}
-
-Routine CharactersV2ScreenController::HideCrossPromotion() {
-    while (true) {
-        ServiceLocator::HideSquarePromo();
-        co_await Seconds(CROSS_PROMOTION_SECONDS);
-    }
 }
 
 void CharactersV2ScreenController::Hide() {

@@ -60,8 +60,6 @@ private:
     /// The video button's reward: the coins that the next random unlock lacks.
     void CALLBACK_BUTTON_Video();
     void ShowNoticeOfEmpty();
-    /// While the screen is up, every second, the cross-promotion square is kept hidden.
-    engine::Routine HideCrossPromotion();
     void SendShopEvent(std::string_view name) const;
 
     CharacterCategory _currentCategory = CharacterCategory::Common;

@@ -24,6 +24,12 @@ using enum PowerUpType;
 constexpr std::array DISPLAY_ORDER{Magnet, Shrink, Speed, Bigger, MoreTime};
 constexpr float ROW_WIDTH = 508;
 constexpr float VIDEO_POP_DELAY = 0.5f;
+/// Once the rows have started to pop in, the list moves down to the upgrades that the coins pay for.
+constexpr float SCROLL_DELAY = 0.3f;
+constexpr float SCROLL_SECONDS = 0.25f;
+/// Normalised, 1 at the top: where Speed and the rows below it show, and the very bottom.
+constexpr float SPEED_POSITION = 0.25f;
+constexpr float MORE_TIME_POSITION = 0;
 
 } // namespace
 
@@ -84,7 +90,8 @@ void UpgradablePowerupsPopupController::Opened(GameState from) {
     _from = from;
     GameStateController::Instance()->SetCurrentState(GameState::UpgradablePowerupsPopup);
     PopVideoButton();
-    ServiceLocator::HideSquarePromo();
+    _crossPromotion.Stop();
+    _crossPromotion = StartRoutine(ServiceLocator::KeepSquarePromoHidden());
     RefreshView();
     OptimizationCustomEventTrackerWrapper::TrackShowEvent("upgradable_powerups-popup", false);
 }
@@ -97,6 +104,7 @@ void UpgradablePowerupsPopupController::PopVideoButton() {
 }
 
 void UpgradablePowerupsPopupController::CALLBACK_BUTTON_Close(int dir) {
+    _crossPromotion.Stop();
     Tween::Scale(_rvButton->Object(), 0, FooterLayout::FADE_SECONDS);
     // The screen that opens next sets the state; should none have, the home is in front again.
     SlideOut(dir, [] {
@@ -108,6 +116,7 @@ void UpgradablePowerupsPopupController::CALLBACK_BUTTON_Close(int dir) {
 }
 
 void UpgradablePowerupsPopupController::Hide() {
+    _crossPromotion.Stop();
     Tween::Scale(_rvButton->Object(), 0, FooterLayout::FADE_SECONDS);
     PopOut();
     GameStateController::Instance()->SetCurrentState(_from);
@@ -134,9 +143,23 @@ void UpgradablePowerupsPopupController::RefreshView() {
                 delay);
         }
     }
+    _scrollMotion.Kill();
     _scroll->SetNormalizedPosition(ui::VERTICAL, 1);
+    ScrollToAffordable();
     _coins->SetValue(CurrencyV2Controller::Coins());
     _coinsDaily->Show();
+}
+
+/// A power-up at its last level costs -1, which any balance covers.
+void UpgradablePowerupsPopupController::ScrollToAffordable() {
+    const auto covered = [](PowerUpType type) {
+        const UpgradablePowerup* record = UpgradablePowerupsController::GetPowerUp(type);
+        return record && CurrencyV2Controller::Coins() >= record->GetNextUpgradeCost();
+    };
+    if (covered(Speed) || covered(MoreTime)) {
+        const float position = covered(Speed) ? SPEED_POSITION : MORE_TIME_POSITION;
+        _scrollMotion = ui::TweenScroll(*_scroll, position, SCROLL_SECONDS).Delay(SCROLL_DELAY);
+    }
 }
 
 void UpgradablePowerupsPopupController::OnCoinsChanged(int coins) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/services/PowerUpType.h"
 #include "foundation/state/GameState.h"
@@ -55,6 +57,7 @@ private:
     void Opened(GameState from);
     void OnCoinsChanged(int coins);
     void PopVideoButton();
+    void ScrollToAffordable();
 
     bool _footerLayout;
     GameState _from = GameState::Home;
@@ -63,6 +66,8 @@ private:
     engine::Ref<CoinsDailyButton> _coinsDaily;
     engine::Ref<engine::ui::ScrollView> _scroll;
     std::vector<engine::Ref<UpgradablePowerupView>> _powerups;
+    engine::RoutineHandle _crossPromotion;
+    engine::Tween _scrollMotion;
 };
 
 } // namespace game

@@ -20,6 +20,8 @@ constexpr float MEDAL_SIZE = 220;
 constexpr float SHAKE_DELAY = 0.7f;
 constexpr float SHAKE_SECONDS = 1;
 constexpr float BURST_SECONDS = 0.35f;
+/// While it shakes, the old medal turns white, as if it heated up, before it bursts.
+constexpr float GLOW_SECONDS = 0.7f;
 constexpr float TAP_HINT_DELAY = 4;
 
 } // namespace
@@ -57,21 +59,23 @@ void StarRoadNewRank::Show(const CrownsController::RankParameters* previous,
     }
     _oldMedal->SetSprite(previous ? previous->icon : reached.icon);
     _oldMedal->Tinted(WHITE).Object().SetLocalScale(1);
+    SetGlowOfOldMedal(0);
     _oldMedal->SetVisible(previous != nullptr);
     _group->SetAlpha(0);
+    // The rumble starts with the overlay, under the wait before the shake.
+    VibrationUtils::Vibrate(VibrationType::Light);
+    SoundManager::PlaySound("rank_shaking");
     _motion.Kill();
-    _motion = Sequence(this)
-                  .Append(ui::TweenAlpha(*_group, 1, FADE_SECONDS))
-                  .AppendInterval(SHAKE_DELAY - FADE_SECONDS)
-                  .AppendCallback([] {
-                      VibrationUtils::Vibrate(VibrationType::Light);
-                      SoundManager::PlaySound("rank_shaking");
-                  })
-                  .Append(Tween::ShakePosition(_oldMedal->Object(), {25, 25, 0}, SHAKE_SECONDS, 25, 45)
-                              .Eased(Ease::InQuint))
-                  .Join(Tween::ShakeScale(_oldMedal->Object(), Vec3(0.2f), SHAKE_SECONDS, 15, 90)
-                            .Eased(Ease::InQuint))
-                  .AppendCallback([this, reached] { Burst(reached); });
+    _motion =
+        Sequence(this)
+            .Append(ui::TweenAlpha(*_group, 1, FADE_SECONDS))
+            .AppendInterval(SHAKE_DELAY - FADE_SECONDS)
+            .Append(Tween::ShakePosition(_oldMedal->Object(), {25, 25, 0}, SHAKE_SECONDS, 25, 45)
+                        .Eased(Ease::InQuint))
+            .Join(Tween::ShakeScale(_oldMedal->Object(), Vec3(0.2f), SHAKE_SECONDS, 15, 90)
+                      .Eased(Ease::InQuint))
+            .Join(Tween::Value(this, 0.0f, 1.0f, GLOW_SECONDS, [this](float f) { SetGlowOfOldMedal(f); }))
+            .AppendCallback([this, reached] { Burst(reached); });
     SDKManager::SendTjSelfGame("", "", "", "", reached.rankName, "");
 }
 
@@ -80,6 +84,7 @@ void StarRoadNewRank::Burst(const CrownsController::RankParameters& reached) {
     SoundManager::PlaySound("win_fanfare");
     Tween::Scale(_oldMedal->Object(), 10, BURST_SECONDS);
     ui::TweenAlpha(*_oldMedal, 0, BURST_SECONDS);
+    SetGlowOfOldMedal(0);
     _newMedal->SetSprite(reached.icon);
     Pop(*_newMedal, 0, BURST_SECONDS);
     _rays->SetVisible(true);
@@ -95,6 +100,11 @@ void StarRoadNewRank::Burst(const CrownsController::RankParameters& reached) {
     _back->SetVisible(true);
     Pop(*_tapToContinue, TAP_HINT_DELAY);
     _confetti->Burst();
+}
+
+/// 0 shows the medal as it is, 1 all white.
+void StarRoadNewRank::SetGlowOfOldMedal(float whiteness) {
+    _oldMedal->Effects().overlay = WHITE.WithAlpha(whiteness);
 }
 
 /// Switched on as it starts to grow.

@@ -26,6 +26,7 @@ public:
 private:
     void Build() override;
     void Burst(const CrownsController::RankParameters& reached);
+    void SetGlowOfOldMedal(float whiteness);
     void Pop(engine::ui::Widget& widget, float delay, float seconds = 0.3f);
 
     bool _shown = false;

@@ -103,7 +103,7 @@ void StarRoadScreenController::Show(bool newStepReached) {
     }
     RefreshData(newStepReached);
     _crossPromotion.Stop();
-    _crossPromotion = StartRoutine(HideCrossPromotion());
+    _crossPromotion = StartRoutine(ServiceLocator::KeepSquarePromoHidden());
 }
 
 void StarRoadScreenController::Hide() {
@@ -201,13 +201,6 @@ void StarRoadScreenController::ShowNewRank() {
     }
     const CrownsController& crowns = *CrownsController::Instance;
     _newRank->Show(crowns.GetPreviousRank(), crowns.GetCurrentRank());
-}
-
-Routine StarRoadScreenController::HideCrossPromotion() {
-    while (true) {
-        ServiceLocator::HideSquarePromo();
-        co_await Seconds(1);
-    }
 }
 
 } // namespace game

@@ -53,7 +53,6 @@ private:
     /// The list's offset that puts that step's row in the middle of the view.
     engine::Vec2 OffsetOfStep(int index) const;
     int StepCount() const { return static_cast<int>(_data.size()); }
-    engine::Routine HideCrossPromotion();
 
     /// Newest step first, as the rows are.
     std::vector<StepCellViewData> _data;
