@@ -180,17 +180,10 @@ void WorldPopupController::Show(int dir) {
     RefreshData();
     UpdateBalance();
     _promoHider.Stop();
-    _promoHider = StartRoutine(HideSquarePromo());
+    _promoHider = StartRoutine(ServiceLocator::KeepSquarePromoHidden());
     _adButton->SetText("+" + Currency_Data(VIDEO_GEMS, CurrencyType::Gems).ToString());
     Tween::Scale(*_adButton, 1, POP_SECONDS).From(0).Delay(FADE_SECONDS).Eased(Ease::OutBack);
     OptimizationCustomEventTrackerWrapper::TrackCustomEvent("shop_open", ShopEvent(), true);
-}
-
-Routine WorldPopupController::HideSquarePromo() {
-    while (true) {
-        ServiceLocator::HideSquarePromo();
-        co_await Seconds(1);
-    }
 }
 
 void WorldPopupController::RefreshData() {

@@ -84,7 +84,6 @@ private:
     void WiggleVideoButton();
     /// What every way of closing does at once.
     void Closing();
-    engine::Routine HideSquarePromo();
     engine::SceneObject& CreateCell(engine::SceneObject& parent);
     void FillCell(engine::SceneObject& cell, int index);
 
