@@ -1,5 +1,7 @@
 #include "progression/powerups/StartPowerupButton.h"
 
+#include "match/core/ports/LiveOpsPorts.h"
+
 #include "engine/core/Collections.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -56,6 +58,8 @@ bool StartPowerupButton::IsBubbleShown() const {
 }
 
 void StartPowerupButton::OnEnable() {
+    // The chest room's keys line up with the bubble.
+    ChestroomPort::Get().SetInSocketYPosition(_powerupBubble->GetRect().ScreenCenter().y);
     _powerupBubble->SetVisible(false);
     const StartPowerupConfig& config = Configs().startPowerupConfig;
     if (!Configs().rebornMainScreenConfig.IsEnable() && config.IsEnabled &&

@@ -23,6 +23,8 @@ public:
     /// Those that still lie on the map.
     virtual void DestroyAllKeys() {}
     virtual void ShowChestroomPanel(std::function<void()> closed) { closed(); }
+    /// Lines the home's keys panel up with a button at this height of the screen, in pixels.
+    virtual void SetInSocketYPosition(float /*screenY*/) {}
 };
 
 class StickersPort : public engine::Port<StickersPort> {
