@@ -41,8 +41,6 @@ public:
     static std::string GetRandomWorld();
     /// Whether the home should open the shop by itself now.
     bool NeedToBeShown() const;
-    /// The shop has opened since the game started.
-    static bool HasBeenOpenedThisRun() { return *_autoNavigatedInCurrentSession; }
 
     /// `dir` is the side it slides in from in the footer home; the classic home pops it up.
     void Show(int dir);
