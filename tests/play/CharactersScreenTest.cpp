@@ -10,6 +10,8 @@
 #include "match/core/hole/Hole.h"
 #include "progression/characters/CharactersController.h"
 #include "progression/characters/CharactersV2ScreenController.h"
+#include "progression/ranks/RankManager.h"
+#include "ui_toolkit/theme/Meters.h"
 
 namespace game {
 namespace {
@@ -224,6 +226,27 @@ TEST_F(CharactersScreen, WithoutTheStarRoadOrRanksTheTabIsLocked) {
     Play("games 2\nuntil Home\ntap footer/Holes\nwait 0.3");
     EXPECT_EQ(State(), "Home");
     EXPECT_EQ(Toast(), Shouted("参加更多比赛解锁功能"));
+}
+
+TEST_F(CharactersScreen, OnTheRankRoadTheHolesTabsBarFollowsEveryAnimatedXpReward) {
+    Configure(R"({"StarRoadConfig": {"IsEnabled": false}})");
+    Play("games 2\nuntil Home");
+    const auto bar = engine::ui::FindWidget("footer/Holes/rankBar");
+    ASSERT_TRUE(bar);
+    const theme::ProgressBar* meter = bar->object->Get<theme::ProgressBar>();
+    ASSERT_TRUE(meter);
+    const auto fill = [meter] { return meter->Value(); };
+    RankManager& ranks = *RankManager::Instance;
+    const auto expected = [&ranks] {
+        return static_cast<float>(ranks.CachedXp()) /
+               static_cast<float>(ranks.GetRankParameters(ranks.CachedRank()).xpRequired);
+    };
+    const float before = fill();
+    ranks.AddXpReward(20, {}, "test", true);
+    EXPECT_NE(fill(), before);
+    EXPECT_FLOAT_EQ(fill(), expected());
+    ranks.AddXpReward(20, {}, "test", false);
+    EXPECT_NE(fill(), expected()) << "only an animated reward tells the tab";
 }
 
 } // namespace

@@ -122,8 +122,8 @@ void FooterButton::Unselect(float /*time*/, FooterButtonType newIndex) {
     _badgeSlot->SetActive(true);
     // The old page leaves towards the side away from the new tab.
     const int dir = _type < newIndex ? -1 : 1;
-    Log::Info("{} Unselect dir: {}  CurrentButtonIndex: {}", FOOTER_BUTTON_NAMES[static_cast<int>(_type)],
-              dir, FOOTER_BUTTON_NAMES[static_cast<int>(_core->CurrentButtonSelect)]);
+    Log::Info("xx Unselect dir: {}  CurrentButtonIndex: {}", dir,
+              FOOTER_BUTTON_NAMES[static_cast<int>(_core->CurrentButtonSelect)]);
     if (_unselectAction) {
         _unselectAction(dir);
     }

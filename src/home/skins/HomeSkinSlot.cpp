@@ -75,16 +75,24 @@ void HomeSkinSlot::SetAchievement(const SkinUnlockGoal& achievement) {
 
 void HomeSkinSlot::SetZoom(bool state) {
     Object().SetLocalScale(state ? 1 : UNZOOMED);
-    _achievementPopupTween.Kill();
-    Tween::KillAll(_achievementObject.Get());
     if (state) {
-        if (_achievement && !_achievementObject->IsActive()) {
+        // A card that is up, or on its way up, goes on as it is; one on its way down comes back up from
+        // where it is.
+        const bool folding = _achievementPopupTween.IsActive();
+        if (!_achievement || (_achievementObject->IsActive() && !folding)) {
+            return;
+        }
+        _achievementPopupTween.Kill();
+        Tween::KillAll(_achievementObject.Get());
+        if (!folding) {
             _achievementObject->SetActive(true);
             _achievementObject->SetLocalScale({1, 0, 1});
-            Tween::ScaleY(*_achievementObject, 1, POP_SECONDS).Eased(Ease::OutBack);
         }
+        Tween::ScaleY(*_achievementObject, 1, POP_SECONDS).Eased(Ease::OutBack);
         return;
     }
+    _achievementPopupTween.Kill();
+    Tween::KillAll(_achievementObject.Get());
     _achievementPopupTween =
         Tween::ScaleY(*_achievementObject, 0, POP_SECONDS).Eased(Ease::Linear).OnComplete(this, [this] {
             _achievementObject->SetActive(false);

@@ -64,10 +64,6 @@ float WorldsShopHomeButton::OutX() const {
     return static_cast<float>(_side) * PARKED_DISTANCE;
 }
 
-bool WorldsShopHomeButton::IsParked() const {
-    return !_goingIn && !_content->Object().IsActive();
-}
-
 void WorldsShopHomeButton::CheckAndShow() {
     ShopIsOpenToThePlayer() ? Show() : Hide();
 }

@@ -26,9 +26,6 @@ public:
     void Hide();
     void CALLBACK_BUTTON_Open();
 
-    /// Out of sight, and not on its way in.
-    bool IsParked() const;
-
 private:
     void Build() override;
     void OnEnable() override;

@@ -72,10 +72,6 @@ void CharactersUnlockingFooterButton::OnStart() {
     CharacterSelected(false);
 }
 
-bool CharactersUnlockingFooterButton::IsProgressShown() const {
-    return _progressBar->Object().IsActiveSelf();
-}
-
 void CharactersUnlockingFooterButton::UpdateProgress(bool /*b*/) {
     const RankManager* ranks = RankManager::Instance.Get();
     _progressBar->SetVisible(!IsStarRoadLive() && ranks);

@@ -23,8 +23,6 @@ public:
     void UpdateProgress(bool b);
     void CharacterSelected(bool b);
 
-    bool IsProgressShown() const;
-
 private:
     void Build() override;
     void OnCreate() override;

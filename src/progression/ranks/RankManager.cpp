@@ -7,6 +7,7 @@
 #include "foundation/boot/ABTestLoader.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/features/OptimizationHelper.h"
+#include "foundation/notifications/NotificationListener.h"
 #include "foundation/ports/SeasonalEventPort.h"
 #include "foundation/profile/PlayerData.h"
 #include "match/core/ports/AchievementsPort.h"
@@ -32,7 +33,7 @@ void ShowXpFlight(int reward, engine::Vec3 sourcePosition) {
     const bool secondHome = OptimizationHelper::IsMainMenuV2Enabled();
     ProgressionEvents::XpFlightRequested.Fire(reward, sourcePosition, secondHome ? HOME_V2_FLIGHT_DELAY : 0);
     if (secondHome) {
-        ProgressionEvents::BadgeRaised.Fire("xp_changed");
+        NotificationListener::Raise(badge::XP_CHANGED, true);
     }
 }
 

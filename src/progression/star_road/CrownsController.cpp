@@ -8,7 +8,7 @@
 #include "foundation/boot/ABTestLoader.h"
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
-#include "progression/ports/ProgressionEvents.h"
+#include "foundation/notifications/NotificationListener.h"
 #include "progression/ranks/Medals.h"
 
 namespace game {
@@ -85,7 +85,7 @@ void CrownsController::AddCrowns(int crowns, std::string_view /*source*/) {
     }
     Preferences::AddToInt(CROWN_KEY, crowns);
     CalculateCurrentRank();
-    ProgressionEvents::BadgeRaised.Fire("crowns_changed");
+    NotificationListener::Raise(badge::CROWNS_CHANGED, true);
 }
 
 void CrownsController::CalculateCurrentRank() {

@@ -38,13 +38,6 @@ bool SelectedButtonPlays() {
                fixes.replaceWorldShopSelectedButtonWithPlayFirstTimeAppearance;
 }
 
-Status StatusOf(const std::string& id) {
-    if (MapManager::Instance && MapManager::Instance->CurrentMap().id == id) {
-        return Status::Selected;
-    }
-    return WorldPopupController::IsMapUnlocked(id) ? Status::Unlocked : Status::Locked;
-}
-
 } // namespace
 
 void WorldCellView::Build() {
@@ -113,7 +106,7 @@ void WorldCellView::SetData(const WorldCellData& data, bool isReloading) {
         _unlock.Kill();
     }
     _data = data;
-    _data.status = StatusOf(_data.id);
+    _data.status = WorldPopupController::StatusOf(_data.id);
     _preview->SetSprite(_data.preview);
     _buyButton->SetText(_data.price.ToString());
     _worldName->SetText(Tr(_data.name));

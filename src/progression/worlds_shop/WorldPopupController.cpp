@@ -71,6 +71,13 @@ bool WorldPopupController::IsMapUnlocked(std::string_view id) {
            Configs().worldsShopConfig.GetWorldData(id).cost.quantity == 0;
 }
 
+WorldCellData::WorldStatus WorldPopupController::StatusOf(std::string_view id) {
+    if (MapManager::Instance && MapManager::Instance->CurrentMap().id == id) {
+        return Status::Selected;
+    }
+    return IsMapUnlocked(id) ? Status::Unlocked : Status::Locked;
+}
+
 int WorldPopupController::IndexOfFirstPurchasableMap() {
     const auto& worlds = Worlds();
     for (int i = 0; i < std::ssize(worlds); ++i) {
@@ -152,7 +159,8 @@ void WorldPopupController::GetData() {
     _data.clear();
     const MapManager* maps = MapManager::Instance.Get();
     for (const auto& world : Worlds()) {
-        WorldCellData cell{.price = world.cost, .name = world.id, .id = world.id};
+        WorldCellData cell{
+            .status = StatusOf(world.id), .price = world.cost, .name = world.id, .id = world.id};
         if (maps && maps->GetMapIndex(world.id) >= 0) {
             const MapParameters& map = *maps->GetMapWithId(world.id);
             cell.preview = map.shopPreview;
@@ -198,9 +206,7 @@ int WorldPopupController::TargetIndex() const {
     if (affordable >= 0) {
         return affordable;
     }
-    const auto selected = std::ranges::find_if(_data, [](const WorldCellData& cell) {
-        return MapManager::Instance && MapManager::Instance->CurrentMap().id == cell.id;
-    });
+    const auto selected = std::ranges::find(_data, Status::Selected, &WorldCellData::status);
     return selected == _data.end() ? -1 : static_cast<int>(selected - _data.begin());
 }
 
@@ -215,8 +221,9 @@ void WorldPopupController::ScrollTo(int index) {
 }
 
 void WorldPopupController::UpdateProgression() {
+    // The selected map counts, bought or not.
     const auto owned =
-        std::ranges::count_if(_data, [](const WorldCellData& cell) { return IsMapUnlocked(cell.id); });
+        std::ranges::count_if(_data, [](const WorldCellData& cell) { return cell.status != Status::Locked; });
     _worldProgression->SetText(fmt::format("{}/{}", owned, _data.size()));
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// Bought, or free in the shop's configuration.
     static bool IsMapUnlocked(std::string_view id);
+    /// Selected for the next match, else unlocked, else locked.
+    static WorldCellData::WorldStatus StatusOf(std::string_view id);
     /// In the shop's order, of the first map that is not unlocked and that the balance pays for; -1 for none.
     static int IndexOfFirstPurchasableMap();
     static std::optional<std::string> GetFirstLockedWorld();
@@ -39,8 +41,6 @@ public:
     static std::string GetRandomWorld();
     /// Whether the home should open the shop by itself now.
     bool NeedToBeShown() const;
-    /// The shop has opened since the game started.
-    static bool HasBeenOpenedThisRun() { return *_autoNavigatedInCurrentSession; }
 
     /// `dir` is the side it slides in from in the footer home; the classic home pops it up.
     void Show(int dir);

@@ -12,9 +12,6 @@ public:
     int IndexOfFirstPurchasableMap() const override {
         return WorldPopupController::IndexOfFirstPurchasableMap();
     }
-    bool NeedToBeShown() const override {
-        return WorldPopupController::Instance && WorldPopupController::Instance->NeedToBeShown();
-    }
     void Open(int dir) override {
         if (WorldPopupController* shop = WorldPopupController::Instance.Get()) {
             shop->Open(dir);

@@ -46,5 +46,29 @@ TEST_F(SkinSlot, ProgressCountsUpWhileLockedAndIsFullOnceOwned) {
     EXPECT_FALSE(IsShown("slot/achievement"));
 }
 
+TEST_F(SkinSlot, TheUnlockCardStandsWholeHoweverQuicklyTheSlotIsZoomedInAndOut) {
+    const SkinParameters skin{.skinIndex = 15};
+    const SkinUnlockGoal goal{.description = "Eat 100 cars", .hasProgression = true, .objective = 100};
+    auto& slot = canvas->Object().AddChild<HomeSkinSlot>("slot");
+    slot.SetParameters(skin);
+    slot.SetAchievement(goal);
+    engine::SceneObject& card = *slot.Object().FindChild("achievement");
+    const auto zooms = {std::vector{true, true},        // highlighted twice while it pops up
+                        std::vector{true, false, true}, // swiped away and straight back
+                        std::vector{true, false, true, true}};
+    for (const auto& steps : zooms) {
+        for (const bool zoomed : steps) {
+            slot.SetZoom(zoomed);
+            RunSeconds(0.05);
+        }
+        RunSeconds(0.5);
+        EXPECT_TRUE(card.IsActive()) << steps.size();
+        EXPECT_FLOAT_EQ(card.LocalScale().y, 1) << steps.size();
+        slot.SetZoom(false);
+        RunSeconds(0.5);
+        EXPECT_FALSE(card.IsActive());
+    }
+}
+
 } // namespace
 } // namespace game

@@ -101,5 +101,20 @@ TEST_F(WorldQueries, TheShopNeedsShowingOnceARunAfterTheFirstGemWhenAMapIsAfford
     EXPECT_EQ(GameStateController::Instance()->CurrentState(), GameState::WorldsShop);
 }
 
+TEST_F(WorldQueries, TheSelectedMapCountsAsTheShopsOwnEvenBeforeItIsBought) {
+    World::Create("states").Add<GameStateController>();
+    auto& shop = World::Create("shop").Add<WorldPopupController>();
+    MapManager::Instance->SetCurrentMap(std::make_shared<MapParameters>(MapParameters{.id = "Mars"}));
+    shop.Show(0);
+    RunSeconds(0.5);
+    using enum WorldCellData::WorldStatus;
+    const std::vector<std::pair<int, WorldCellData::WorldStatus>> expected{
+        {0, Unlocked}, {1, Locked}, {7, Selected}};
+    for (const auto& [index, status] : expected) {
+        EXPECT_EQ(shop.Data()[index].status, status) << shop.Data()[index].id;
+    }
+    EXPECT_EQ(TextOf("progression/count"), "2/10");
+}
+
 } // namespace
 } // namespace game
