@@ -13,23 +13,17 @@ using namespace engine;
 
 namespace {
 
-/// The body waits this far left of its place, off the screen's edge.
-constexpr float OUT_SOCKET = -2 * UpgradablePowerupsHomeButton::SIZE;
-constexpr float SLIDE_SECONDS = 0.2f;
 constexpr float BADGE_DELAY = 0.5f;
+/// It stands in the left column.
+constexpr int SIDE = -1;
 
 } // namespace
 
 void UpgradablePowerupsHomeButton::Build() {
-    Sized(SIZE);
-    _content = theme::AddTile(*this, "upgrades", theme::PURPLE).Sized(SIZE);
-    _content->OnTap(this, [this] { _open(); });
-    _shiny = theme::AddSunburst(_content->Face(), "shine", SIZE * 1.1f, theme::PURPLE.light);
-    theme::AddIcon(_content->Face(), "icon", ServiceLocator::GetPowerupIcon(PowerUpType::Magnet), 72)
-        .At(0, 10);
-    ui::Label& label = theme::AddWorldText(_content->Face(), "label", Tr("TXT_POWERUPS_TITLE"), 16);
-    label.Wide(SIZE - 8).At(ui::BOTTOM, {0, 8});
-    _badge = theme::AddBadge(_content->Face(), "badge");
+    Sized(SideTile::SIZE.x, SideTile::SIZE.y);
+    _tile.emplace(Object(), "upgrades", ServiceLocator::GetPowerupIcon(PowerUpType::Magnet),
+                  Tr("TXT_POWERUPS_TITLE"), theme::PURPLE, SIDE);
+    _tile->Content().OnTap(this, [this] { _open(); });
 }
 
 void UpgradablePowerupsHomeButton::OnEnable() {
@@ -41,6 +35,8 @@ void UpgradablePowerupsHomeButton::OnEnable() {
     _listening = true;
     GameStateController::Instance()->OnGameStateChange.Connect(this,
                                                                &UpgradablePowerupsHomeButton::CheckAndShow);
+    // The tile waits out of sight; the home may have come to the front already.
+    CheckAndShow();
 }
 
 void UpgradablePowerupsHomeButton::OnDisable() {
@@ -50,17 +46,11 @@ void UpgradablePowerupsHomeButton::OnDisable() {
 }
 
 void UpgradablePowerupsHomeButton::RefreshBadge() {
-    const bool upgradable = UpgradablePowerupsController::CanUpgrade();
-    _badge->SetVisible(upgradable);
-    _shiny->SetVisible(upgradable);
-    if (upgradable) {
-        Tween::KillAll(_badge->Object());
-        Tween::Scale(_badge->Object(), 1, 0.35f).From(0).Delay(BADGE_DELAY).Eased(Ease::OutBack);
-    }
+    _tile->SetBadge(UpgradablePowerupsController::CanUpgrade(), BADGE_DELAY);
 }
 
 bool UpgradablePowerupsHomeButton::IsBadgeShown() const {
-    return _badge->Object().IsActiveSelf();
+    return _tile->IsBadgeShown();
 }
 
 void UpgradablePowerupsHomeButton::CheckAndShow() {
@@ -69,21 +59,11 @@ void UpgradablePowerupsHomeButton::CheckAndShow() {
 
 void UpgradablePowerupsHomeButton::Show() {
     RefreshBadge();
-    ui::Rect& body = _content->GetRect();
-    if (_content->Object().IsActiveSelf() && body.AnchoredPosition().x == 0) {
-        return;
-    }
-    _content->SetVisible(true);
-    Tween::KillAll(_content->Object());
-    body.SetAnchoredX(OUT_SOCKET);
-    ui::TweenAnchoredX(*_content, 0, SLIDE_SECONDS).Eased(Ease::OutBack);
+    _tile->SlideIn();
 }
 
 void UpgradablePowerupsHomeButton::Hide() {
-    Tween::KillAll(_content->Object());
-    ui::TweenAnchoredX(*_content, OUT_SOCKET, SLIDE_SECONDS).OnComplete(this, [this] {
-        _content->SetVisible(false);
-    });
+    _tile->SlideOut();
 }
 
 } // namespace game
