@@ -18,7 +18,8 @@ struct HomePlaces {
     HomeManager& home;
     /// The home's own canvas, behind the pages.
     engine::SceneObject& canvas;
-    /// Columns of side buttons along the left and right edges of the classic home, under its rank bar.
+    /// Columns of side buttons along the left and right edges, under the top bar (and the classic home's
+    /// rank bar).
     engine::Ref<engine::ui::Stack> sideLeft;
     engine::Ref<engine::ui::Stack> sideRight;
     /// Only in the second home. It hides itself until one of its tabs has appeared.

@@ -65,13 +65,13 @@ void AddPromotionSquare(SceneObject& parent) {
 }
 
 /// Between the top bar and the diorama, which stays in the middle however tall the screen is.
-void AddTitle(SceneObject& canvas, HomeManager& home, bool footer) {
+void AddTitle(SceneObject& canvas, HomeManager& home) {
     ui::Rect& sky = theme::AddRect(canvas, "sky");
     sky.SetAnchors({0, 0.5f}, {1, 1});
     sky.SetInsets({0, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR, 0, 256});
     auto& title = sky.Object().AddChild<HomeTitle>("logo");
-    // The classic home keeps room on either side for its columns of side buttons.
-    title.Object().SetLocalScale(home.IsClassic() ? 0.62f : footer ? 0.78f : 0.86f);
+    // Both homes keep room on either side for their columns of side buttons.
+    title.Object().SetLocalScale(0.62f);
     home.HomeUIDisplayed.Connect(&title, &HomeTitle::SetVisible);
 }
 
@@ -104,9 +104,9 @@ Ref<FooterController> AddFooter(SceneObject& root, SceneObject& homeCanvas, Home
     return footer;
 }
 
-/// Side buttons line up under the classic home's rank bar.
+/// Side buttons line up under the top bar, and in the classic home under its rank bar too.
 void AddSideColumns(HomePlaces& places) {
-    const float top = -(TOP_BAR + RANK_ROW + 8);
+    const float top = -(TOP_BAR + (places.home.IsClassic() ? RANK_ROW : 0) + 8);
     places.sideLeft = theme::AddColumn(places.canvas, "sideLeft", 12).At(ui::TOP_LEFT, {SIDE_MARGIN, top});
     places.sideRight =
         theme::AddColumn(places.canvas, "sideRight", 12).At(ui::TOP_RIGHT, {-SIDE_MARGIN, top});
@@ -114,9 +114,8 @@ void AddSideColumns(HomePlaces& places) {
 
 void AddFeatures(SceneObject& root, SceneObject& canvas, HomeManager& home) {
     HomePlaces places{root, home, canvas, {}, {}, {}};
-    if (home.IsClassic()) {
-        AddSideColumns(places);
-    } else {
+    AddSideColumns(places);
+    if (!home.IsClassic()) {
         places.footer = AddFooter(root, canvas, home);
     }
     AddHomeFeatures(places);
@@ -137,7 +136,7 @@ void BuildHome(Scene& scene, HomeVariant variant) {
 
     SceneObject& canvas = theme::AddCanvas(root, "home");
     canvas.Add<MainMenuV2CanvasSizeFitter>();
-    AddTitle(canvas, home, footer);
+    AddTitle(canvas, home);
     SceneObject& aboveBanner = canvas.AddChild<BannerContentFitter>("aboveBanner", true);
     AddPromotionSquare(aboveBanner);
     home.references.play =
