@@ -38,9 +38,9 @@
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/characters/CharactersController.h"
-#include "progression/store/StorePopupController.h"
 #include "progression/ranks/RankManager.h"
 #include "progression/star_road/CrownsController.h"
+#include "progression/store/StorePopupController.h"
 #include "ui_toolkit/ToastController.h"
 
 namespace game {
@@ -59,9 +59,10 @@ void AddLooks(engine::SceneObject& root) {
 
 /// The windows that the scenes' holders make on demand.
 WindowsPrefabsContainer WindowPrefabs() {
-    return WindowsPrefabsContainer({{WindowType::Store, HolderType::Over, [](engine::SceneObject& holder) -> Window& {
-                                         return holder.AddChild<StorePopupController>("store");
-                                     }}});
+    return WindowsPrefabsContainer(
+        {{WindowType::Store, HolderType::Over, [](engine::SceneObject& holder) -> Window& {
+              return holder.AddChild<StorePopupController>("store");
+          }}});
 }
 
 void AddFeaturePanel() {

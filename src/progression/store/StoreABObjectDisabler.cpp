@@ -9,7 +9,8 @@
 namespace game {
 
 bool StoreABObjectDisabler::IsStoreLive() {
-    return FeatureManager::Config().Store && OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance);
+    return FeatureManager::Config().Store &&
+           OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance);
 }
 
 void StoreABObjectDisabler::OnEnable() {

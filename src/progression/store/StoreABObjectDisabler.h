@@ -8,7 +8,8 @@ namespace game {
 /// not). It decides as its object is enabled, since liveness changes only between matches.
 class StoreABObjectDisabler final : public engine::Component {
 public:
-    explicit StoreABObjectDisabler(bool enableIfStoreEnabled = true) : _enableIfStoreEnabled(enableIfStoreEnabled) {}
+    explicit StoreABObjectDisabler(bool enableIfStoreEnabled = true)
+        : _enableIfStoreEnabled(enableIfStoreEnabled) {}
 
     /// The switch is on and enough games have been played.
     static bool IsStoreLive();

@@ -30,7 +30,8 @@ void StoreHomeButtonController::Build() {
 
 void StoreHomeButtonController::OnEnable() {
     ShowBadge();
-    GameStateController::Instance()->OnGameStateChange.Connect(this, &StoreHomeButtonController::CheckAndShow);
+    GameStateController::Instance()->OnGameStateChange.Connect(this,
+                                                               &StoreHomeButtonController::CheckAndShow);
     CheckAndShow();
 }
 

@@ -23,8 +23,9 @@ void StoreItemView::Build() {
     _icon = theme::AddIcon(picture, "icon", _look.icon, _look.iconSize);
     _sparkles = theme::AddRect(picture, "sparkles").Fill().Object();
     for (const auto& [x, y, size] : {std::tuple{-34.0f, 20.0f, 20.0f}, {36, -14, 16}}) {
-        auto& sparkle = theme::AddIcon(*_sparkles, "sparkle", theme::Glyph(Figure::Sparkle, theme::GOLD.light), size)
-                            .At(x, y);
+        auto& sparkle =
+            theme::AddIcon(*_sparkles, "sparkle", theme::Glyph(Figure::Sparkle, theme::GOLD.light), size)
+                .At(x, y);
         Tween::Scale(sparkle, 0.4f, 0.7f).Loops(FOREVER, Loop::Yoyo).Eased(Ease::InOutSine);
     }
     _amount = theme::AddHeading(face, "amount", "", 24).FillWidth(4).Tall(30).At(ui::TOP, {0, -78});
@@ -32,8 +33,8 @@ void StoreItemView::Build() {
     _button = theme::AddButton(*this, _look.buttonName, "", *_look.buttonTone).Font(16);
     _button->FillWidth(8).Tall(BUTTON_HEIGHT).At(ui::BOTTOM, {0, 10});
     if (_look.video) {
-        // Smaller than the usual mark: the counts of videos need the room.
-        _button->WithIcon(theme::VideoIcon(), 20);
+        // On the tile's corner rather than the button, whose counts of videos need all its room.
+        theme::AddIcon(face, "video", theme::VideoIcon(), 30).At(ui::TOP_LEFT, {6, -6});
     }
     if (_look.timed) {
         BuildCover(face);

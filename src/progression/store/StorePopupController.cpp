@@ -98,7 +98,8 @@ void Toast(std::string_view phrase) {
 }
 
 EventProperties ShopEvent() {
-    return {{"gems", CurrencyV2Controller::Gems()}, {"coins", CurrencyV2Controller::Coins()}, {"type", "store"}};
+    return {
+        {"gems", CurrencyV2Controller::Gems()}, {"coins", CurrencyV2Controller::Coins()}, {"type", "store"}};
 }
 
 DateTime Now() {
@@ -182,10 +183,12 @@ void StorePopupController::BuildFreeItems(SceneObject& card) {
 void StorePopupController::BuildGemPacks(SceneObject& card) {
     ui::Stack& row = theme::AddRow(card, "gemPacks", 16);
     for (int index = GemsSmall; index <= GemsBig; ++index) {
-        StoreItemView& pack = row.Object().AddChild<StoreItemView>(
-            std::string(CONSUMABLES[index].name),
-            StoreItemView::Look{theme::GemIcon(), "claim", &theme::GREEN, true, false, GEM_ICON_SIZES[index]});
-        pack.Sized(128, 160).Button().OnTap(this, [this, index] { CALLBACK_BUTTON_ON_CONSUMABLE_PRESSED(index); });
+        StoreItemView& pack =
+            row.Object().AddChild<StoreItemView>(std::string(CONSUMABLES[index].name),
+                                                 StoreItemView::Look{theme::GemIcon(), "claim", &theme::GREEN,
+                                                                     true, false, GEM_ICON_SIZES[index]});
+        pack.Sized(128, 160).Button().OnTap(this,
+                                            [this, index] { CALLBACK_BUTTON_ON_CONSUMABLE_PRESSED(index); });
         _gemPacks[index] = pack;
     }
 }
@@ -203,7 +206,8 @@ void StorePopupController::BuildDoubleCurrencies(SceneObject& card) {
         CALLBACK_BUTTON_ON_CONSUMABLE_PRESSED(DoubleCurrencies);
     });
     ui::Rect& owned = theme::AddRect(panel, "owned").Sized(148, 80).At(ui::RIGHT, {-10, 0});
-    _doubleCurrenciesParticle = theme::AddSunburst(owned, "particles", 140, engine::WHITE.WithAlpha(0.7f)).Object();
+    _doubleCurrenciesParticle =
+        theme::AddSunburst(owned, "particles", 140, engine::WHITE.WithAlpha(0.7f)).Object();
     _doubleCurrenciesCheck = theme::AddSeal(owned, "check", 64);
     _doubleCurrenciesParticle->SetActive(false);
     _doubleCurrenciesCheck->SetVisible(false);
@@ -216,7 +220,8 @@ void StorePopupController::BuildConversions(SceneObject& card) {
         StoreItemView& item = row.Object().AddChild<StoreItemView>(
             std::string(conversion.id),
             StoreItemView::Look{theme::CoinIcon(), "buy", &theme::BLUE, false, false, conversion.iconSize});
-        item.Sized(128, 160).Button().OnTap(this, [this, id = conversion.id] { CALLBACK_BUTTON_ON_COINS(id); });
+        item.Sized(128, 160).Button().OnTap(this,
+                                            [this, id = conversion.id] { CALLBACK_BUTTON_ON_COINS(id); });
         _conversions[index] = item;
     }
 }
@@ -328,7 +333,8 @@ void StorePopupController::FreeGemsCheck() {
     if (_freeGemsAvailable) {
         _freeGems->Pulse(FREE_PULSE_DELAY);
     } else {
-        _freeGems->Timer().Initialize(ready, this, [this] { RefreshView(); }, false);
+        _freeGems->Timer().Initialize(
+            ready, this, [this] { RefreshView(); }, false);
     }
 }
 
@@ -340,7 +346,8 @@ void StorePopupController::FreeCoinsCheck() {
     if (_freeCoinsAvailable) {
         _freeCoins->Pulse(_freeGemsAvailable ? SECOND_PULSE_DELAY : 0);
     } else {
-        _freeCoins->Timer().Initialize(ready, this, [this] { RefreshView(); }, false);
+        _freeCoins->Timer().Initialize(
+            ready, this, [this] { RefreshView(); }, false);
     }
 }
 
@@ -371,9 +378,9 @@ void StorePopupController::ScheduleFreeGemsReminder() {
         return;
     }
     SavedDateTime::Write(LAST_GEMS_NOTIFICATION_KEY, DateTime::Today());
-    manager->ScheduleNotification(notifications.FreeGemsNotificationTitle, notifications.FreeGemsNotificationBody,
-                                  TimeSpan::FromMinutes(Config().FreeGemsCooldownInMinutes),
-                                  FREE_GEMS_NOTIFICATION_ID);
+    manager->ScheduleNotification(
+        notifications.FreeGemsNotificationTitle, notifications.FreeGemsNotificationBody,
+        TimeSpan::FromMinutes(Config().FreeGemsCooldownInMinutes), FREE_GEMS_NOTIFICATION_ID);
 }
 
 void StorePopupController::CALLBACK_BUTTON_ON_FREE_COINS_PRESSED() {
@@ -463,8 +470,7 @@ void StorePopupController::CALLBACK_BUTTON_ON_COINS(std::string_view id) {
         return;
     }
     const auto conversion = std::ranges::find(CONVERSIONS, id, &Conversion::id);
-    if (conversion == CONVERSIONS.end() ||
-        CurrencyV2Controller::Gems() < Config().*conversion->priceInGems) {
+    if (conversion == CONVERSIONS.end() || CurrencyV2Controller::Gems() < Config().*conversion->priceInGems) {
         Toast("钻石不足");
         return;
     }

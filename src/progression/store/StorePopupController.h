@@ -22,19 +22,22 @@ class Button;
 class Popup;
 } // namespace theme
 
-/// The store: free gems on a timer, coins for a video, gem packs paid in videos, the lasting double-currencies
-/// bonus, and coins bought with gems. The window manager makes it once a scene and reuses it. Every button
-/// pays at most once a press: a video that fails pays nothing, and a press while its video is out is ignored.
+/// The store: free gems on a timer, coins for a video, gem packs paid in videos, the lasting
+/// double-currencies bonus, and coins bought with gems. The window manager makes it once a scene and reuses
+/// it. Every button pays at most once a press: a video that fails pays nothing, and a press while its video
+/// is out is ignored.
 class StorePopupController final : public StoreWindow {
 public:
     static constexpr std::string_view LAST_GEMS_KEY = "Kavrin.Optimization.Store.lastGems";
     static constexpr std::string_view LAST_COINS_KEY = "Kavrin.Optimization.Store.lastCoins";
-    static constexpr std::string_view LAST_GEMS_NOTIFICATION_KEY = "Kavrin.Optimization.Store.lastFreeGemsNot";
+    static constexpr std::string_view LAST_GEMS_NOTIFICATION_KEY =
+        "Kavrin.Optimization.Store.lastFreeGemsNot";
     static constexpr std::string_view VIP_PRICE_KEY = "VipPrice";
     static constexpr std::string_view IS_VIP_KEY = "IsVip";
     static constexpr int FREE_GEMS_NOTIFICATION_ID = 100;
 
-    /// The gem packs, then the double-currencies bonus, as `CALLBACK_BUTTON_ON_CONSUMABLE_PRESSED` numbers them.
+    /// The gem packs, then the double-currencies bonus, as `CALLBACK_BUTTON_ON_CONSUMABLE_PRESSED` numbers
+    /// them.
     enum Consumable { GemsSmall, GemsMedium, GemsBig, DoubleCurrencies };
 
     static inline engine::Ref<StorePopupController> Instance;

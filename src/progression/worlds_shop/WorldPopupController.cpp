@@ -286,7 +286,8 @@ void WorldPopupController::CALLBACK_BUTTON_GetADGems() {
 
 void WorldPopupController::NotEnoughCurrecies(WorldCellView& cell) {
     if (FeatureManager::Config().Store &&
-        OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance) && StorePort::Get().Exists()) {
+        OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance) &&
+        StorePort::Get().Exists()) {
         // Put away first, since the classic home's shop hands the state back to the home as it goes; the
         // store reopens the shop as it closes.
         InFooterHome() ? CALLBACK_BUTTON_Close(0) : Hide();
