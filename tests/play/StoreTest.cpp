@@ -169,3 +169,28 @@ TEST_F(StoreTest, OverTheBoosterPopupTheStoreOpensAndLeavesThePopupUpToDate) {
 }
 
 } // namespace
+
+namespace {
+
+/// One match on a profile of its own, for comparing two that differ only in the bonus.
+class OneMatch : public PlayTest {
+public:
+    void TestBody() override {}
+
+    int CoinsEarned(bool doubled) {
+        Play(fmt::format("games 5\nset Kavrin.Optimization.Store.doubleCurrencies {}\nmatch Timer City\n"
+                         "autoplay on\nwait 40",
+                         doubled ? 1 : 0));
+        return CurrencyV2Controller::Coins() - 50;
+    }
+};
+
+TEST(StoreBonusTest, TheDoubleBonusDoublesTheCoinsOfTheSameMatch) {
+    // Same seed, same steering: the same things are swallowed, so only the bonus differs.
+    const int plain = OneMatch().CoinsEarned(false);
+    const int doubled = OneMatch().CoinsEarned(true);
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(doubled, 2 * plain);
+}
+
+} // namespace

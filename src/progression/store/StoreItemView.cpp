@@ -12,6 +12,8 @@ namespace {
 constexpr float BUTTON_HEIGHT = 48;
 constexpr float PULSE_SECONDS = 0.45f;
 constexpr float PULSE_AMOUNT = 0.07f;
+/// Dark enough that the picture under it does not fight the countdown.
+constexpr Color COVER = Color::Hex(0x16204A, 0.88f);
 
 } // namespace
 
@@ -46,9 +48,9 @@ void StoreItemView::Build() {
 
 /// Over the picture and the amount, never the button, which still answers with a word on why not.
 void StoreItemView::BuildCover(ui::Image& face) {
-    _cover = theme::AddPatch(face, "cover", theme::GLASS, 16).FillWidth(6).Tall(104).At(ui::TOP, {0, -6});
-    theme::AddIcon(*_cover, "clock", theme::Emoji("⏰"), 34).At(0, 18);
-    _timerText = theme::AddWorldText(*_cover, "timer", "", 20).FillWidth(4).Tall(28).At(0, -24);
+    _cover = theme::AddPatch(face, "cover", COVER, 16).FillWidth(6).Tall(76).At(ui::TOP, {0, -6});
+    theme::AddIcon(*_cover, "clock", theme::Emoji("⏰"), 30).At(0, 14);
+    _timerText = theme::AddWorldText(*_cover, "timer", "", 20).FillWidth(4).Tall(28).At(0, -20);
     _timer = _timerText->Object().Add<SpecialOfferTimer>(*_timerText);
     _cover->SetVisible(false);
 }

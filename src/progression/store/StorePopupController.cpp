@@ -200,7 +200,7 @@ void StorePopupController::BuildDoubleCurrencies(SceneObject& card) {
     theme::AddSunburst(badge, "rays", 120, theme::GOLD.light.WithAlpha(0.8f));
     theme::AddTitle(badge, "x2", "x2", 40);
     ui::Rect& words = theme::AddRect(panel, "words").Sized(164, 80).At(ui::LEFT, {90, 0});
-    theme::AddParagraph(words, "text", Tr("TXT_STORE_DOUBLE"), 18).At(ui::CENTER);
+    theme::AddParagraph(words, "text", Tr("TXT_STORE_DOUBLE"), 17).At(ui::CENTER);
     _doubleCurrenciesPrice = theme::AddButton(panel, "claim", "", theme::GREEN).Font(18).WithVideo();
     _doubleCurrenciesPrice->Sized(148, 56).At(ui::RIGHT, {-10, 0}).OnTap(this, [this] {
         CALLBACK_BUTTON_ON_CONSUMABLE_PRESSED(DoubleCurrencies);
