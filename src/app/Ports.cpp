@@ -5,7 +5,9 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/FoundationEvents.h"
+#include "foundation/ports/StorePort.h"
 #include "foundation/sound/SoundManager.h"
+#include "home/windows/WindowsController.h"
 #include "host/ports/PhrasePort.h"
 #include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/MatchReport.h"
@@ -27,6 +29,13 @@ namespace {
 
 class Phrases : public PhrasePort {
     std::string Translate(std::string_view english) const override { return Tr(english); }
+};
+
+class Store : public StorePort {
+    bool Exists() const override { return true; }
+    bool OpenStore(GameState from, std::function<void()> closeCallback) override {
+        return WindowsController::OpenStore(from, std::move(closeCallback));
+    }
 };
 
 /// A write that fails is retried, but the player should know that the progress is not safe yet.
@@ -52,6 +61,7 @@ void ConnectPorts(engine::Owner owner) {
     MatchFlowPort::Connect<MatchScreens>();
     SkinNotificationPort::Connect<SkinBanners>();
     WorldsShopPort::Connect<WorldsShopAdapter>();
+    StorePort::Connect<Store>();
     ConnectHomePorts();
     FastLoadingPort::Connect<FastLoadingScreens>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);

@@ -133,10 +133,11 @@ TEST_F(CharactersScreen, WithTheFadeOptionTheBuyButtonDimsWithItsPriceAndOpensTh
         }
         std::vector<GameState> opened;
     };
-    const Store& store = StorePort::Connect<Store>();
     Configure(R"({"StarRoadConfig": {"FadeCharactersBuyButtonIfNotCoins": true}})");
     Play("set Kavrin.Opti.StarRoad.randomUnlocks 1");
     OpenWithCoins(59);
+    // After the boot, which connects the real store.
+    const Store& store = StorePort::Connect<Store>();
     EXPECT_EQ(TextOf("knob/unlock/buy"), "60<sprite=0>");
     const auto button = engine::ui::FindWidget("knob/unlock/buy");
     ASSERT_TRUE(button && button->object);

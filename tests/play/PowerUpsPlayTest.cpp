@@ -89,7 +89,9 @@ TEST_F(PowerUpsPlayTest, ABattleRoyaleHasNoPickupOfTimeAndNoneThatGrowsBack) {
 }
 
 TEST_F(PowerUpsPlayTest, ABoosterIsPaidOnceAndActsWhenItsBubbleIsTapped) {
-    Configure(R"({"RebornBoostersConfig": {"Version": 2, "SpeedBuffPrice": 30, "MagnetBuffPrice": 40}})");
+    // Without a store, which a booster beyond the coins would open.
+    Configure(R"({"RebornBoostersConfig": {"Version": 2, "SpeedBuffPrice": 30, "MagnetBuffPrice": 40},
+                 "StoreConfig": {"IsEnabled": false}})");
     Play("until Home\nwait 2.1\ntap play\nuntil StartPopup");
     WaitFor("Speed/buy");
     Play("wait 0.3\ntap Speed/buy\ntap Magnet/buy");

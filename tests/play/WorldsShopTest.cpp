@@ -80,6 +80,8 @@ TEST_F(WorldsShop, SlidesInFromItsTabsSideAndOutTheSameWayByTheTabOrByClose) {
 }
 
 TEST_F(WorldsShop, TooFewGemsSayWhatIsMissingAndTheVideoGivesFiveThroughTheWallet) {
+    // Where the store is live it opens instead.
+    Configure(R"({"StoreConfig": {"IsEnabled": false}})");
     Play("set Kavrin.Optimization.CurrencyV2.gems 10\ngames 5\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait "
          "1");
     ASSERT_TRUE(IsShown("free_gems"));

@@ -40,6 +40,7 @@
 #include "progression/characters/CharactersController.h"
 #include "progression/ranks/RankManager.h"
 #include "progression/star_road/CrownsController.h"
+#include "progression/store/StorePopupController.h"
 #include "ui_toolkit/ToastController.h"
 
 namespace game {
@@ -54,6 +55,14 @@ void AddLooks(engine::SceneObject& root) {
     SkinCatalog catalog = SkinCatalog::Load();
     root.AddChild<SkinManager>("SkinManager", std::move(catalog.skins)).Object().KeepAcrossScenes();
     root.AddChild<CharactersController>("CharactersController", std::move(catalog.characters));
+}
+
+/// The windows that the scenes' holders make on demand.
+WindowsPrefabsContainer WindowPrefabs() {
+    return WindowsPrefabsContainer(
+        {{WindowType::Store, HolderType::Over, [](engine::SceneObject& holder) -> Window& {
+              return holder.AddChild<StorePopupController>("store");
+          }}});
 }
 
 void AddFeaturePanel() {
@@ -97,7 +106,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
         root.AddChild<CurrencyV2Panel>("TicketsPanel", CurrencyType::Tickets).Object();
     tickets.KeepAcrossScenes();
     tickets.Add<TicketsBalanceViewController>();
-    root.AddChild<WindowsManager>("WindowsManager");
+    root.AddChild<WindowsManager>("WindowsManager", WindowPrefabs());
     root.AddChild<AchievementManager>("AchievementManager");
     auto& ranks = root.AddChild<RankManager>("RankManager");
     auto& crowns = root.AddChild<CrownsController>("CrownsController");

@@ -25,6 +25,7 @@
 #include "home/stage/HomeStage.h"
 #include "home/widgets/HomePseudo.h"
 #include "home/widgets/SavesNoticePopup.h"
+#include "home/windows/Window.h"
 #include "match/flow/hud/UISkinNotification.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
@@ -149,6 +150,7 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     AddFeatures(root, canvas, home);
     canvas.AddChild<HomeLoadingPanel>("loading");
     root.AddChild<SavesNoticePopup>("savesNotice");
+    root.AddChild<WindowHolder>("windows");
 }
 
 } // namespace

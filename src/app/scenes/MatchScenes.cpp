@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "engine/scene/World.h"
+#include "home/windows/Window.h"
 #include "match/core/camera/CameraManager.h"
 #include "match/flow/battleroyalegame/GameManager.h"
 #include "match/flow/battleroyalegame/UIManager.h"
@@ -23,6 +24,8 @@ void BuildMatchScene(engine::Scene& scene, MissionCounters counters) {
     root.AddChild<CameraManager>("Camera");
     root.AddChild<UIManager>("UIManager");
     root.AddChild<GameManager>("GameManager");
+    // The store opens over the pre-match popup.
+    root.AddChild<WindowHolder>("windows");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/config/Configs.h"
+#include "foundation/persistence/SavedDateTime.h"
+#include "foundation/wallet/CoinAnimScript.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/widgets/SpecialOfferTimer.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
@@ -40,8 +42,7 @@ void CoinsDailyButton::OnCreate() {
 }
 
 DateTime CoinsDailyButton::CooldownEnd() const {
-    const auto last = DateTime::Parse(Preferences::GetString(LAST_REWARD_KEY));
-    return last.value_or(DateTime::MinValue())
+    return SavedDateTime::Read(LAST_REWARD_KEY)
         .AddHours(Configs().upgradablePowerupsConfig.DailyCoinsCooldownInHours);
 }
 
@@ -86,14 +87,37 @@ void CoinsDailyButton::OnRvWatched(bool rewarded) {
     const int uses = Preferences::GetInt(USES_KEY) + 1;
     const int coins = GetCoins();
     if (uses >= Configs().upgradablePowerupsConfig.DailyCoinsMaxUses) {
-        Preferences::SetString(LAST_REWARD_KEY, DateTime::Now().ToString());
+        SavedDateTime::Write(LAST_REWARD_KEY, DateTime::Now());
         Preferences::SetInt(USES_KEY, 0);
         SetupCooldown();
     } else {
         Preferences::SetInt(USES_KEY, uses);
     }
     CurrencyV2Controller::AddReward({coins, CurrencyType::Coins}, _id);
+    FlyCoins(coins);
     Rewarded.Fire();
+}
+
+/// On the screen's own canvas, so that the list's clipping does not cut the flight short.
+void CoinsDailyButton::SetCoinsTarget(SceneObject& target) {
+    _coinsTarget = target;
+    SceneObject* root = &target;
+    for (SceneObject* above = root; above; above = above->Parent()) {
+        if (const ui::Canvas* canvas = above->Get<ui::Canvas>(); canvas && canvas->IsRoot()) {
+            root = above;
+        }
+    }
+    _coinAnimScript = root->AddChild<CoinAnimScript>("dailyCoinsFlight", theme::CoinIcon()).Fill();
+}
+
+/// Four icons a coin, as many as a burst holds.
+void CoinsDailyButton::FlyCoins(int coins) {
+    if (_coinAnimScript && _coinsTarget) {
+        _coinAnimScript->PlayAnim({.coinCount = 4 * coins,
+                                   .startPos = _button->GetRect().ScreenCenter(),
+                                   .target = _coinsTarget,
+                                   .shakeTarget = true});
+    }
 }
 
 } // namespace game

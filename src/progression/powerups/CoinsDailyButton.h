@@ -8,6 +8,7 @@
 
 namespace game {
 
+class CoinAnimScript;
 class SpecialOfferTimer;
 
 /// On the power-up upgrade page: coins for a video, a few times in a row, then a rest of some hours. The
@@ -26,6 +27,8 @@ public:
     void Show();
     void CALLBACK_BUTTON_WatchRV();
     bool IsCoolingDown() const;
+    /// Where the coins of each reward fly: the page's balance. Without one they are paid without a flight.
+    void SetCoinsTarget(engine::SceneObject& target);
 
     /// After each reward.
     engine::Signal<> Rewarded;
@@ -37,10 +40,13 @@ private:
     void SetupCooldown();
     void OnRvWatched(bool rewarded);
     engine::DateTime CooldownEnd() const;
+    void FlyCoins(int coins);
 
     engine::Ref<theme::Button> _button;
     engine::Ref<engine::ui::Label> _timerText;
     engine::Ref<SpecialOfferTimer> _timer;
+    engine::Ref<engine::SceneObject> _coinsTarget;
+    engine::Ref<CoinAnimScript> _coinAnimScript;
     std::string _id = "coin_mfzs";
 };
 

@@ -73,6 +73,7 @@ void UpgradablePowerupsPopupController::BuildVideoButton(SceneObject& rows) {
     button.At(ui::TOP);
     auto& timer = theme::AddWorldText(*_rvButton, "timer", "", 18).Wide(300).Tall(24).At(ui::BOTTOM);
     _coinsDaily = button.Object().Add<CoinsDailyButton>(button, timer);
+    _coinsDaily->SetCoinsTarget(_coins->Object());
     _coinsDaily->Rewarded.Connect(this, [this] { _coinsDaily->Show(); });
 }
 

@@ -287,8 +287,13 @@ void WorldPopupController::CALLBACK_BUTTON_GetADGems() {
 void WorldPopupController::NotEnoughCurrecies(WorldCellView& cell) {
     if (FeatureManager::Config().Store &&
         OptimizationHelper::HasPlayed(Configs().storeConfig.FirstTimeAppearance) &&
-        StorePort::Get().OpenStore(GameState::WorldsShop, Guarded(this, [this] { Show(0); }))) {
+        StorePort::Get().Exists()) {
+        // Put away first, since the classic home's shop hands the state back to the home as it goes; the
+        // store reopens the shop as it closes.
         InFooterHome() ? CALLBACK_BUTTON_Close(0) : Hide();
+        if (!StorePort::Get().OpenStore(GameState::WorldsShop, nullptr)) {
+            Show(0);
+        }
         return;
     }
     cell.ShowMissing();

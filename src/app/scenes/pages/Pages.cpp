@@ -8,6 +8,8 @@ void AddHomeFeatures(HomePlaces& places) {
     AddFastLoadingScreen(places);
     AddStarRoad(places);
     AddWorlds(places);
+    // The right-hand column, from the top: the store, then the others.
+    AddStore(places);
 }
 
 } // namespace game

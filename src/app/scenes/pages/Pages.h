@@ -13,5 +13,7 @@ void AddCharacters(HomePlaces& places);
 void AddPowerups(HomePlaces& places);
 void AddFastLoadingScreen(HomePlaces& places);
 void AddStarRoad(HomePlaces& places);
+/// The store's home button, first in the right-hand column.
+void AddStore(HomePlaces& places);
 
 } // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+/// For any button that leads to the store: it opens over whatever is in front, and comes back to it.
+class StoreNavigator final : public engine::Component {
+public:
+    /// False when the store is not live.
+    bool CALLBACK_BUTTON_OPEN_STORE();
+};
+
+} // namespace game
