@@ -102,7 +102,12 @@ TEST_F(PowerupsPageTest, WithoutTheCoinsEveryUpgradeIsFadedAndAPressOnlyShakesTh
 
 TEST_F(PowerupsPageTest, TheVideoButtonPaysThreeTimesAndThenRestsForTwelveHours) {
     OpenPage(0);
-    for (int video = 0; video < 3; ++video) {
+    Play("tap video/coins\nwait 0.1");
+    EXPECT_EQ(CurrencyV2Controller::Coins(), 25);
+    EXPECT_EQ(TextOf("header/left/coins/value"), "0") << "the balance waits for the coins to arrive";
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("header/left/coins/value"), "25");
+    for (int video = 1; video < 3; ++video) {
         Play("tap video/coins\nwait 0.3");
     }
     EXPECT_EQ(CurrencyV2Controller::Coins(), 75);

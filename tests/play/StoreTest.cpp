@@ -162,6 +162,7 @@ TEST_F(StoreTest, OverTheBoosterPopupTheStoreOpensAndLeavesThePopupUpToDate) {
     ASSERT_TRUE(Store().IsShown());
     Play("tap coinsBig/buy\nwait 1.5\ntap close\nwait 1");
     EXPECT_FALSE(Store().IsShown());
+    EXPECT_EQ(State(), "StartPopup") << "the popup underneath has its state back";
     EXPECT_EQ(CurrencyV2Controller::Coins(), 400);
     EXPECT_EQ(TextOf("card/shop/coins/value"), "400");
     Play("tap boosters/row/Speed/buy\nwait 0.5");

@@ -72,7 +72,7 @@ void AddTitle(SceneObject& canvas, HomeManager& home) {
     sky.SetInsets({0, home.IsClassic() ? TOP_BAR + RANK_ROW : TOP_BAR, 0, 256});
     auto& title = sky.Object().AddChild<HomeTitle>("logo");
     // Both homes keep room on either side for their columns of side buttons.
-    title.Object().SetLocalScale(0.62f);
+    title.Object().SetLocalScale(0.56f);
     home.HomeUIDisplayed.Connect(&title, &HomeTitle::SetVisible);
 }
 

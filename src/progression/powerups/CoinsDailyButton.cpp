@@ -38,6 +38,8 @@ int CoinsDailyButton::GetCoins() {
 
 void CoinsDailyButton::OnCreate() {
     _timer = _timerText->Object().Add<SpecialOfferTimer>(*_timerText);
+    _coinsIconEffect = theme::AddIcon(*_button, "resting", theme::Emoji("⏳"), 34).At(ui::TOP_RIGHT, {2, 6});
+    _coinsIconEffect->SetVisible(false);
     _button->OnTap(this, &CoinsDailyButton::CALLBACK_BUTTON_WatchRV);
 }
 
@@ -62,12 +64,14 @@ void CoinsDailyButton::Show() {
 
 void CoinsDailyButton::SetupRV() {
     _timerText->SetVisible(false);
+    ShowResting(false);
     _button->SetInteractable(true);
     OptimizationCustomEventTrackerWrapper::TrackShowEvent(_id, true);
 }
 
 void CoinsDailyButton::SetupCooldown() {
     _timerText->SetVisible(true);
+    ShowResting(true);
     _button->SetInteractable(false);
     _timer->Initialize(
         CooldownEnd(), this, [this] { SetupRV(); }, false);
@@ -93,6 +97,8 @@ void CoinsDailyButton::OnRvWatched(bool rewarded) {
     } else {
         Preferences::SetInt(USES_KEY, uses);
     }
+    // The balance is told to wait before the wallet tells it of the coins.
+    _flying = static_cast<bool>(_coinAnimScript && _coinsTarget);
     CurrencyV2Controller::AddReward({coins, CurrencyType::Coins}, _id);
     FlyCoins(coins);
     Rewarded.Fire();
@@ -110,14 +116,31 @@ void CoinsDailyButton::SetCoinsTarget(SceneObject& target) {
     _coinAnimScript = root->AddChild<CoinAnimScript>("dailyCoinsFlight", theme::CoinIcon()).Fill();
 }
 
-/// Four icons a coin, as many as a burst holds.
-void CoinsDailyButton::FlyCoins(int coins) {
-    if (_coinAnimScript && _coinsTarget) {
-        _coinAnimScript->PlayAnim({.coinCount = 4 * coins,
-                                   .startPos = _button->GetRect().ScreenCenter(),
-                                   .target = _coinsTarget,
-                                   .shakeTarget = true});
+void CoinsDailyButton::ShowResting(bool resting) {
+    _effectTween.Kill();
+    _coinsIconEffect->SetVisible(resting);
+    _coinsIconEffect->Object().SetLocalRotation(Quat(1, 0, 0, 0));
+    if (resting) {
+        _effectTween = Tween::LocalRotate(_coinsIconEffect->Object(), {0, 0, 14}, 0.6f)
+                           .From(TweenValue(Vec3(0, 0, -14)))
+                           .Loops(FOREVER, Loop::Yoyo);
     }
+}
+
+/// Four icons a coin, as many as a burst holds. The balance waits for the first of them.
+void CoinsDailyButton::FlyCoins(int coins) {
+    if (!_coinAnimScript || !_coinsTarget) {
+        CoinsLanded.Fire();
+        return;
+    }
+    _coinAnimScript->PlayAnim({.coinCount = 4 * coins,
+                               .startPos = _button->GetRect().ScreenCenter(),
+                               .target = _coinsTarget,
+                               .shakeTarget = true,
+                               .targetReachedCallback = Guarded(this, [this] {
+                                   _flying = false;
+                                   CoinsLanded.Fire();
+                               })});
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Signal.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "ui_toolkit/theme/Buttons.h"
@@ -30,8 +31,13 @@ public:
     /// Where the coins of each reward fly: the page's balance. Without one they are paid without a flight.
     void SetCoinsTarget(engine::SceneObject& target);
 
+    /// While coins are on their way to the balance, which then waits for them.
+    bool IsFlying() const { return _flying; }
+
     /// After each reward.
     engine::Signal<> Rewarded;
+    /// The coins of a reward reached the balance.
+    engine::Signal<> CoinsLanded;
 
 private:
     void OnCreate() override;
@@ -41,12 +47,17 @@ private:
     void OnRvWatched(bool rewarded);
     engine::DateTime CooldownEnd() const;
     void FlyCoins(int coins);
+    void ShowResting(bool resting);
 
     engine::Ref<theme::Button> _button;
     engine::Ref<engine::ui::Label> _timerText;
     engine::Ref<SpecialOfferTimer> _timer;
     engine::Ref<engine::SceneObject> _coinsTarget;
     engine::Ref<CoinAnimScript> _coinAnimScript;
+    /// An hourglass that rocks on the button while it rests.
+    engine::Ref<engine::ui::Image> _coinsIconEffect;
+    engine::Tween _effectTween;
+    bool _flying = false;
     std::string _id = "coin_mfzs";
 };
 

@@ -75,6 +75,7 @@ void UpgradablePowerupsPopupController::BuildVideoButton(SceneObject& rows) {
     _coinsDaily = button.Object().Add<CoinsDailyButton>(button, timer);
     _coinsDaily->SetCoinsTarget(_coins->Object());
     _coinsDaily->Rewarded.Connect(this, [this] { _coinsDaily->Show(); });
+    _coinsDaily->CoinsLanded.Connect(this, [this] { _coins->SetValue(CurrencyV2Controller::Coins()); });
 }
 
 void UpgradablePowerupsPopupController::Show(GameState from) {
@@ -164,7 +165,10 @@ void UpgradablePowerupsPopupController::ScrollToAffordable() {
 }
 
 void UpgradablePowerupsPopupController::OnCoinsChanged(int coins) {
-    _coins->SetValue(coins);
+    // Coins on their way from the video button count once they arrive.
+    if (!_coinsDaily->IsFlying()) {
+        _coins->SetValue(coins);
+    }
     for (const Ref<UpgradablePowerupView>& view : _powerups) {
         view->RefreshUpgradeButton();
     }

@@ -290,10 +290,12 @@ void StorePopupController::Close() {
         _popup->SetAnchoredY(0);
         StoreWindow::Close();
     });
+    // The screen underneath gets its own state back: the worlds shop by showing itself again, the others
+    // (the home, the booster popup, the characters) by being told it.
     if (_from == GameState::WorldsShop && WorldPopupController::Instance) {
         WorldPopupController::Instance->Show(0);
-    } else if (_from == GameState::Home) {
-        GameStateController::Instance()->SetCurrentState(GameState::Home);
+    } else {
+        GameStateController::Instance()->SetCurrentState(_from);
     }
     if (const auto closed = std::exchange(_onClosed, nullptr)) {
         closed();
