@@ -154,6 +154,15 @@ TEST_F(StoreTest, FromTheWorldsShopTheStoreGoesBackToTheShop) {
     EXPECT_EQ(TakeEvents("analytics", "shop_open").size(), 3u) << "the shop, the store, the shop again";
 }
 
+TEST_F(StoreTest, APagesBalanceLeadsToTheStoreAndBackToThePage) {
+    ConfigureFrom("everything.json");
+    Play("games 6\nuntil Home\nwait 2.5\ntap footer/Powerups\nwait 1\ntap coins/store\nwait 1");
+    ASSERT_TRUE(Store().IsShown());
+    Play("tap close\nwait 1");
+    EXPECT_EQ(State(), "UpgradablePowerupsPopup");
+    EXPECT_TRUE(IsShown("powerupsPage/sheet/header/left/coins/value"));
+}
+
 TEST_F(StoreTest, OverTheBoosterPopupTheStoreOpensAndLeavesThePopupUpToDate) {
     ConfigureFrom("everything.json");
     Play("games 3\nset Kavrin.Optimization.CurrencyV2.coins 0\nset Kavrin.Optimization.CurrencyV2.gems 50\n"

@@ -1,4 +1,5 @@
 #include "progression/characters/CharactersV2ScreenController.h"
+#include "progression/store/StoreNavigator.h"
 
 #include "engine/core/Log.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
@@ -55,6 +56,7 @@ CharactersV2ScreenController::CharactersV2ScreenController()
 void CharactersV2ScreenController::BuildBody(ui::Rect& body) {
     Instance = this;
     _coins = theme::AddCounter(HeaderLeft(), "coins", theme::CoinIcon());
+    StoreNavigator::AddTo(_coins->Object());
     CurrencyV2Controller::OnCoinsBalanceChanged.Connect(this, [this](int coins) { _coins->SetValue(coins); });
     BuildTabs(body);
     ui::Rect& grids =

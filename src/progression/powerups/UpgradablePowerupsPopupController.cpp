@@ -1,4 +1,5 @@
 #include "progression/powerups/UpgradablePowerupsPopupController.h"
+#include "progression/store/StoreNavigator.h"
 
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -50,6 +51,7 @@ std::vector<PowerUpType> UpgradablePowerupsPopupController::ShownOrder() {
 void UpgradablePowerupsPopupController::BuildBody(ui::Rect& body) {
     Instance = this;
     _coins = theme::AddCounter(HeaderLeft(), "coins", theme::CoinIcon()).Wide(116).At(ui::LEFT);
+    StoreNavigator::AddTo(_coins->Object());
     _scroll = theme::AddScroll(body, "rows", ui::VERTICAL, 12, {16, 8, 16, 8});
     for (std::size_t i = 0; i < DISPLAY_ORDER.size(); ++i) {
         _powerups.push_back(_scroll->GetContent()

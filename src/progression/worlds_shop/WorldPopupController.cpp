@@ -1,4 +1,5 @@
 #include "progression/worlds_shop/WorldPopupController.h"
+#include "progression/store/StoreNavigator.h"
 
 #include "engine/core/Random.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
@@ -119,6 +120,7 @@ void WorldPopupController::BuildBody(ui::Rect& body) {
                                  ShopCurrency() == CurrencyType::Coins ? theme::CoinIcon() : theme::GemIcon())
                    .Sized(120, 48)
                    .At(ui::LEFT);
+    StoreNavigator::AddTo(_balance->Object());
     ui::Rect& column = theme::AddRect(body, "shop").Wide(COLUMN_WIDTH);
     ui::Image& pill = theme::AddPatch(column, "progression", theme::GLASS, FULLY_ROUND)
                           .Sized(136, PROGRESSION_HEIGHT)
