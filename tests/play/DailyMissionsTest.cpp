@@ -94,6 +94,8 @@ TEST_F(DailyMissionsTest, FivePlaysCompleteTheirMissionWhichPaysOnceAndIsReplace
     EXPECT_FALSE(IsShown("103/claim"));
     Play("wait 1.2");
     EXPECT_EQ(TextOf("103/active/row/texts/bar/label"), "5/5");
+    Play("tap close\nwait 0.5\ntap footer/Stickers\nwait 0.2");
+    EXPECT_TRUE(IsShown("103/claim")) << "a count already shown does not run again";
     const DailyMissionProgress reward = Page().Rows()[2]->Mission();
     const int before = Balance(reward.reward);
     DoubleTap("103/claim");
@@ -127,11 +129,12 @@ TEST_F(DailyMissionsTest, FivePlaysCompleteTheirMissionWhichPaysOnceAndIsReplace
 TEST_F(DailyMissionsTest, TheBadgeStaysWhileAnotherMissionIsReadyAndAFailedSkipChangesNothing) {
     options.channel = "store";
     StartWith({Mission(0, DailyMissionKey::WinGame, 3, {120, CurrencyType::Coins}),
-               Mission(2, DailyMissionKey::EatGems, 3, {9, CurrencyType::Gems}),
+               Mission(2, DailyMissionKey::EatGems, 5, {9, CurrencyType::Gems}),
                Mission(4, DailyMissionKey::EatKeys, 1, {70, CurrencyType::Coins}),
                Mission(8, DailyMissionKey::PlayGame, 0, {60, CurrencyType::Coins})});
     EXPECT_TRUE(TabBadge());
     OpenPage(true);
+    EXPECT_EQ(TextOf("2/active/row/texts/bar/label"), "3/3") << "a count past the target shows the target";
     const int coins = CurrencyV2Controller::Coins();
     const int gems = CurrencyV2Controller::Gems();
     Play("tap 0/claim\nwait 1");
