@@ -285,31 +285,42 @@ std::optional<DailyMissionProgress> DailyMissionsController::GenerateMission(boo
 }
 
 std::optional<DailyMissionProgress> DailyMissionsController::GenerateFromPool(bool availableNow) {
-    const std::vector<int>& disabled = Config().disabledMissions;
     for (int pass = 0; pass < 2; ++pass) {
-        std::vector<DailyMission> pool;
-        for (const DailyMission& mission : DailyMissionCatalog::Pool()) {
-            const bool offered = !Contains(disabled, mission.id) && !Contains(_doneMissions, mission.id) &&
-                                 !(mission.needToCheckIfDoable && MissionIsNotDoable(mission));
-            if (offered) {
-                pool.push_back(mission);
-            }
-        }
-        while (!pool.empty()) {
-            const auto drawn = pool.begin() + Random::Range(0, static_cast<int>(pool.size()));
-            if (std::optional<DailyMissionProgress> progress = MakeProgress(*drawn, availableNow)) {
-                _doneMissions.push_back(drawn->id);
-                SaveDoneMissions();
-                OptimizationCustomEventTrackerWrapper::TrackMissionEvent(fmt::to_string(drawn->id),
-                                                                         Status::Started);
-                return progress;
-            }
-            // It has nothing to ask for now, such as a world without objects to count: draw another.
-            pool.erase(drawn);
+        if (std::optional<DailyMissionProgress> progress = DrawFrom(OfferablePool(), availableNow)) {
+            return progress;
         }
         // The pool is used up: it starts over, with the cooldown.
         ResetDoneMissions();
         availableNow = false;
+    }
+    return std::nullopt;
+}
+
+std::vector<DailyMission> DailyMissionsController::OfferablePool() const {
+    const std::vector<int>& disabled = Config().disabledMissions;
+    std::vector<DailyMission> pool;
+    for (const DailyMission& mission : DailyMissionCatalog::Pool()) {
+        if (!Contains(disabled, mission.id) && !Contains(_doneMissions, mission.id) &&
+            !(mission.needToCheckIfDoable && MissionIsNotDoable(mission))) {
+            pool.push_back(mission);
+        }
+    }
+    return pool;
+}
+
+std::optional<DailyMissionProgress> DailyMissionsController::DrawFrom(std::vector<DailyMission> pool,
+                                                                      bool availableNow) {
+    while (!pool.empty()) {
+        const auto drawn = pool.begin() + Random::Range(0, static_cast<int>(pool.size()));
+        if (std::optional<DailyMissionProgress> progress = MakeProgress(*drawn, availableNow)) {
+            _doneMissions.push_back(drawn->id);
+            SaveDoneMissions();
+            OptimizationCustomEventTrackerWrapper::TrackMissionEvent(fmt::to_string(drawn->id),
+                                                                     Status::Started);
+            return progress;
+        }
+        // It has nothing to ask for now, such as a world without objects to count: draw another.
+        pool.erase(drawn);
     }
     return std::nullopt;
 }
@@ -373,9 +384,11 @@ DailyMissionsController::GenerateRequirements(const DailyMission& mission) {
         }
         return MissionKeyValuePair{mission.requirement, std::string(POWER_UP_TYPES.NameOf(type))};
     }
-    if (kind != WORLD_OBJECT) {
-        return MissionKeyValuePair{};
-    }
+    return kind == WORLD_OBJECT ? WorldObjectRequirement(mission) : MissionKeyValuePair{};
+}
+
+std::optional<MissionKeyValuePair>
+DailyMissionsController::WorldObjectRequirement(const DailyMission& mission) {
     // Only worlds that have objects of their own to count.
     std::vector<std::string> worlds = UnlockedWorlds();
     std::erase_if(worlds,

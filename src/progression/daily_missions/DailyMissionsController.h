@@ -65,9 +65,14 @@ private:
     /// Tops the list up to four missions, as far as the pool allows.
     void FillSlots(bool availableNow);
     std::optional<DailyMissionProgress> GenerateFromPool(bool availableNow);
+    /// Neither disabled, nor handed out since the pool last started over, nor undoable.
+    std::vector<DailyMission> OfferablePool() const;
+    std::optional<DailyMissionProgress> DrawFrom(std::vector<DailyMission> pool, bool availableNow);
     std::optional<DailyMissionProgress> MakeProgress(const DailyMission& mission, bool availableNow) const;
     /// An empty pair for none; nothing when the mission needs one that cannot be had.
     static std::optional<MissionKeyValuePair> GenerateRequirements(const DailyMission& mission);
+    /// An owned world that has objects to count, and one of its kinds of object.
+    static std::optional<MissionKeyValuePair> WorldObjectRequirement(const DailyMission& mission);
     static Currency_Data GenerateReward();
     static int GenerateTargetForObjectsMissions(std::string_view value);
 
