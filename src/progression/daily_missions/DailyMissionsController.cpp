@@ -138,7 +138,7 @@ void DailyMissionsController::MissionEventTriggered(DailyMissionKey key, int amo
         return;
     }
     Initialize();
-    Log::Info("MissionEventTriggered {}", DAILY_MISSION_KEYS.NameOf(key));
+    Log::Debug("MissionEventTriggered {}", DAILY_MISSION_KEYS.NameOf(key));
     bool changed = false;
     for (DailyMissionProgress& mission : _activeMissions) {
         if (Counts(mission, key, list)) {
