@@ -126,6 +126,19 @@ TEST_F(DailyMissionsTest, FivePlaysCompleteTheirMissionWhichPaysOnceAndIsReplace
     EXPECT_TRUE(IsShown(Page().Rows()[3]->Object().Name() + "/new"));
 }
 
+TEST_F(DailyMissionsTest, FreeGemsTakenInTheStoreCompleteTheFirstMission) {
+    Play("games 2\nuntil Home\nwait 2.5");
+    EXPECT_FALSE(TabBadge());
+    Play("tap storeButton/store\nwait 0.8\ntap freeGems/claim\nwait 1.5\ntap close\nwait 1");
+    EXPECT_TRUE(TabBadge());
+    OpenPage();
+    const DailyMissionProgress first = Page().Rows()[0]->Mission();
+    EXPECT_EQ(first.mission.id, 101);
+    const int before = Balance(first.reward);
+    Play("tap 101/claim\nwait 1.5");
+    EXPECT_EQ(Balance(first.reward), before + first.reward.quantity);
+}
+
 TEST_F(DailyMissionsTest, TheBadgeStaysWhileAnotherMissionIsReadyAndAFailedSkipChangesNothing) {
     options.channel = "store";
     StartWith({Mission(0, DailyMissionKey::WinGame, 3, {120, CurrencyType::Coins}),
