@@ -4,6 +4,8 @@
 #include "home/footer/FooterController.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "progression/daily_missions/DailyMissionsController.h"
+#include "progression/daily_missions/DailyMissionsPageController.h"
 #include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
@@ -40,11 +42,32 @@ class Navigation : public HomeNavigationPort {
     }
 };
 
+/// The Stickers tab shows the daily missions; the sticker album comes later.
+class StickersTab : public StickersTabPort {
+    bool HasDailyMissions() const override {
+        return DailyMissionsController::Instance && DailyMissionsPageController::Instance;
+    }
+    bool IsMissionReady() const override {
+        return DailyMissionsController::Instance && DailyMissionsController::Instance->IsMissionReady();
+    }
+    void ShowDailyMissions(int dir) override {
+        if (DailyMissionsPageController::Instance) {
+            DailyMissionsPageController::Instance->Show(dir);
+        }
+    }
+    void CloseDailyMissions(int dir) override {
+        if (DailyMissionsPageController::Instance) {
+            DailyMissionsPageController::Instance->CALLBACK_BUTTON_Close(dir);
+        }
+    }
+};
+
 } // namespace
 
 void ConnectHomePorts() {
     FooterPort::Connect<Footer>();
     HomeNavigationPort::Connect<Navigation>();
+    StickersTabPort::Connect<StickersTab>();
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "platform_bridge/SDKManager.h"
 #include "progression/achievements/AchievementsAdapter.h"
 #include "progression/characters/CharactersAdapter.h"
+#include "progression/daily_missions/DailyMissionsAdapter.h"
 #include "progression/missions/MissionsAdapter.h"
 #include "progression/powerups/PowerupsSpawner.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
@@ -54,6 +55,7 @@ void ConnectPorts(engine::Owner owner) {
     ConnectRankPorts(owner);
     AchievementsPort::Connect<AchievementsAdapter>();
     MapMissionsPort::Connect<MissionsAdapter>();
+    DailyMissionsPort::Connect<DailyMissionsAdapter>();
     PowerUpsPort::Connect<UpgradedStats>();
     MapEvents::Built.Connect(owner, PowerupsSpawner::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);

@@ -38,6 +38,7 @@
 #include "platform_bridge/tickets/TicketsSpendAnimator.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/characters/CharactersController.h"
+#include "progression/daily_missions/DailyMissionsController.h"
 #include "progression/ranks/RankManager.h"
 #include "progression/star_road/CrownsController.h"
 #include "progression/store/StorePopupController.h"
@@ -110,6 +111,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     root.AddChild<AchievementManager>("AchievementManager");
     auto& ranks = root.AddChild<RankManager>("RankManager");
     auto& crowns = root.AddChild<CrownsController>("CrownsController");
+    auto& dailyMissions = root.AddChild<DailyMissionsController>("DailyMissionsController");
     root.AddChild<LoadingEvent>("LoadingEvent");
     AddLooks(root);
 
@@ -118,6 +120,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     loader.Settled.Connect(loader, App::RestoreLastMode);
     loader.Settled.Connect(&ranks, &RankManager::Initialize);
     loader.Settled.Connect(&crowns, &CrownsController::Initialize);
+    loader.Settled.Connect(&dailyMissions, &DailyMissionsController::Initialize);
     if (options.dev) {
         // The settings then offer the SDK's debug screen as well.
         SDKManager::IsTest = true;

@@ -29,8 +29,8 @@ void GameStateController::SetCurrentState(GameState state) {
 
 bool GameStateController::IsFooterVisible() const {
     using enum GameState;
-    constexpr std::array PAGES{Home, CharactersPopup, UpgradablePowerupsPopup, WorldsShop,
-                               StickerCollections};
+    constexpr std::array PAGES{Home,       CharactersPopup,    UpgradablePowerupsPopup,
+                               WorldsShop, StickerCollections, DailyMissions};
     return std::ranges::find(PAGES, _currentState) != PAGES.end();
 }
 

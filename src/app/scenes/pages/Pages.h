@@ -15,5 +15,7 @@ void AddFastLoadingScreen(HomePlaces& places);
 void AddStarRoad(HomePlaces& places);
 /// The store's home button, first in the right-hand column.
 void AddStore(HomePlaces& places);
+/// The daily missions' page, behind the footer's Stickers tab.
+void AddDailyMissions(HomePlaces& places);
 
 } // namespace game

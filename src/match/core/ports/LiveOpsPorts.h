@@ -34,6 +34,8 @@ public:
     /// Announces a pack won in a match.
     virtual void ShowPackOverlay() {}
     virtual void AddStickerPack(const std::string& /*source*/) {}
+    /// Stickers that the player has yet to find, over all collections.
+    virtual int MissingStickers() const { return 0; }
 };
 
 class WordHuntPort : public engine::Port<WordHuntPort> {
