@@ -29,7 +29,7 @@ void SpecialOfferButton::Build() {
     content.At(ui::TOP);
     content.OnTap(this, [this] { _open(); });
     // On the tile's face, so that it slides with it; it hangs over the lower edge.
-    theme::Badge& timer = theme::AddTag(content.Face(), "timer", "", theme::RED).At(ui::BOTTOM, {0, -16});
+    theme::Badge& timer = theme::AddTag(content.Face(), "timer", "", theme::RED).At(ui::BOTTOM, {0, -20});
     _timer = timer.Object().Add<SpecialOfferTimer>(timer.TextLabel());
 }
 

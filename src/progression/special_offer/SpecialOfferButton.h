@@ -16,7 +16,7 @@ class SpecialOfferTimer;
 class SpecialOfferButton final : public engine::ui::Placeable<SpecialOfferButton> {
 public:
     /// Room under the tile for the countdown that hangs below it.
-    static constexpr float TIMER_ROOM = 18;
+    static constexpr float TIMER_ROOM = 22;
 
     explicit SpecialOfferButton(std::function<void()> open) : _open(std::move(open)) {}
 

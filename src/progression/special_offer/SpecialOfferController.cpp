@@ -32,6 +32,8 @@ const SpecialOfferConfig& Config() {
 
 } // namespace
 
+SpecialOfferController::SpecialOfferController(SpecialOfferButton& button) : _button(button) {}
+
 bool SpecialOfferController::IsLive() {
     const FeatureConfiguration& features = FeatureManager::Config();
     return Config().IsActive && !features.SpecialOfferV2 && !features.SpecialOfferV3;

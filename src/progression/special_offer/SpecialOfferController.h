@@ -39,7 +39,7 @@ public:
 
     static inline engine::Ref<SpecialOfferController> Instance;
 
-    explicit SpecialOfferController(SpecialOfferButton& button) : _button(button) {}
+    explicit SpecialOfferController(SpecialOfferButton& button);
 
     /// It is switched on, and its last start is less than its duration ago.
     static bool IsOfferActive();
