@@ -94,9 +94,9 @@ void AchievementsPanel::BuildBody(ui::Rect& body) {
     _scroll = theme::AddScroll(body, "list", ui::VERTICAL, 0, {LIST_MARGIN, 8, LIST_MARGIN, 16});
     // The rows are placed by their index, not lined up, so that they can slide past one another.
     _itemContainer = theme::AddRect(_scroll->GetContent(), "rows").Wide(AchievementUI::WIDTH).Tall(0);
-    auto& note = theme::AddColumn(body, "empty", 16).Wide(420).At(0, 40);
-    theme::AddIcon(note, "icon", theme::Emoji("🏅"), 120);
-    theme::AddParagraph(note, "text", Tr("TXT_ACHIEVEMENTS_EMPTY")).Wide(420).Tinted(WHITE);
+    auto& note = theme::AddCard(body, "empty", 440).At(0, 40);
+    theme::AddIcon(note, "icon", theme::Emoji("🏅"), 112);
+    theme::AddParagraph(note, "text", Tr("TXT_ACHIEVEMENTS_EMPTY"));
     _emptyNote = note.GetRect();
     // Another screen in front, from a tab of the footer say, takes the panel's place.
     GameStateController::Instance()->OnGameStateChange.Connect(this, [this] {

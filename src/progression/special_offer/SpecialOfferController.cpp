@@ -72,7 +72,10 @@ void SpecialOfferController::BuildBundle() {
     ui::Rect& stage = theme::AddRect(card, "stage").Sized(416, STAGE_HEIGHT);
     theme::AddSunburst(stage, "rays", 380, theme::GOLD.light.WithAlpha(0.5f));
     theme::AddImage(stage, "picture", map ? map->shopPreview : Sprite()).Sized(PICTURE_SIZE);
-    theme::AddTag(stage, "new", Tr("TXT_SPECIAL_OFFER_NEW_MAP"), theme::GOLD).At(ui::TOP_LEFT, {24, -8});
+    theme::AddTag(stage, "new", Tr("TXT_SPECIAL_OFFER_NEW_MAP"), theme::GOLD)
+        .At(ui::TOP_LEFT, {16, -4})
+        .TextLabel()
+        .Font(22);
     theme::AddHeading(card, "name", Tr(map ? map->mapName : std::string(MAP_ID)), 40);
     BuildPrices(card);
     BuildTimer(card);
@@ -92,10 +95,11 @@ void SpecialOfferController::BuildPrices(SceneObject& card) {
 }
 
 void SpecialOfferController::BuildTimer(SceneObject& card) {
-    auto& row = theme::AddRow(card, "countdown", 8);
+    auto& row = theme::AddRow(card, "countdown", 12);
     theme::AddIcon(row, "clock", theme::Emoji("⏰"), 30);
     theme::AddText(row, "ends", Tr("TXT_SPECIAL_OFFER_ENDS_IN"), 22).Tinted(theme::MUTED);
-    ui::Label& timer = theme::AddHeading(row, "timer", "", 28).Tinted(theme::RED.base);
+    // Wide enough for the pulse of each second, which swells it by a third.
+    ui::Label& timer = theme::AddHeading(row, "timer", "00:00", 28).Sized(104, 36).Tinted(theme::RED.base);
     _timerController = timer.Object().Add<SpecialOfferTimer>(timer);
 }
 
