@@ -92,7 +92,11 @@ TEST_F(SpecialOfferTest, ItCountsDownOnPopupAndButtonReopensFromTheButtonAndGoes
     EXPECT_FALSE(SpecialOfferController::IsOfferActive());
     PlayAGame();
     EXPECT_EQ(Shows(), 0) << "it comes once a day";
-    Play("clock 86400");
+    Play("clock -3600");
+    PlayAGame();
+    EXPECT_EQ(Shows(), 0) << "a clock set back before the start only makes it wait longer";
+    EXPECT_FALSE(IsShown("specialOffer"));
+    Play("clock 90000");
     PlayAGame();
     EXPECT_EQ(Shows(), 1);
 }

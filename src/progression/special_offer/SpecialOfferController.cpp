@@ -47,8 +47,13 @@ DateTime SpecialOfferController::Expiration() {
     return LastOfferShowDate().AddMinutes(Config().DurationInMinutes);
 }
 
+bool SpecialOfferController::IsRunningAt(DateTime now) {
+    // A clock set back before the start counts the offer as waiting, not as running for longer than it lasts.
+    return LastOfferShowDate() <= now && now < Expiration();
+}
+
 bool SpecialOfferController::IsOfferActive() {
-    return Config().IsActive && Expiration() > DateTime::Now();
+    return Config().IsActive && IsRunningAt(DateTime::Now());
 }
 
 bool SpecialOfferController::IsGranted() {
@@ -123,7 +128,7 @@ void SpecialOfferController::CheckAndShow() {
         return;
     }
     const DateTime now = DateTime::Now();
-    if (Expiration() > now) {
+    if (IsRunningAt(now)) {
         SetupDuration();
         return;
     }

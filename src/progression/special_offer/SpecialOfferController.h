@@ -66,6 +66,7 @@ private:
     /// Whether this offer runs at all: switched on, and neither later offer is.
     static bool IsLive();
     static engine::DateTime Expiration();
+    static bool IsRunningAt(engine::DateTime now);
     void SetupDuration();
     void GrowCloseButton();
 
