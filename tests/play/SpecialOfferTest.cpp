@@ -72,9 +72,11 @@ TEST_F(SpecialOfferTest, ItCountsDownOnPopupAndButtonReopensFromTheButtonAndGoes
     EXPECT_GT(left, 270);
     EXPECT_LE(left, 300);
 
+    const Json start = Pref(LAST_SHOW);
     Play("tap specialOffer\nwait 0.5");
     EXPECT_EQ(State(), "SpecialOffer");
-    EXPECT_EQ(Shows(), 1) << "a reopening is no new start";
+    EXPECT_EQ(Shows(), 1);
+    EXPECT_EQ(Pref(LAST_SHOW), start) << "a reopening is no new start";
     EXPECT_NEAR(SecondsLeft(POPUP_TIMER).value(), left, 2);
     EXPECT_FALSE(Try("tap close")["ok"]) << "the close button waits 3 s";
     Play("wait 2");
@@ -87,7 +89,9 @@ TEST_F(SpecialOfferTest, ItCountsDownOnPopupAndButtonReopensFromTheButtonAndGoes
     EXPECT_EQ(Shows(), 0) << "coming home during the run only rearms the countdowns";
     EXPECT_TRUE(SecondsLeft(BUTTON_TIMER).has_value());
 
-    Play("clock 300\nwait 1");
+    Play("tap specialOffer\nwait 0.5\nclock 300\nwait 1");
+    EXPECT_EQ(State(), "Home") << "an offer that has run out cannot be taken from a popup left open";
+    EXPECT_EQ(Shows(), 1);
     EXPECT_FALSE(IsShown("specialOffer"));
     EXPECT_FALSE(SpecialOfferController::IsOfferActive());
     PlayAGame();
