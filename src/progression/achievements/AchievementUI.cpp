@@ -58,7 +58,7 @@ void AchievementUI::BuildBadge(SceneObject& row) {
 void AchievementUI::BuildMiddle(SceneObject& row) {
     auto& texts = theme::AddColumn(row, "texts", 8).Flexible();
     texts.Aligned(ui::LEFT);
-    _descriptionLabel = theme::AddText(texts, "description", "", 21).Tall(48).Wrapped().Aligned(ui::LEFT);
+    _descriptionLabel = theme::AddText(texts, "description", "", 21).Tall(40);
     _progressObj = theme::AddRect(texts, "progress").Tall(26);
     _progressFill = theme::AddProgressBar(*_progressObj, "bar", theme::GOLD).Fill();
 }
