@@ -10,7 +10,9 @@ void AddHomeFeatures(HomePlaces& places) {
     AddWorlds(places);
     // The right-hand column, from the top: the store, then the others.
     AddStore(places);
+    AddAchievementsPanel(places);
     AddDailyMissions(places);
+    AddSpecialOffer(places);
 }
 
 } // namespace game

@@ -17,5 +17,9 @@ void AddStarRoad(HomePlaces& places);
 void AddStore(HomePlaces& places);
 /// The daily missions' page, behind the footer's Stickers tab.
 void AddDailyMissions(HomePlaces& places);
+/// The achievements panel, and its button second in the right-hand column.
+void AddAchievementsPanel(HomePlaces& places);
+/// The first special offer: its popup, and its button at the foot of the left column.
+void AddSpecialOffer(HomePlaces& places);
 
 } // namespace game
