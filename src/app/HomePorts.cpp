@@ -4,6 +4,8 @@
 #include "home/footer/FooterController.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "liveops/common/ActiveOfferStackController.h"
+#include "progression/ports/ActiveOfferStackPort.h"
 #include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
@@ -40,11 +42,26 @@ class Navigation : public HomeNavigationPort {
     }
 };
 
+/// The special offers' side buttons join the home's column of side offers.
+class OfferStack : public ActiveOfferStackPort {
+    void AddOffer(engine::ui::Rect& offerParent, int order) override {
+        if (ActiveOfferStackController* stack = ActiveOfferStackController::Instance()) {
+            stack->AddOffer(offerParent, order);
+        }
+    }
+    void RemoveOffer(engine::ui::Rect& offerParent) override {
+        if (ActiveOfferStackController* stack = ActiveOfferStackController::Instance()) {
+            stack->RemoveOffer(offerParent);
+        }
+    }
+};
+
 } // namespace
 
 void ConnectHomePorts() {
     FooterPort::Connect<Footer>();
     HomeNavigationPort::Connect<Navigation>();
+    ActiveOfferStackPort::Connect<OfferStack>();
 }
 
 } // namespace game

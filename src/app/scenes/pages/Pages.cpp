@@ -10,6 +10,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddWorlds(places);
     // The right-hand column, from the top: the store, then the others.
     AddStore(places);
+    AddOffers(places);
 }
 
 } // namespace game

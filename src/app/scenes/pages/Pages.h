@@ -15,5 +15,7 @@ void AddFastLoadingScreen(HomePlaces& places);
 void AddStarRoad(HomePlaces& places);
 /// The store's home button, first in the right-hand column.
 void AddStore(HomePlaces& places);
+/// Last in the right column: the special offers' side buttons and the column of side offers.
+void AddOffers(HomePlaces& places);
 
 } // namespace game

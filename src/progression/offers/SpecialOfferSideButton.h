@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "home/widgets/SideTile.h"
+#include "progression/offers/SpecialOfferRotation.h"
+
+#include <optional>
+
+namespace game {
+
+class SpecialOfferTimer;
+
+/// A side button of the home while a special offer runs: the offered character and the time left. It takes
+/// its place in the column of side offers as it shows, leaves it as it hides, and hides itself at the
+/// expiration. Its rectangle, the slot, is there only while it shows, so a column without it closes up.
+class SpecialOfferSideButton : public engine::ui::Widget {
+public:
+    /// Again while shown: the countdown starts over towards the new expiration.
+    void Show(engine::DateTime expiration, const SpecialOfferData& data);
+    void Hide();
+    bool IsShown() const { return Object().IsActiveSelf(); }
+    void CALLBACK_BUTTON_OnPurchasePressed() { Reopen(); }
+
+protected:
+    /// `withOutline`: a white rim around the character, left out for the skin that has one of its own.
+    explicit SpecialOfferSideButton(bool withOutline) : _withOutline(withOutline) {}
+
+    /// Opens the offer's popup again.
+    virtual void Reopen() = 0;
+
+private:
+    void Build() override;
+    void ShowSkin(int skinId);
+
+    bool _withOutline;
+    std::optional<SideTile> _tile;
+    engine::Ref<engine::ui::Image> _skinIcon;
+    engine::Ref<engine::ui::Image> _skinOutline;
+    engine::Ref<SpecialOfferTimer> _timer;
+};
+
+} // namespace game
