@@ -27,6 +27,8 @@ void AbstractStackableButtonView::Build() {
     ui::Label& timer =
         theme::AddWorldText(_button->Face(), "timer", "00:00", TIMER_FONT).At(ui::BOTTOM, {0, 10});
     _timerView = timer.Object().Add<TimerView>(timer);
+    // Waits out of sight for its first Show.
+    SetVisible(false);
 }
 
 ui::Image& AbstractStackableButtonView::Face() const {

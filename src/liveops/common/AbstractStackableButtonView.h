@@ -38,7 +38,7 @@ public:
     void OnTimerFinished() { TimerFinish.Fire(); }
 
 protected:
-    /// Call it first from the subclass's own.
+    /// Call it first from the subclass's own. It leaves the button hidden.
     void Build() override;
     /// Each time it comes, before its countdown starts: fill in the face.
     virtual void OnShow() = 0;
