@@ -18,6 +18,8 @@ constexpr int SKIN_WITHOUT_OUTLINE = 32;
 constexpr float ICON_SIZE = 56;
 constexpr float ICON_TOP = 8;
 constexpr float RIM = 4;
+/// As long as the tile takes to slide out of sight.
+constexpr float SLIDE_SECONDS = 0.2f;
 
 } // namespace
 
@@ -42,6 +44,7 @@ void SpecialOfferSideButton::Build() {
 }
 
 void SpecialOfferSideButton::Show(DateTime expiration, const SpecialOfferData& data) {
+    _leaving.Stop();
     ActiveOfferStackPort::Get().AddOffer(GetRect(), 0);
     SetVisible(true);
     _tile->SlideIn();
@@ -61,9 +64,15 @@ void SpecialOfferSideButton::ShowSkin(int skinId) {
 }
 
 void SpecialOfferSideButton::Hide() {
+    if (!_tile->IsIn()) {
+        return;
+    }
     _tile->SlideOut();
-    SetVisible(false);
-    ActiveOfferStackPort::Get().RemoveOffer(GetRect());
+    // The slot stays until the tile is out of sight, and then the column closes up.
+    _leaving = After(SLIDE_SECONDS, [this] {
+        SetVisible(false);
+        ActiveOfferStackPort::Get().RemoveOffer(GetRect());
+    });
 }
 
 } // namespace game

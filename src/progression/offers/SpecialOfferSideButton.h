@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/motion/Routine.h"
 #include "home/widgets/SideTile.h"
 #include "progression/offers/SpecialOfferRotation.h"
 
@@ -18,7 +19,7 @@ public:
     /// Again while shown: the countdown starts over towards the new expiration.
     void Show(engine::DateTime expiration, const SpecialOfferData& data);
     void Hide();
-    bool IsShown() const { return Object().IsActiveSelf(); }
+    bool IsShown() const { return _tile->IsIn(); }
     void CALLBACK_BUTTON_OnPurchasePressed() { Reopen(); }
 
 protected:
@@ -37,6 +38,7 @@ private:
     engine::Ref<engine::ui::Image> _skinIcon;
     engine::Ref<engine::ui::Image> _skinOutline;
     engine::Ref<SpecialOfferTimer> _timer;
+    engine::RoutineHandle _leaving;
 };
 
 } // namespace game
