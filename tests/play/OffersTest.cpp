@@ -1,6 +1,8 @@
 #include "play/PlayTest.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "progression/offers/SpecialOfferV3Controller.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +60,7 @@ TEST_F(OffersTest, TheSecondVersionOpensAfterTheFirstGameCountsDownReopensAndExp
 
     ASSERT_EQ(PlayMatch(), "SpecialOfferV2");
     EXPECT_EQ(TextOf("specialOfferV2/popup/card/stage/character/name"), "Blaze");
+    EXPECT_FALSE(IsShown("character/outline")) << "skin 32 has a rim of its own";
     EXPECT_EQ(TextOf("specialOfferV2/popup/card/stage/map/name"), "Mars");
     EXPECT_EQ(TextOf("specialOfferV2/popup/card/rewards/xp/value"), "+100 XP");
     EXPECT_FALSE(IsShown("specialOfferV2/popup/card/rewards/coins")) << "the third version's";
@@ -116,15 +119,24 @@ TEST_F(OffersTest, TheThirdVersionWaitsForTwoGamesAndASecondSessionAndAddsCoinsA
     EXPECT_EQ(ShowEvents("special_offer_v3").size(), 1u);
     EXPECT_FALSE(Pref("Kavrin.Optimization.SpecialOfferV2.Counter").is_number()) << "the second stays idle";
 
-    Play("tap close\nwait 1");
+    const engine::SceneObject& popup = *SpecialOfferV3Controller::Instance->Object().FindChild("popup");
+    const auto cardScale = [&popup] { return popup.FindChild("card")->LocalScale().x; };
+    EXPECT_FLOAT_EQ(cardScale(), 1);
+    // Its ease first swells it a little, then shrinks it to nothing in 0.35 s.
+    Play("tap close\nwait 0.32");
+    EXPECT_LT(cardScale(), 0.5f) << "it shrinks away";
+    Play("wait 1");
     ASSERT_TRUE(IsShown(V3_BUTTON));
     Play(fmt::format("tap {}\nwait 1", V3_BUTTON));
     EXPECT_EQ(State(), "SpecialOfferV3");
+    EXPECT_FLOAT_EQ(cardScale(), 1) << "the entrance brings back what the close took away";
+    EXPECT_FLOAT_EQ(popup.Get<engine::ui::CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(OffersTest, AnOfferWhoseCharacterWasWonMeanwhileLosesItsButton) {
     Configure(R"({"SpecialOfferV2Config": {"SkinIds": [21]}})");
     ASSERT_EQ(PlayMatch(), "SpecialOfferV2");
+    EXPECT_TRUE(IsShown("character/outline"));
     Play("tap close\nwait 1");
     ASSERT_TRUE(IsShown(V2_BUTTON));
     Quit();

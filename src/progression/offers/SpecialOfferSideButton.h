@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Signal.h"
 #include "engine/motion/Routine.h"
 #include "home/widgets/SideTile.h"
 #include "progression/offers/SpecialOfferRotation.h"
@@ -20,14 +21,14 @@ public:
     void Show(engine::DateTime expiration, const SpecialOfferData& data);
     void Hide();
     bool IsShown() const { return _tile->IsIn(); }
-    void CALLBACK_BUTTON_OnPurchasePressed() { Reopen(); }
+    void CALLBACK_BUTTON_OnPurchasePressed() { Pressed.Fire(); }
+
+    /// The offer opens its popup again.
+    engine::Signal<> Pressed;
 
 protected:
-    /// `withOutline`: a white rim around the character, left out for the skin that has one of its own.
+    /// `withOutline`: a dark rim around the character, left out for the skin that has one of its own.
     explicit SpecialOfferSideButton(bool withOutline) : _withOutline(withOutline) {}
-
-    /// Opens the offer's popup again.
-    virtual void Reopen() = 0;
 
 private:
     void Build() override;
@@ -39,6 +40,19 @@ private:
     engine::Ref<engine::ui::Image> _skinOutline;
     engine::Ref<SpecialOfferTimer> _timer;
     engine::RoutineHandle _leaving;
+};
+
+/// One version's button. It registers as it is made, since it waits hidden and is not switched on before its
+/// offer asks for it; the newest is the one, so that a home built before the last one has gone finds its own.
+template <class Self>
+class SpecialOfferSideButtonOf : public SpecialOfferSideButton {
+public:
+    static inline engine::Ref<Self> Instance;
+
+protected:
+    explicit SpecialOfferSideButtonOf(bool withOutline) : SpecialOfferSideButton(withOutline) {
+        Instance = static_cast<Self&>(*this);
+    }
 };
 
 } // namespace game

@@ -6,15 +6,9 @@ namespace game {
 
 /// The side button of the second version: the offered character with a dark rim, and the time left. A press
 /// opens the offer again.
-class SpecialOfferV2ButtonController final : public SpecialOfferSideButton {
+class SpecialOfferV2ButtonController final : public SpecialOfferSideButtonOf<SpecialOfferV2ButtonController> {
 public:
-    static inline engine::Ref<SpecialOfferV2ButtonController> Instance;
-
-    /// The first one made is the one; it waits hidden, so it registers before it is ever switched on.
-    SpecialOfferV2ButtonController();
-
-private:
-    void Reopen() override;
+    SpecialOfferV2ButtonController() : SpecialOfferSideButtonOf(true) {}
 };
 
 } // namespace game

@@ -31,6 +31,13 @@ struct SpecialOfferSchedule {
     SpecialOfferRotation rotation;
 };
 
+/// Both versions' configurations have these fields.
+template <class Config>
+SpecialOfferSchedule ScheduleOf(const Config& config) {
+    return {config.FirstAppearanceSession, config.FirstTimeAppearance, config.AppearanceRateInHours,
+            config.DurationInMinutes, SpecialOfferRotation::Of(config)};
+}
+
 /// What tells the two versions apart, as data.
 struct SpecialOfferSettings {
     /// In the log.
@@ -111,6 +118,30 @@ private:
     engine::Ref<SpecialOfferTimer> _timerController;
     engine::RoutineHandle _promoHider;
     engine::Tween _closing;
+};
+
+/// One version, with its own side button. A second one made destroys itself.
+template <class Self, class Button>
+class TimedBundleOfferOf : public TimedBundleOffer {
+public:
+    static inline engine::Ref<Self> Instance;
+
+protected:
+    using TimedBundleOffer::TimedBundleOffer;
+
+    SpecialOfferSideButton* SideButton() const override { return Button::Instance.Get(); }
+
+private:
+    void OnCreate() override {
+        if (Instance) {
+            Object().Destroy();
+            return;
+        }
+        Instance = static_cast<Self&>(*this);
+        if (Button* button = Button::Instance.Get()) {
+            button->Pressed.Connect(this, &TimedBundleOffer::Show);
+        }
+    }
 };
 
 } // namespace game
