@@ -1,6 +1,7 @@
 #include "liveops/common/TimerView.h"
 
 #include "engine/core/Time.h"
+#include "foundation/localization/LocalizationManager.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ std::string TimerView::Format(int seconds, bool daysHours) {
     const int minutes = seconds / 60;
     const int hours = minutes / 60;
     if (daysHours) {
-        return fmt::format("{}天 {}时", hours / 24, hours % 24);
+        return Tr("{0}天 {1}时", hours / 24, hours % 24);
     }
     return fmt::format("{:02}:{:02}", minutes % 60, seconds % 60);
 }

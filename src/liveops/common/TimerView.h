@@ -15,7 +15,7 @@ public:
     engine::Signal<> Finish;
 
     float scaleMultiplier = 1.3f;
-    /// "1天 2时" in place of minutes and seconds.
+    /// Days and hours ("1天 2时") in place of minutes and seconds.
     bool useDaysHoursNotation = false;
     bool animateTick = true;
 
