@@ -181,12 +181,13 @@ TEST_F(TimerViewTest, ShowsMinutesAndSecondsOrDaysAndHours) {
         bool daysHours;
         const char* text;
     };
+    // In English, the tests' language.
     for (const Case& c : {Case{0, false, "00:00"},
                           {61, false, "01:01"},
                           {3599, false, "59:59"},
                           {3600, false, "00:00"},
-                          {90000, true, "1天 1时"},
-                          {3599, true, "0天 0时"}}) {
+                          {90000, true, "1d 1h"},
+                          {3599, true, "0d 0h"}}) {
         EXPECT_EQ(TimerView::Format(c.seconds, c.daysHours), c.text) << c.seconds;
     }
 }
