@@ -4,8 +4,10 @@
 #include "home/footer/FooterController.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "liveops/common/ActiveOfferStackController.h"
 #include "progression/daily_missions/DailyMissionsController.h"
 #include "progression/daily_missions/DailyMissionsPageController.h"
+#include "progression/ports/ActiveOfferStackPort.h"
 #include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
@@ -62,12 +64,27 @@ class StickersTab : public StickersTabPort {
     }
 };
 
+/// The special offers' side buttons join the home's column of side offers.
+class OfferStack : public ActiveOfferStackPort {
+    void AddOffer(engine::ui::Rect& offerParent, int order) override {
+        if (ActiveOfferStackController* stack = ActiveOfferStackController::Instance()) {
+            stack->AddOffer(offerParent, order);
+        }
+    }
+    void RemoveOffer(engine::ui::Rect& offerParent) override {
+        if (ActiveOfferStackController* stack = ActiveOfferStackController::Instance()) {
+            stack->RemoveOffer(offerParent);
+        }
+    }
+};
+
 } // namespace
 
 void ConnectHomePorts() {
     FooterPort::Connect<Footer>();
     HomeNavigationPort::Connect<Navigation>();
     StickersTabPort::Connect<StickersTab>();
+    ActiveOfferStackPort::Connect<OfferStack>();
 }
 
 } // namespace game

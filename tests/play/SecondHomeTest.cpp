@@ -22,7 +22,7 @@ protected:
     }
 
     /// Taps the free way past the end of a match until the home or a page it opened by itself is in front;
-    /// the star road is closed, and any other page is left to the test.
+    /// the star road and the special offer are closed, and any other page is left to the test.
     std::string ComeHome() {
         for (int step = 0; step < 40; ++step) {
             const std::string state = Play("wait 1\nstate")["state"];
@@ -31,6 +31,9 @@ protected:
                 if (!Try("tap close")["ok"].get<bool>()) {
                     Try("tap continue");
                 }
+            } else if (state == "SpecialOfferV2") {
+                // The timed offer that opens after the first match only shows.
+                Try("tap close");
             } else if (state == "Home" || state == "WorldsShop") {
                 return state;
             } else if (!Try("tap continue")["ok"].get<bool>()) {

@@ -13,6 +13,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddAchievementsPanel(places);
     AddDailyMissions(places);
     AddSpecialOffer(places);
+    AddOffers(places);
 }
 
 } // namespace game

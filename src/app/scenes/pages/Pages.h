@@ -21,5 +21,7 @@ void AddDailyMissions(HomePlaces& places);
 void AddAchievementsPanel(HomePlaces& places);
 /// The first special offer: its popup, and its button at the foot of the left column.
 void AddSpecialOffer(HomePlaces& places);
+/// Last in the right column: the special offers' side buttons and the column of side offers.
+void AddOffers(HomePlaces& places);
 
 } // namespace game
