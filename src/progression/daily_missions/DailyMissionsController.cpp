@@ -415,7 +415,12 @@ int DailyMissionsController::GenerateTargetForObjectsMissions(std::string_view v
 
 void DailyMissionsController::LoadDoneMissions() {
     const std::string saved = Preferences::GetString(DONE_KEY);
-    _doneMissions = FromJson<ListOfIntContainer>(saved).value_or(ListOfIntContainer{}).value;
+    const auto container = FromJson<ListOfIntContainer>(saved);
+    if (!saved.empty() && !container) {
+        Log::Warning(
+            "The daily missions' saved list of missions handed out is unreadable; the pool starts over");
+    }
+    _doneMissions = container ? container->value : std::vector<int>{};
 }
 
 void DailyMissionsController::SaveDoneMissions() const {
