@@ -114,7 +114,7 @@ void DailyMissionsController::FillSlots(bool availableNow) {
     while (std::ssize(_activeMissions) < MISSION_COUNT) {
         std::optional<DailyMissionProgress> mission = GenerateMission(availableNow);
         if (!mission) {
-            // No mission can be offered now; the slot waits for a later redemption or run.
+            // No mission can be offered now; the slot stays empty until the list is loaded again, next run.
             return;
         }
         _activeMissions.push_back(std::move(*mission));
