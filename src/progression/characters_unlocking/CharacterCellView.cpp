@@ -33,6 +33,8 @@ constexpr float ICON_SIZE = 92;
 constexpr float TEXT_LEFT = 116;
 constexpr Vec2 BUTTON_SIZE{124, 56};
 constexpr float TEXT_WIDTH = 168;
+/// From the cell's right edge: the card's margin and its own.
+constexpr float BUTTON_RIGHT = 24;
 constexpr Color ROAD_COLOR = Color::Hex(0x1F2B5B, 0.3f);
 /// A locked character's icon is faint, and its card greyed.
 constexpr Color LOCKED_SKIN_COLOR{1, 1, 1, 0.4f};
@@ -112,14 +114,22 @@ void CharacterCellView::BuildCard() {
     _rank->Sized(TEXT_WIDTH, 28).At(ui::BOTTOM_LEFT, {TEXT_LEFT, 22});
     _progress = theme::AddText(card, "progress", "", 20).Aligned(ui::LEFT);
     _progress->Sized(TEXT_WIDTH, 28).At(ui::BOTTOM_LEFT, {TEXT_LEFT, 22});
-    _selectButton = theme::AddButton(card, "select", Tr("TXT_RANKROAD_SELECT"), theme::GREEN);
-    _selectButton->Sized(BUTTON_SIZE.x, BUTTON_SIZE.y).Font(22).At(ui::RIGHT, {-12, 0});
+    BuildButtons();
+}
+
+/// Straight under the cell, so that a script finds them by the character's id.
+void CharacterCellView::BuildButtons() {
+    const auto add = [this](std::string name, std::string_view text, const theme::Tone& tone) {
+        theme::Button& button = theme::AddButton(*this, std::move(name), Tr(text), tone);
+        button.Sized(BUTTON_SIZE.x, BUTTON_SIZE.y).Font(22).At(ui::RIGHT, {-BUTTON_RIGHT, 0});
+        return Ref<theme::Button>(button);
+    };
+    _selectButton = add("select", "TXT_RANKROAD_SELECT", theme::GREEN);
     _selectButton->OnTap(this, &CharacterCellView::CALLBACK_BUTTON_Select);
-    _selectedButton = theme::AddButton(card, "selected", Tr("TXT_RANKROAD_SELECTED"), theme::GOLD).Silent();
-    _selectedButton->Sized(BUTTON_SIZE.x, BUTTON_SIZE.y).Font(22).At(ui::RIGHT, {-12, 0});
-    _purchaseButton = theme::AddButton(card, "locked", Tr("TXT_RANKROAD_LOCKED"), theme::GREY).Silent();
-    _purchaseButton->Sized(BUTTON_SIZE.x, BUTTON_SIZE.y).Font(20).WithIcon(theme::Glyph(Figure::Lock), 28);
-    _purchaseButton->At(ui::RIGHT, {-12, 0});
+    _selectedButton = add("selected", "TXT_RANKROAD_SELECTED", theme::GOLD);
+    _selectedButton->Silent();
+    _purchaseButton = add("locked", "TXT_RANKROAD_LOCKED", theme::GREY);
+    _purchaseButton->Silent().Font(20).WithIcon(theme::Glyph(Figure::Lock), 28);
 }
 
 bool CharacterCellView::IsSelected() const {
@@ -141,9 +151,11 @@ bool CharacterCellView::IsDefault() const {
     return _data.skinParameters && !road.empty() && _data.skinParameters->skinIndex == road.front();
 }
 
+/// From the popup's data, which marks what has just unlocked.
 void CharacterCellView::RefreshCellView() {
-    if (_data.skinParameters) {
-        SetData(_data, _index, true);
+    const std::vector<CharacterData>& data = _popup->Data();
+    if (_index >= 0 && _index < std::ssize(data)) {
+        SetData(data[_index], _index, true);
     }
 }
 

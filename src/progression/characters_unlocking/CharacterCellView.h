@@ -65,6 +65,7 @@ private:
     void Build() override;
     void BuildRoad();
     void BuildCard();
+    void BuildButtons();
     void ShowLook();
     void ShowButtons();
     void ShowBar();

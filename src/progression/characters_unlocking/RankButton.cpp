@@ -55,7 +55,7 @@ int RankButton::PendingXp() const {
     return shown->has_value() ? PlayerData::Instance().xp - (*shown)->xp : 0;
 }
 
-float RankButton::Fill() const {
+float RankButton::BarFill() const {
     return _progressBar->Value();
 }
 

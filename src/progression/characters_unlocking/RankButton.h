@@ -47,7 +47,7 @@ public:
     bool IsAnimating() const { return _isAnimInProgress || PendingXp() > 0; }
     bool IsVisible() const { return _isVisible; }
     int CurrentRank() const { return currentRank; }
-    float Fill() const;
+    float BarFill() const;
 
 protected:
     void Build() override;

@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/Label.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
+#include "ui_toolkit/theme/Buttons.h"
 
 #include <string_view>
 
@@ -10,10 +11,6 @@ namespace game {
 
 class CoinAnimScript;
 class SpecialOfferTimer;
-
-namespace theme {
-class Button;
-} // namespace theme
 
 /// The characters popup's video button: a slice of XP for a video or a ticket, a few times in a row, then a
 /// rest of some hours. The slice grows with the rank. With the popup open, the XP also flies to the
