@@ -28,13 +28,15 @@ constexpr float ROAD_X = 52;
 constexpr float ROAD_WIDTH = 16;
 constexpr float MEDAL_SIZE = 64;
 constexpr float CARD_LEFT = 100;
+/// Room for the selected card, which grows by 5%.
+constexpr float CARD_RIGHT = 20;
 constexpr float CARD_HEIGHT = 112;
 constexpr float ICON_SIZE = 92;
 constexpr float TEXT_LEFT = 116;
 constexpr Vec2 BUTTON_SIZE{124, 56};
-constexpr float TEXT_WIDTH = 168;
+constexpr float TEXT_WIDTH = 160;
 /// From the cell's right edge: the card's margin and its own.
-constexpr float BUTTON_RIGHT = 24;
+constexpr float BUTTON_RIGHT = CARD_RIGHT + 12;
 constexpr Color ROAD_COLOR = Color::Hex(0x1F2B5B, 0.3f);
 /// A locked character's icon is faint, and its card greyed.
 constexpr Color LOCKED_SKIN_COLOR{1, 1, 1, 0.4f};
@@ -98,7 +100,7 @@ void CharacterCellView::BuildRoad() {
 }
 
 void CharacterCellView::BuildCard() {
-    _body = theme::AddRect(*this, "body").Fill({CARD_LEFT, 0, 12, 0});
+    _body = theme::AddRect(*this, "body").Fill({CARD_LEFT, 0, CARD_RIGHT, 0});
     _outline = theme::AddImage(*_body, "outline", Shape{.radius = 28, .ring = 6, .color = theme::GOLD.base});
     _outline->Sized(0, CARD_HEIGHT + 8).FillWidth(-4);
     _toScale = theme::AddPanel(*_body, "card").FillWidth().Tall(CARD_HEIGHT);

@@ -110,7 +110,6 @@ void CharactersPopupController::Show(int targetIndex, int dir) {
     _knob->At(ui::BOTTOM, {0, bottom});
     _scroller->GetRect().SetInsets({0, 0, 0, bottom + KNOB_HEIGHT});
     ShowRank();
-    _xpButton->Show();
     RefreshData(targetIndex);
     _promoHider.Stop();
     _promoHider = StartRoutine(ServiceLocator::KeepSquarePromoHidden());

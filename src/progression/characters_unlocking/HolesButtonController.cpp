@@ -71,25 +71,17 @@ float HolesButtonController::FlightDelay(float /*delay*/) const {
 }
 
 void HolesButtonController::Show() {
-    _isHiding = false;
-    _scheduleClose = false;
-    if (std::exchange(_isVisible, true)) {
+    if (!BeginShow()) {
         return;
     }
     Slide(IN_X, Ease::OutBack, nullptr);
 }
 
 void HolesButtonController::Hide() {
-    if (_isHiding) {
+    if (!BeginHide()) {
         return;
     }
-    if (_isAnimInProgress) {
-        _scheduleClose = true;
-        return;
-    }
-    _isVisible = false;
-    _isHiding = true;
-    Slide(OUT_X, Ease::OutQuad, [this] { _isHiding = false; });
+    Slide(OUT_X, Ease::OutQuad, [this] { EndHide(); });
 }
 
 void HolesButtonController::Slide(float x, Ease ease, std::function<void()> then) {

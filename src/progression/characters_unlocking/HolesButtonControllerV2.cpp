@@ -94,9 +94,7 @@ Vec2 HolesButtonControllerV2::OutPosition(bool tablet) const {
 }
 
 void HolesButtonControllerV2::Show() {
-    _isHiding = false;
-    _scheduleClose = false;
-    if (std::exchange(_isVisible, true)) {
+    if (!BeginShow()) {
         return;
     }
     _slide.Kill();
@@ -113,24 +111,18 @@ void HolesButtonControllerV2::Show() {
 }
 
 void HolesButtonControllerV2::Hide() {
-    if (_isHiding) {
+    if (!BeginHide()) {
         return;
     }
-    if (_isAnimInProgress) {
-        _scheduleClose = true;
-        return;
-    }
-    _isVisible = false;
-    _isHiding = true;
     _slide.Kill();
     Bar().GetRect().SetAnchoredPosition(_defaultProgressBarPosition);
     const Vec2 out = OutPosition(AspectRatioUtility::IsTablet());
     if (FooterShows()) {
         GetRect().SetAnchoredPosition(out);
-        _isHiding = false;
+        EndHide();
         return;
     }
-    Slide(out, Ease::OutQuad, [this] { _isHiding = false; });
+    Slide(out, Ease::OutQuad, [this] { EndHide(); });
 }
 
 void HolesButtonControllerV2::Slide(Vec2 to, Ease ease, std::function<void()> then) {

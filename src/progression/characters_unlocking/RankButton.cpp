@@ -131,9 +131,8 @@ void RankButton::LandFirstToken() {
 void RankButton::FillTo(float fill, std::function<void()> then) {
     _fill.Kill();
     const int required = Ranks()->GetRankParameters(currentRank).xpRequired;
-    _fill = _progressBar->TweenValue(fill, FILL_SECONDS).OnStep(this, [this, required] {
-        ShowCount(_progressBar->Value(), required);
-    });
+    const auto count = [this, required] { ShowCount(_progressBar->Value(), required); };
+    _fill = _progressBar->TweenValue(fill, FILL_SECONDS).OnStep(this, count).OnComplete(this, count);
     if (then) {
         _fill.OnComplete(this, std::move(then));
     }
@@ -147,6 +146,25 @@ void RankButton::FinishAfterASecond() {
 void RankButton::ShowCount(float fill, int required) {
     _progressBar->TextLabel().SetText(
         fmt::format("{}/{}", RoundToInt(fill * static_cast<float>(required)), required));
+}
+
+bool RankButton::BeginShow() {
+    _isHiding = false;
+    _scheduleClose = false;
+    return !std::exchange(_isVisible, true);
+}
+
+bool RankButton::BeginHide() {
+    if (_isHiding) {
+        return false;
+    }
+    if (_isAnimInProgress) {
+        _scheduleClose = true;
+        return false;
+    }
+    _isVisible = false;
+    _isHiding = true;
+    return true;
 }
 
 void RankButton::OnUpdate() {

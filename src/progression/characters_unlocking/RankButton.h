@@ -67,11 +67,12 @@ protected:
     virtual void OnRankUp() {}
     /// The first home of a run, or the same home again, has nothing to fly in.
     int PendingXp() const;
+    /// Call off a pending hide; false when the button shows already.
+    bool BeginShow();
+    /// False while a hide runs, or when a flight puts it off until the flight is over.
+    bool BeginHide();
+    void EndHide() { _isHiding = false; }
 
-    bool _isVisible = false;
-    bool _isHiding = false;
-    bool _isAnimInProgress = false;
-    bool _scheduleClose = false;
     int currentRank = -1;
     engine::Tween _slide;
 
@@ -83,6 +84,10 @@ private:
     void ShowCount(float fill, int required);
     engine::Vec2 SourceOnScreen(engine::Vec3 source) const;
 
+    bool _isVisible = false;
+    bool _isHiding = false;
+    bool _isAnimInProgress = false;
+    bool _scheduleClose = false;
     engine::Ref<engine::SceneObject> _flightLayer;
     engine::Ref<theme::Button> _button;
     engine::Ref<theme::ProgressBar> _progressBar;

@@ -20,6 +20,10 @@ const CharactersUnlockingConfig& Config() {
     return Configs().charactersUnlocking;
 }
 
+std::string AmountText() {
+    return fmt::format("+{}<sprite name=Star>", XpDailyButton::GetXp());
+}
+
 } // namespace
 
 int XpDailyButton::GetXp() {
@@ -53,7 +57,7 @@ void XpDailyButton::OnCreate() {
 }
 
 void XpDailyButton::Show() {
-    _button->SetText(fmt::format("+{}<sprite name=Star>", GetXp()));
+    _button->SetText(AmountText());
     IsCoolingDown() ? SetupCooldown() : SetupRV();
 }
 
@@ -93,7 +97,7 @@ void XpDailyButton::OnRvWatched(bool rewarded) {
     RankManager::Instance->AddXpReward(GetXp(), {}, PLACEMENT, true);
     FlyToTheCellInProgress();
     OptimizationCustomEventTrackerWrapper::TrackClickEvent(PLACEMENT, true);
-    _button->SetText(fmt::format("+{}<sprite name=Star>", GetXp()));
+    _button->SetText(AmountText());
 }
 
 /// The amount is asked again: a reward that completed a rank may have changed it.
