@@ -13,6 +13,7 @@
 #include "match/core/ports/DailyMissionsPort.h"
 #include "match/core/skins/SkinManager.h"
 #include "match/flow/results/Confetti.h"
+#include "progression/characters/SelectionPop.h"
 #include "progression/characters_unlocking/CharactersPopupController.h"
 #include "progression/ranks/RankManager.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -43,15 +44,6 @@ constexpr Color LOCKED_SKIN_COLOR{1, 1, 1, 0.4f};
 constexpr Color LOCKED_BACKGROUND_COLOR{0.74f, 0.74f, 0.74f, 1};
 constexpr float BAR_SECONDS = 0.5f;
 constexpr float SELECTED_SCALE = 1.05f;
-
-// The select animation, in seconds.
-constexpr float POP_SECONDS = 0.3f;
-constexpr float FLAG_FROM_SCALE = 7;
-constexpr float ICON_GROWTH = 1.2f;
-constexpr float ICON_SETTLE_SECONDS = 0.2f;
-/// About the axis of the view, in degrees.
-constexpr float ICON_WOBBLE = 10;
-constexpr float ICON_WOBBLE_SECONDS = 0.4f;
 
 // The unlock animation's moments, in seconds from its start.
 constexpr float LOCK_BURST_AT = 0.6f;
@@ -291,22 +283,14 @@ void CharacterCellView::SelectAnimation() {
         return;
     }
     _selectedButton->Object().SetLocalScale(0);
-    Tween::Scale(*_selectedButton, 1, POP_SECONDS).Eased(Ease::OutBack);
+    Tween::Scale(*_selectedButton, 1, SELECTION_POP_SECONDS).Eased(Ease::OutBack);
     _outline->SetVisible(true);
     for (SceneObject* grown : {&_toScale->Object(), &_outline->Object()}) {
         grown->SetLocalScale(1);
-        Tween::Scale(*grown, SELECTED_SCALE, POP_SECONDS).Eased(Ease::OutBack);
+        Tween::Scale(*grown, SELECTED_SCALE, SELECTION_POP_SECONDS).Eased(Ease::OutBack);
     }
-    Tween::Scale(*_selectedFlag, 1, POP_SECONDS).From(FLAG_FROM_SCALE);
-    _selectedFlag->SetColor(WHITE.WithAlpha(0));
-    ui::TweenAlpha(*_selectedFlag, 1, POP_SECONDS);
-    Tween::KillAll(_skinIcon->Object());
-    _skinIcon->Object().SetLocalScale(1);
     _skinIcon->Object().SetLocalRotation(Quat(1, 0, 0, 0));
-    Tween::Scale(*_skinIcon, ICON_GROWTH, POP_SECONDS).Eased(Ease::OutBack);
-    Tween::Scale(*_skinIcon, 1, ICON_SETTLE_SECONDS).Delay(POP_SECONDS);
-    Tween::PunchRotation(*_skinIcon, {0, 0, ICON_WOBBLE}, ICON_WOBBLE_SECONDS, 10, 1).Eased(Ease::OutBack);
-    SoundManager::PlaySound("tap");
+    PlaySelectionPop(*_selectedFlag, *_skinIcon);
 }
 
 void CharacterCellView::UnlockAnimation() {
