@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 
+#include "foundation/ports/SeasonalEventPort.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/services/App.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
@@ -147,6 +148,29 @@ TEST_F(RankRoad, TheRoadRunsFromTheDefaultCharacterAtTheBottomToTheLastRankOnTop
     EXPECT_TRUE(IsShown("heart/select")) << "the one worn before can be chosen again";
     Play("tap close\nwait 1");
     EXPECT_EQ(Pref("b"), FIRST_SKIN);
+}
+
+/// Two characters won in the seasonal event, both at the road's fourth position.
+class WonInTheEvent : public SeasonalEventPort {
+    std::vector<UnlockedSkin> UnlockedSkins() const override { return {{17, 3}, {18, 3}}; }
+};
+
+TEST_F(RankRoad, TheSeasonalEventsCharactersStandAboveTheRankTheyWereWonAt) {
+    Configure(CLASSIC);
+    Start(0);
+    SeasonalEventPort::Connect<WonInTheEvent>();
+    Play("tap holesButton\nwait 1");
+    const std::vector<CharacterData>& road = Popup().Data();
+    ASSERT_EQ(road.size(), 20u);
+    std::vector<std::string> ids;
+    for (const CharacterData& cell : road | std::views::drop(road.size() - 6)) {
+        ids.push_back(cell.skinParameters->id);
+    }
+    // Down to the default character: what was won at the fourth position, above its road character.
+    EXPECT_EQ(ids, (std::vector<std::string>{"pirate", "thunder", "cat", "heart", "sandworm", "default"}));
+    const CharacterData& won = road[road.size() - 5];
+    EXPECT_EQ(won.barType, 1);
+    EXPECT_EQ(won.rankParameters.rankId, road[road.size() - 4].rankParameters.rankId);
 }
 
 TEST_F(RankRoad, ThreeDailyVideosPayThreeTimesThenTheButtonRestsTwelveHours) {
