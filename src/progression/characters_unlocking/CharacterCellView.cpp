@@ -35,7 +35,7 @@ constexpr float CARD_HEIGHT = 112;
 constexpr float ICON_SIZE = 92;
 constexpr float TEXT_LEFT = 116;
 constexpr Vec2 BUTTON_SIZE{124, 56};
-constexpr float TEXT_WIDTH = 160;
+constexpr float TEXT_WIDTH = 152;
 /// From the cell's right edge: the card's margin and its own.
 constexpr float BUTTON_RIGHT = CARD_RIGHT + 12;
 constexpr Color ROAD_COLOR = Color::Hex(0x1F2B5B, 0.3f);
