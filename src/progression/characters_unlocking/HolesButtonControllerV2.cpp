@@ -21,7 +21,7 @@ constexpr float OUT_X = -(HolesButtonControllerV2::SIZE.x + 24);
 constexpr float SLIDE_SECONDS = 0.4f;
 /// Tokens leave a little after the reward's own delay.
 constexpr float FLIGHT_DELAY = 0.2f;
-constexpr float ICON_SIZE = 64;
+constexpr float ICON_SIZE = 60;
 
 GameStateController* States() {
     return GameStateController::Instance();

@@ -9,7 +9,7 @@ namespace game {
 /// is seen only while XP flies to it, and hides again at every change of screen.
 class HolesButtonControllerV2 final : public engine::ui::Placeable<HolesButtonControllerV2, RankButton> {
 public:
-    static constexpr engine::Vec2 SIZE{100, 116};
+    static constexpr engine::Vec2 SIZE{88, 112};
 
     static inline engine::Ref<HolesButtonControllerV2> Instance;
 
