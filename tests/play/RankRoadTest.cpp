@@ -17,8 +17,10 @@
 namespace game {
 namespace {
 
-/// The rank road is used while the star road is off, from the second match on.
+/// The rank road is used while the star road is off, from the second match on. The offer that pops up in the
+/// home would only stand in the way.
 constexpr std::string_view RANK_ROAD = R"({"StarRoadConfig": {"IsEnabled": false},
+                                          "SpecialOfferV2Config": {"IsActive": false},
                                           "GameDurationConfig": {"GameDurationInSeconds": 15}})";
 constexpr std::string_view CLASSIC = R"({"MainMenuV2Config": {"IsEnabled": false}})";
 /// The road's first characters after the default one: skins 27 and 23.
