@@ -124,6 +124,31 @@ TEST_F(PowerupsPageTest, TheVideoButtonPaysThreeTimesAndThenRestsForTwelveHours)
     EXPECT_EQ(CurrencyV2Controller::Coins(), 100);
 }
 
+TEST_F(PowerupsPageTest, TheVideoButtonPaysNothingForAFailedVideoAndOnceForADoubleTap) {
+    // A channel that plays real videos, which can fail or come back late.
+    options.channel = "store";
+    OpenPage(0);
+    // That channel covers the page with an ad for its first seconds.
+    WaitFor("video/coins");
+    Play("ads fail\ntap video/coins\nwait 4.5");
+    EXPECT_EQ(CurrencyV2Controller::Coins(), 0);
+    EXPECT_EQ(Pref(std::string(CoinsDailyButton::USES_KEY)), nullptr) << "a failed video is no use";
+
+    Play("ads reward\nads slow 2");
+    for (int video = 1; video <= 3; ++video) {
+        DoubleTap("video/coins");
+        Play("wait 6.5");
+        EXPECT_EQ(CurrencyV2Controller::Coins(), 25 * video) << "video " << video;
+    }
+    EXPECT_EQ(Pref(std::string(CoinsDailyButton::USES_KEY)), 0);
+    const std::string saved = Pref(std::string(CoinsDailyButton::LAST_REWARD_KEY));
+    EXPECT_LT(std::stoll(saved), 0) << "a local time in its packed form: " << saved;
+
+    Quit();
+    OpenPage(75);
+    EXPECT_TRUE(Page().VideoButton().IsCoolingDown()) << "the rest outlives a restart";
+}
+
 TEST_F(PowerupsPageTest, ThePageSlidesInFromItsTabAndOutTheSameWayByTheTabOrTheCloseButton) {
     OpenPage(60);
     EXPECT_FLOAT_EQ(SheetX().value(), 0);

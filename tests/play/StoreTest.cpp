@@ -63,6 +63,18 @@ TEST_F(StoreTest, AnUnreadableSavedTimeReadsAsLongAgo) {
     TakeEvents("error");
 }
 
+TEST_F(StoreTest, FreeGemsRemindOnceADayWhenTheyAreBack) {
+    Configure(R"({"LocalNotificationConfig": {"IsEnabled": true}})");
+    OpenStore();
+    Play("tap freeGems/claim\nwait 1.5\nclock 10801\nwait 1.5\ntap freeGems/claim\nwait 1.5");
+    EXPECT_EQ(CurrencyV2Controller::Gems(), 56) << "both claims paid";
+    std::vector<Json> reminders = TakeEvents("notification");
+    std::erase_if(reminders, [](const Json& reminder) { return reminder.value("id", 0) != 100; });
+    ASSERT_EQ(reminders.size(), 1u) << "the second claim of the day reminds no more";
+    // The driver starts at 12:00 local time, which is UTC; the gems are back three hours after the claim.
+    EXPECT_TRUE(reminders[0]["time"].get<std::string>().starts_with("2026-03-01T15:00")) << reminders[0];
+}
+
 TEST_F(StoreTest, FreeCoinsFollowTheCheapestUpgradeAndAFailedVideoPaysNothing) {
     // A channel that plays real videos, which can fail.
     options.channel = "store";

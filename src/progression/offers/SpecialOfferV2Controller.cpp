@@ -14,7 +14,8 @@ SpecialOfferV2Controller::SpecialOfferV2Controller()
                           .withOutline = true,
                           .withCurrencies = false,
                           .checksWhenEnabled = false,
-                          .shrinksAway = false}) {}
+                          .shrinksAway = false,
+                          .closingFade = engine::Ease::OutQuad}) {}
 
 bool SpecialOfferV2Controller::IsSwitchedOn() const {
     const FeatureConfiguration& switches = FeatureManager::Config();

@@ -14,7 +14,8 @@ SpecialOfferV3Controller::SpecialOfferV3Controller()
                           .withOutline = false,
                           .withCurrencies = true,
                           .checksWhenEnabled = true,
-                          .shrinksAway = true}) {}
+                          .shrinksAway = true,
+                          .closingFade = engine::Ease::Linear}) {}
 
 bool SpecialOfferV3Controller::IsSwitchedOn() const {
     return static_cast<bool>(FeatureManager::Config().SpecialOfferV3);

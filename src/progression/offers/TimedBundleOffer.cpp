@@ -194,7 +194,7 @@ void TimedBundleOffer::Hide() {
     Tween scale = _settings.shrinksAway ? Tween::Scale(card, 0, CLOSE_SECONDS)
                                         : Tween::Scale(card, card.LocalScale(), CLOSE_SECONDS).From(0);
     _closing = Sequence(this)
-                   .Append(ui::TweenAlpha(popup.Group(), 0, CLOSE_SECONDS).Eased(Ease::Linear))
+                   .Append(ui::TweenAlpha(popup.Group(), 0, CLOSE_SECONDS).Eased(_settings.closingFade))
                    .Join(scale.Eased(Ease::InBack))
                    .Unscaled()
                    .OnComplete(this, [this] { _popup->SetVisible(false); });

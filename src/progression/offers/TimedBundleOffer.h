@@ -52,6 +52,8 @@ struct SpecialOfferSettings {
     bool checksWhenEnabled;
     /// The third version's card shrinks away; the second's pops back up as it fades.
     bool shrinksAway;
+    /// How the popup fades as it closes: the third version's evenly, the second's slowing down at the end.
+    engine::Ease closingFade;
 };
 
 /// A timed bundle offer on the home, shared by the special offers V2 and V3: a character not owned, a map not
