@@ -5,9 +5,13 @@
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
 #include "liveops/common/ActiveOfferStackController.h"
+#include "progression/characters_unlocking/CharactersPopupController.h"
+#include "progression/characters_unlocking/HolesButtonControllerV2.h"
 #include "progression/daily_missions/DailyMissionsController.h"
 #include "progression/daily_missions/DailyMissionsPageController.h"
 #include "progression/ports/ActiveOfferStackPort.h"
+#include "progression/ports/CharactersPopupPort.h"
+#include "progression/ports/HolesButtonPort.h"
 #include "progression/star_road/CrownsController.h"
 #include "progression/star_road/StarRoadHomeButtonController.h"
 #include "progression/star_road/StarRoadScreenController.h"
@@ -26,6 +30,12 @@ class Footer : public FooterPort {
 
 /// What the navigation may open by itself, feature by feature.
 class Navigation : public HomeNavigationPort {
+    bool CharactersPopupNeedsShowing() const override {
+        return CharactersPopupController::Instance && CharactersPopupController::NeedToBeShown();
+    }
+    void MarkCharactersStandardUnlock() override {
+        CharactersPopupController::lastCharactersEvent = LastCharactersEvent::StandardUnlock;
+    }
     bool WorldsShopNeedsShowing() const override {
         return WorldPopupController::Instance && WorldPopupController::Instance->NeedToBeShown();
     }
@@ -78,6 +88,28 @@ class OfferStack : public ActiveOfferStackPort {
     }
 };
 
+/// The rank road's popup, which the footer's Holes tab opens while the star road is off.
+class RankRoadPopup : public CharactersPopupPort {
+    void Open(int dir) override {
+        if (CharactersPopupController::Instance) {
+            CharactersPopupController::Instance->Open(dir);
+        }
+    }
+    void Hide(int dir) override {
+        if (CharactersPopupController::Instance) {
+            CharactersPopupController::Instance->Hide(dir);
+        }
+    }
+};
+
+class RankButtonIcon : public HolesButtonPort {
+    void SetIcon(engine::Sprite icon) override {
+        if (HolesButtonControllerV2::Instance) {
+            HolesButtonControllerV2::Instance->SetIcon(std::move(icon));
+        }
+    }
+};
+
 } // namespace
 
 void ConnectHomePorts() {
@@ -85,6 +117,8 @@ void ConnectHomePorts() {
     HomeNavigationPort::Connect<Navigation>();
     StickersTabPort::Connect<StickersTab>();
     ActiveOfferStackPort::Connect<OfferStack>();
+    CharactersPopupPort::Connect<RankRoadPopup>();
+    HolesButtonPort::Connect<RankButtonIcon>();
 }
 
 } // namespace game

@@ -105,6 +105,8 @@ TEST_F(DailyMissionsTest, FivePlaysCompleteTheirMissionWhichPaysOnceAndIsReplace
     ASSERT_EQ(Page().Rows().size(), 4u);
     const DailyMissionView* waiting = CoolingRow();
     ASSERT_TRUE(waiting);
+    EXPECT_FLOAT_EQ(waiting->Object().LocalScale().x, 1)
+        << "the claim came before the complete row had swollen, and the swell is not the replacement's";
     const std::string countdown = TextOf(waiting->Object().Name() + "/waiting/row/countdown").value_or("");
     EXPECT_TRUE(countdown.starts_with("New mission in 5:59:5")) << countdown;
 

@@ -29,6 +29,7 @@ void GameStateController::SetCurrentState(GameState state) {
 
 bool GameStateController::IsFooterVisible() const {
     using enum GameState;
+    // The daily missions' page sets a state of its own, but is reached by a tab like the others.
     constexpr std::array PAGES{Home,       CharactersPopup,    UpgradablePowerupsPopup,
                                WorldsShop, StickerCollections, DailyMissions};
     return std::ranges::find(PAGES, _currentState) != PAGES.end();

@@ -122,7 +122,9 @@ bool FooterController::AnyTabHasAppeared() {
         switches.CharactersUnlocking && HasPlayed(items.charactersUnlocking.FirstTimeAppearance);
     const bool stickers =
         switches.StickerCollections && HasPlayed(items.stickerCollectionsConfig.FirstTimeAppearLevel);
-    return worlds || powerups || characters || stickers || OptimizationHelper::IsStarRoadEnabled();
+    // The daily missions take the stickers' tab, so they bring the footer too.
+    return worlds || powerups || characters || stickers || OptimizationHelper::IsDailyMissionsEnabled() ||
+           OptimizationHelper::IsStarRoadEnabled();
 }
 
 void FooterController::CheckActive() {

@@ -12,6 +12,7 @@
 #include "platform_bridge/SDKManager.h"
 #include "progression/characters/CharactersController.h"
 #include "progression/characters/CharactersV2ScreenController.h"
+#include "progression/characters/SelectionPop.h"
 #include "ui_toolkit/ToastController.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -26,13 +27,6 @@ constexpr float ICON_SIZE = 108;
 /// Locked looks are shown darker, so that the unlocked ones stand out.
 constexpr Color LOCKED_TINT{0.5f, 0.54f, 0.66f, 1};
 constexpr float UNLOCK_DELAY = 0.35f;
-constexpr float POP_SECONDS = 0.3f;
-constexpr float CHECK_FROM_SCALE = 7;
-constexpr float ICON_GROWTH = 1.2f;
-constexpr float ICON_SETTLE_SECONDS = 0.2f;
-/// About the axis of the view, in degrees.
-constexpr float ICON_WOBBLE = 10;
-constexpr float ICON_WOBBLE_SECONDS = 0.4f;
 /// The confetti reach this far beyond the slot on each side.
 constexpr float CONFETTI_REACH = 120;
 /// A little longer than the scraps fly.
@@ -139,18 +133,7 @@ void CharactersV2CellView::SelectAnimation(bool force) {
         return;
     }
     ShowSelection(true);
-    Tween::KillAll(_check->Object());
-    Tween::KillAll(_icon->Object());
-    _check->Object().SetLocalScale(1);
-    Tween::Scale(*_check, 1, POP_SECONDS).From(CHECK_FROM_SCALE);
-    _check->SetColor(WHITE.WithAlpha(0));
-    ui::TweenAlpha(*_check, 1, POP_SECONDS);
-    _icon->Object().SetLocalScale(1);
-    Tween::Scale(*_icon, ICON_GROWTH, POP_SECONDS).Eased(Ease::OutBack);
-    Tween::Scale(*_icon, 1, ICON_SETTLE_SECONDS).Delay(POP_SECONDS);
-    Tween::PunchRotation(*_icon, {0, 0, ICON_WOBBLE}, ICON_WOBBLE_SECONDS).Eased(Ease::OutBack);
-    SoundManager::PlaySound("tap");
-    VibrationUtils::Vibrate(VibrationType::Light);
+    PlaySelectionPop(*_check, *_icon);
 }
 
 void CharactersV2CellView::UnlockAnimation() {

@@ -169,6 +169,8 @@ void DailyMissionView::Initialize(const DailyMissionProgress& mission) {
     _countDown.Stop();
     _count.Kill();
     _bar.Kill();
+    // A swell still waiting for its delay belongs to the mission shown before.
+    _rowScale.Kill();
     _mission = mission;
     Object().SetName(fmt::to_string(mission.mission.id));
     _icon->SetSprite(IconOf(mission.mission.key));
@@ -262,6 +264,10 @@ void DailyMissionView::ShowCooldownOrActive() {
     _loadingMission->SetVisible(waiting);
     _skipButton->SetVisible(waiting);
     if (!waiting) {
+        // A replacement with no cooldown takes the row of the swollen one it replaced.
+        if (!_mission.IsReady() && Object().LocalScale().x > 1) {
+            ScaleRow(1, Ease::InBack);
+        }
         ShowNewMark();
         return;
     }

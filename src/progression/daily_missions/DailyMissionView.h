@@ -26,7 +26,8 @@ class ProgressBar;
 class DailyMissionView final : public engine::ui::Placeable<DailyMissionView> {
 public:
     static constexpr float HEIGHT = 128;
-    /// How much a complete row swells to stand out.
+    /// How much a complete row swells to stand out: a little, since the rows nearly fill the page's width and
+    /// a larger one would run past the screen's sides and over its neighbours.
     static constexpr float READY_SCALE = 1.04f;
     static constexpr std::string_view SKIP_PLACEMENT = "";
 

@@ -11,6 +11,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/notifications/NotificationListener.h"
+#include "foundation/services/ServiceLocator.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/flow/hud/UISkinNotification.h"
@@ -18,7 +19,6 @@
 #include "progression/daily_missions/DailyMissionCatalog.h"
 #include "progression/powerups/UpgradablePowerupsController.h"
 #include "progression/worlds_shop/WorldPopupController.h"
-#include "ui_toolkit/theme/Pictures.h"
 
 #include <fmt/format.h>
 
@@ -54,16 +54,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
         text.replace(at, what.size(), with);
     }
-}
-
-std::vector<std::string> UnlockedWorlds() {
-    std::vector<std::string> unlocked;
-    for (const auto& world : Configs().worldsShopConfig.Worlds()) {
-        if (WorldPopupController::IsMapUnlocked(world.id)) {
-            unlocked.push_back(world.id);
-        }
-    }
-    return unlocked;
 }
 
 /// The name of the map on show; the id itself for a map that the game does not have.
@@ -124,7 +114,7 @@ void DailyMissionsController::FillSlots(bool availableNow) {
     while (std::ssize(_activeMissions) < MISSION_COUNT) {
         std::optional<DailyMissionProgress> mission = GenerateMission(availableNow);
         if (!mission) {
-            // No mission can be offered now; the slot waits for a later redemption or run.
+            // No mission can be offered now; the slot stays empty until the list is loaded again, next run.
             return;
         }
         _activeMissions.push_back(std::move(*mission));
@@ -166,8 +156,8 @@ bool DailyMissionsController::Counts(const DailyMissionProgress& mission, DailyM
 void DailyMissionsController::Complete(DailyMissionProgress& mission) {
     mission.completed = true;
     NotificationListener::Raise(badge::DAILY_MISSION, true);
-    UISkinNotification::Announce(
-        NotificationContentListedAchievement{GetMissionTitle(mission), theme::Emoji("📋"), {}});
+    const Sprite icon = ServiceLocator::Instance ? ServiceLocator::Instance->missionsIcon : Sprite();
+    UISkinNotification::Announce(NotificationContentListedAchievement{GetMissionTitle(mission), icon, {}});
     VibrationUtils::Vibrate(VibrationType::Light);
     OptimizationCustomEventTrackerWrapper::TrackMissionEvent(fmt::to_string(mission.mission.id),
                                                              Status::Completed);
@@ -250,6 +240,7 @@ DailyMissionsController::RemoveCooldown(const DailyMissionProgress& mission) {
 }
 
 std::string DailyMissionsController::GetMissionTitle(const DailyMissionProgress& mission) {
+    // Worlds, objects and power-ups show by their names in the player's language, never by their ids.
     std::string title = Tr(mission.mission.title);
     ReplaceAll(title, "{0}", fmt::to_string(mission.target));
     const MissionKeyValuePair& requirement = mission.requirement;
@@ -390,7 +381,7 @@ DailyMissionsController::GenerateRequirements(const DailyMission& mission) {
 std::optional<MissionKeyValuePair>
 DailyMissionsController::WorldObjectRequirement(const DailyMission& mission) {
     // Only worlds that have objects of their own to count.
-    std::vector<std::string> worlds = UnlockedWorlds();
+    std::vector<std::string> worlds = WorldPopupController::UnlockedWorlds();
     std::erase_if(worlds,
                   [](const std::string& id) { return !DailyMissionCatalog::ObjectTypeOf(ToLower(id), 0); });
     if (worlds.empty()) {
@@ -424,7 +415,12 @@ int DailyMissionsController::GenerateTargetForObjectsMissions(std::string_view v
 
 void DailyMissionsController::LoadDoneMissions() {
     const std::string saved = Preferences::GetString(DONE_KEY);
-    _doneMissions = FromJson<ListOfIntContainer>(saved).value_or(ListOfIntContainer{}).value;
+    const auto container = FromJson<ListOfIntContainer>(saved);
+    if (!saved.empty() && !container) {
+        Log::Warning(
+            "The daily missions' saved list of missions handed out is unreadable; the pool starts over");
+    }
+    _doneMissions = container ? container->value : std::vector<int>{};
 }
 
 void DailyMissionsController::SaveDoneMissions() const {

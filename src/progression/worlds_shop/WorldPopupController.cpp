@@ -95,13 +95,18 @@ std::optional<std::string> WorldPopupController::GetFirstLockedWorld() {
     return locked == Worlds().end() ? std::nullopt : std::optional(locked->id);
 }
 
-std::string WorldPopupController::GetRandomUnlockedWorld() {
+std::vector<std::string> WorldPopupController::UnlockedWorlds() {
     std::vector<std::string> unlocked;
     for (const auto& world : Worlds()) {
         if (IsMapUnlocked(world.id)) {
             unlocked.push_back(world.id);
         }
     }
+    return unlocked;
+}
+
+std::string WorldPopupController::GetRandomUnlockedWorld() {
+    const std::vector<std::string> unlocked = UnlockedWorlds();
     return unlocked.empty() ? "City" : unlocked[Random::Range(0, static_cast<int>(unlocked.size()))];
 }
 

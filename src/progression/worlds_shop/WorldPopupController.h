@@ -6,6 +6,8 @@
 #include "progression/worlds_shop/WorldCellView.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -36,6 +38,8 @@ public:
     /// In the shop's order, of the first map that is not unlocked and that the balance pays for; -1 for none.
     static int IndexOfFirstPurchasableMap();
     static std::optional<std::string> GetFirstLockedWorld();
+    /// The ids of the unlocked maps, in the shop's order.
+    static std::vector<std::string> UnlockedWorlds();
     /// Uniformly among the unlocked maps; City, which is free, when there are none.
     static std::string GetRandomUnlockedWorld();
     static std::string GetRandomWorld();

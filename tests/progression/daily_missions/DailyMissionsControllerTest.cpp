@@ -269,6 +269,8 @@ TEST_F(DailyMissionsControllerTest, AnUnreadableSavedListReadsAsAbsent) {
     Preferences::SetString(Controller::DONE_KEY, "[1, 2");
     EXPECT_EQ(Ids(Missions().GetActiveMissions()), (std::vector<int>{101, 102, 103, 104}));
     EXPECT_TRUE(Missions().DoneMissions().empty());
+    EXPECT_TRUE(WarnedOf("saved list is unreadable"));
+    EXPECT_TRUE(WarnedOf("missions handed out is unreadable"));
 }
 
 TEST_F(DailyMissionsControllerTest, TitlesFillInTheTargetAndTheRequirement) {

@@ -7,6 +7,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddPowerups(places);
     AddFastLoadingScreen(places);
     AddStarRoad(places);
+    AddRankRoad(places);
     AddWorlds(places);
     // The right-hand column, from the top: the store, then the others.
     AddStore(places);
