@@ -81,6 +81,7 @@ TEST_F(AchievementsPanelTest, EachCompletedAchievementPaysItsXpOnceAndTheBadgeGo
     EXPECT_FALSE(IsShown("AchEatCar0/claim"));
     EXPECT_TRUE(IsShown("AchEatCar0/claimed/text"));
     EXPECT_EQ(TextOf("AchGames0/reward"), "20pts");
+    EXPECT_EQ(TextOf("AchGames0/row/texts/progress/bar/label"), "5 / 5");
 
     const int xp = PlayerData::Instance().xp;
     DoubleTap("AchGames0/claim");

@@ -212,6 +212,19 @@ TEST_F(RankRoad, ThreeDailyVideosPayThreeTimesThenTheButtonRestsTwelveHours) {
     EXPECT_EQ(Xp(), 200);
 }
 
+TEST_F(RankRoad, AVideoThatAnswersLatePaysOnceOnItsAnswer) {
+    options.channel = "store";
+    Configure(CLASSIC);
+    Start(0);
+    Play("tap holesButton\nwait 1\nads slow 2\ntap xp\nwait 1");
+    EXPECT_EQ(Xp(), 0) << "nothing before the answer";
+    EXPECT_EQ(Pref(std::string(XpDailyButton::USES_KEY)), nullptr);
+    Play("wait 3");
+    EXPECT_EQ(Xp(), 50);
+    EXPECT_EQ(Pref(std::string(XpDailyButton::USES_KEY)), 1);
+    EXPECT_EQ(TakeEvents("video", XpDailyButton::PLACEMENT).size(), 1u);
+}
+
 TEST_F(RankRoad, ADailySliceLargerThanAByteFillsTheRoadByAllOfIt) {
     Configure(CLASSIC);
     Configure(R"({"CharactersUnlockingConfig": {"DailyXpMin": 300, "DailyXpMax": 400}})");

@@ -1,18 +1,27 @@
 #include "foundation/persistence/SavedDateTime.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Static.h"
 #include "engine/storage/Preferences.h"
 
 #include <charconv>
+#include <set>
 
 namespace game {
 
 using engine::DateTime;
 
+namespace {
+
+/// Keys whose damaged value has been told of in this run: a screen reads its date at every check.
+engine::Static<std::set<std::string, std::less<>>> reported;
+
+} // namespace
+
 DateTime SavedDateTime::Read(std::string_view key) {
     const std::string text = engine::Preferences::GetString(key);
     const DateTime moment = Parse(text);
-    if (!text.empty() && moment == DateTime::MinValue() && text != "0") {
+    if (!text.empty() && moment == DateTime::MinValue() && text != "0" && reported->emplace(key).second) {
         engine::Log::Warning("[Saves] {} holds no date ('{}'); it reads as the earliest one", key, text);
     }
     return moment;

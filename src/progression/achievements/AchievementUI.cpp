@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace game {
 
 using namespace engine;
@@ -101,7 +103,7 @@ void AchievementUI::UpdateVisualState() {
     const int done = std::clamp(_achievement->GetCurrentState(), 0, objective);
     _progress = static_cast<float>(done) / static_cast<float>(objective);
     _progressFill->SetValue(_progress);
-    _progressFill->SetCount(done, objective);
+    _progressFill->TextLabel().SetText(fmt::format("{} / {}", done, objective));
     const bool claimed = Claimed();
     const bool validated = _achievement->IsValidated();
     _claimedLabel->SetVisible(claimed);

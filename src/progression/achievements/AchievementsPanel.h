@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/motion/Routine.h"
 #include "engine/ui/ScrollView.h"
 #include "home/footer/FooterPage.h"
 #include "home/widgets/SideTile.h"
@@ -90,7 +89,6 @@ private:
     engine::Ref<engine::ui::Rect> _emptyNote;
     std::vector<engine::Ref<AchievementUI>> _items;
     float _currentListHeight = 0;
-    engine::RoutineHandle _crossPromotion;
 };
 
 } // namespace game

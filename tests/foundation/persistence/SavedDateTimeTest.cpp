@@ -1,7 +1,10 @@
 #include "foundation/persistence/SavedDateTime.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
+
+#include <memory>
 
 using namespace engine;
 using namespace game;
@@ -33,6 +36,24 @@ TEST_F(SavedDateTimeTest, WhatIsNoNumberReadsAsTheEarliestDate) {
         EXPECT_EQ(SavedDateTime::Read("when"), DateTime::MinValue()) << text;
     }
     EXPECT_EQ(SavedDateTime::Read("never written"), DateTime::MinValue());
+}
+
+TEST_F(SavedDateTimeTest, ADamagedValueIsToldOfOnceHoweverOftenItIsRead) {
+    auto warnings = std::make_shared<std::vector<std::string>>();
+    Log::Written.Connect(this, [warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            warnings->emplace_back(line);
+        }
+    });
+    Preferences::SetString("when", "soon");
+    Preferences::SetString("since", "lately");
+    for (int read = 0; read < 3; ++read) {
+        SavedDateTime::Read("when");
+        SavedDateTime::Read("since");
+    }
+    ASSERT_EQ(warnings->size(), 2u);
+    EXPECT_NE(warnings->front().find("when"), std::string::npos);
+    EXPECT_NE(warnings->back().find("since"), std::string::npos);
 }
 
 } // namespace
