@@ -32,6 +32,9 @@ constexpr float LIST_MARGIN = 16;
 /// Above the home's balances and the banners, which announce what its rows already show and would cover its
 /// close button.
 constexpr int PANEL_ORDER = theme::EFFECT_ORDER + 10;
+/// In the classic home the balances and the rank bar above them stay in sight, so that a claim's XP is seen
+/// arriving.
+constexpr float CLASSIC_TOP_ROWS = 136;
 
 std::vector<Ref<ListedAchievement>> Listed() {
     return AchievementManager::Instance ? AchievementManager::Instance->newAchievements
@@ -114,6 +117,8 @@ void AchievementsPanel::Initialize() {
         HomeLevel::Instance->DisplayWithAnimation(true);
     }
     ServiceLocator::HideSquarePromo();
+    const bool classic = HomeManager::Instance && HomeManager::Instance->IsClassic();
+    Root().GetRect().SetInsets({0, classic ? CLASSIC_TOP_ROWS : 0, 0, 0});
     PopIn();
     if (_homeButton) {
         _homeButton->SetParked(true);
