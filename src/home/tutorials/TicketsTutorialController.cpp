@@ -20,7 +20,7 @@ namespace {
 /// Over the home's side buttons and its other popups' dim.
 constexpr int TUTORIAL_ORDER = theme::POPUP_ORDER + 5;
 /// The ticket as it rests on the card, in units; it grows fourfold in the middle of the screen.
-constexpr float TICKET_SIZE = 72;
+constexpr float TICKET_SIZE = 96;
 
 const TicketsConfig& Tickets() {
     return Configs().ticketsConfig;
@@ -61,7 +61,7 @@ void TicketsTutorialController::Build() {
     // Where the balances sit, on the top bar's right.
     _ticketAnimTarget =
         Object().AddChild<ui::Rect>("ticketTarget").Sized(0).At(ui::TOP_RIGHT, {-60, -40}).Object();
-    // Above the card: it leaves the card's picture behind and flies over everything.
+    // Above the card: a copy of the card's picture that flies over everything.
     _ticket =
         Object().AddChild<ui::Image>("ticket", theme::TicketIcon()).Sized(TICKET_SIZE).Hidden().Object();
 }
@@ -108,7 +108,6 @@ Routine TicketsTutorialController::GiveTicket() {
     SceneObject& ticket = *_ticket;
     ticket.SetPose(_restingTicket->Position(), NO_ROTATION);
     ticket.SetActive(true);
-    _restingTicket->SetActive(false);
     _btnCloseWithTicketReward->Get<ui::Button>()->SetInteractable(false);
     co_await Sequence(this)
         .Append(Tween::Move(ticket, _ticketAnimCenter->Position(), 0.5f))
@@ -135,7 +134,7 @@ void TicketsTutorialController::CB_Close() {
 }
 
 void TicketsTutorialController::Finish() {
-    _popup->SetVisible(false);
+    _popup->Close();
     IsShowing = false;
     Closed.Fire();
 }
