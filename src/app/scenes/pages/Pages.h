@@ -25,5 +25,7 @@ void AddSpecialOffer(HomePlaces& places);
 void AddOffers(HomePlaces& places);
 /// The rank road's characters popup and rank buttons.
 void AddRankRoad(HomePlaces& places);
+/// The tickets, game-mode and belly tutorials, each once per install.
+void AddTutorials(HomePlaces& places);
 
 } // namespace game

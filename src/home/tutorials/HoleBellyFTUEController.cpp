@@ -1,0 +1,38 @@
+#include "home/tutorials/HoleBellyFTUEController.h"
+
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/state/GameStateController.h"
+#include "home/ports/TutorialPorts.h"
+#include "ui_toolkit/theme/Theme.h"
+
+namespace game {
+
+using namespace engine;
+
+void HoleBellyFTUEController::Build() {
+    BuildOverlay(Tr("TXT_BELLY_TUTORIAL_TITLE"), Tr("TXT_BELLY_TUTORIAL_TEXT"));
+    theme::AddButton(Overlay(), "close", Tr("TXT_BELLY_TUTORIAL_OK"))
+        .At(ui::CENTER, {0, -120})
+        .OnTap(this, &HoleBellyFTUEController::Hide);
+}
+
+bool HoleBellyFTUEController::IsDue() const {
+    return HoleBellyTutorialPort::Get().WantsTutorial();
+}
+
+void HoleBellyFTUEController::Show() {
+    ui::Rect* target = HoleBellyTutorialPort::Get().Target();
+    ShowOverlay(target ? &target->Object() : nullptr);
+    GameStateController::Instance()->SetCurrentState(GameState::HoleBellyTutorial);
+}
+
+void HoleBellyFTUEController::Hide() {
+    HideOverlay();
+    // Nothing else takes the home back from the state the overlay set.
+    GameStateController& states = *GameStateController::Instance();
+    if (states.CurrentState() == GameState::HoleBellyTutorial) {
+        states.SetCurrentState(GameState::Home);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+#include "home/tutorials/OneTimeTutorial.h"
+
+#include "engine/storage/Preferences.h"
+#include "foundation/state/GameStateController.h"
+#include "home/ports/TutorialPorts.h"
+#include "home/tutorials/TicketsTutorialController.h"
+
+namespace game {
+
+using namespace engine;
+
+bool OneTimeTutorial::ReadShown(std::string_view key) {
+    return Preferences::GetInt(key) == 1;
+}
+
+void OneTimeTutorial::WriteShown(std::string_view key, bool shown) {
+    Preferences::SetInt(key, shown ? 1 : 0);
+    // Ending the app right after closing must not bring it back.
+    if (shown) {
+        Preferences::Save();
+    }
+}
+
+void OneTimeTutorial::OnEnable() {
+    GameStateController::Instance()->OnGameStateChange.Connect(this, &OneTimeTutorial::CheckAndShow);
+    // The tickets tutorial holds no game state of its own, so its closing is a second cue.
+    TicketsTutorialController::Closed.Connect(this, &OneTimeTutorial::CheckAndShow);
+    CheckAndShow();
+}
+
+void OneTimeTutorial::OnDisable() {
+    GameStateController::Instance()->OnGameStateChange.Disconnect(this);
+    TicketsTutorialController::Closed.Disconnect(this);
+}
+
+bool OneTimeTutorial::IsShowing() const {
+    return _overlay->IsActive();
+}
+
+void OneTimeTutorial::CheckAndShow() {
+    if (!IsShowing() && !ReadShown(_shownKey) &&
+        GameStateController::Instance()->CurrentState() == GameState::Home &&
+        !TicketsTutorialController::IsShowingNow() && !EndlessModeTutorialPort::Get().IsShowing() &&
+        IsDue()) {
+        Show();
+    }
+}
+
+void OneTimeTutorial::BuildOverlay(std::string title, std::string text) {
+    _overlay = AddTutorialOverlay(*this, std::move(title), std::move(text));
+    _overlay->SetActive(false);
+}
+
+void OneTimeTutorial::ShowOverlay(SceneObject* target) {
+    _overlay->SetActive(true);
+    if (target) {
+        _highlight.Raise(*target);
+    }
+}
+
+void OneTimeTutorial::HideOverlay() {
+    WriteShown(_shownKey, true);
+    _overlay->SetActive(false);
+    _highlight.Lower();
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "home/tutorials/TutorialOverlay.h"
+
+namespace game {
+
+/// An overlay over the home that shows once per install: when it is due, the home is in front and no other
+/// tutorial is. Whether it was shown is saved at once under its key.
+class OneTimeTutorial : public engine::ui::Widget {
+public:
+    bool IsShowing() const;
+    /// Shows it if it is due now; run at each change of game state and as the tickets tutorial closes.
+    void CheckAndShow();
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+
+protected:
+    explicit OneTimeTutorial(std::string_view shownKey) : _shownKey(shownKey) {}
+
+    static bool ReadShown(std::string_view key);
+    static void WriteShown(std::string_view key, bool shown);
+
+    /// Its own conditions, beside those that every tutorial shares.
+    virtual bool IsDue() const = 0;
+    void BuildOverlay(std::string title, std::string text);
+    void ShowOverlay(engine::SceneObject* target);
+    void HideOverlay();
+
+    engine::SceneObject& Overlay() const { return *_overlay; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::string_view _shownKey;
+    engine::Ref<engine::SceneObject> _overlay;
+    TutorialHighlight _highlight;
+};
+
+} // namespace game
