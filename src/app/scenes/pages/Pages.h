@@ -23,6 +23,8 @@ void AddAchievementsPanel(HomePlaces& places);
 void AddSpecialOffer(HomePlaces& places);
 /// Last in the right column: the special offers' side buttons and the column of side offers.
 void AddOffers(HomePlaces& places);
+/// The popup that pays the hours away.
+void AddOfflineRewards(HomePlaces& places);
 /// The rank road's characters popup and rank buttons.
 void AddRankRoad(HomePlaces& places);
 
