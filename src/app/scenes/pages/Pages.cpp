@@ -15,6 +15,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddDailyMissions(places);
     AddSpecialOffer(places);
     AddOffers(places);
+    AddRewardBubble(places);
     AddOfflineRewards(places);
 }
 

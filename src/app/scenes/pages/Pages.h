@@ -25,6 +25,8 @@ void AddSpecialOffer(HomePlaces& places);
 void AddOffers(HomePlaces& places);
 /// The popup that pays the hours away.
 void AddOfflineRewards(HomePlaces& places);
+/// The bubble that floats over the home, worth XP for a video.
+void AddRewardBubble(HomePlaces& places);
 /// The rank road's characters popup and rank buttons.
 void AddRankRoad(HomePlaces& places);
 
