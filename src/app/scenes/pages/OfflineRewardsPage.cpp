@@ -39,15 +39,18 @@ constexpr float BUBBLE_AREA_Y = 120;
 
 } // namespace
 
+void ConnectRewardPorts() {
+    OfflineRewardsPort::Connect<OfflineRewardsAdapter>();
+    BubbleRewardPort::Connect<BubbleReward>();
+}
+
 /// The popup of hours away, over either home.
 void AddOfflineRewards(HomePlaces& places) {
-    OfflineRewardsPort::Connect<OfflineRewardsAdapter>();
     places.root.AddChild<OfflineRewards>("offlineRewards");
 }
 
 /// The bubble worth XP, over either home's sky.
 void AddRewardBubble(HomePlaces& places) {
-    BubbleRewardPort::Connect<BubbleReward>();
     engine::ui::Rect& bounds = theme::AddRect(places.canvas, "bubbleArea")
                                    .Sized(BUBBLE_AREA_WIDTH, BUBBLE_AREA_HEIGHT)
                                    .At(0, BUBBLE_AREA_Y);
