@@ -1,5 +1,7 @@
 #include "app/HomePorts.h"
 
+#include "app/scenes/pages/Pages.h"
+
 #include "home/HomeManager.h"
 #include "home/footer/FooterController.h"
 #include "home/ports/HomeNavigationPort.h"
@@ -119,6 +121,7 @@ void ConnectHomePorts() {
     ActiveOfferStackPort::Connect<OfferStack>();
     CharactersPopupPort::Connect<RankRoadPopup>();
     HolesButtonPort::Connect<RankButtonIcon>();
+    ConnectRewardPorts();
 }
 
 } // namespace game

@@ -25,6 +25,7 @@
 #include "foundation/state/GameStateController.h"
 #include "foundation/triggers/TriggerManager.h"
 #include "foundation/wallet/CurrencyV2Panel.h"
+#include "home/inactivity/InactivityScreenController.h"
 #include "home/windows/WindowsManager.h"
 #include "match/core/maps/MapCatalog.h"
 #include "match/core/powerups/PowerUpManager.h"
@@ -114,6 +115,8 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     auto& dailyMissions = root.AddChild<DailyMissionsController>("DailyMissionsController");
     root.AddChild<LoadingEvent>("LoadingEvent");
     AddLooks(root);
+    // Before the loader, whose configuration switches it on or off.
+    root.AddChild<InactivityScreenController>("InactivityScreenController");
 
     // Last: when the SDK has already started, it loads the configuration as it is created.
     auto& loader = root.AddChild<ABTestLoader>("ABTestLoader");

@@ -44,6 +44,8 @@ public:
 
     /// When the previous run last saved, as UTC date-time text.
     const std::string& LastTimeRewarded() const { return _lastTimeRewarded; }
+    /// Once hours away have been paid, later homes of the run measure from then.
+    void SetLastTimeRewarded(std::string text) { _lastTimeRewarded = std::move(text); }
     /// The last connection, in UTC.
     engine::DateTime GetLastTime();
     void SetLastTimeAsNow();

@@ -91,6 +91,10 @@ void HomeLevel::LevelUpMaxRank(const RankParameters& parameters, const RankParam
     });
 }
 
+bool HomeLevel::IsRankUpShowing() const {
+    return _rankUpPopup && _rankUpPopup->Object().IsActive();
+}
+
 void HomeLevel::ShowRankUpPopup(const RankParameters& rankParameters, const RankParameters& nextParameters) {
     _rankUpPopup->Show(rankParameters.icon, nextParameters.icon);
 }

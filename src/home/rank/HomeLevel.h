@@ -33,6 +33,7 @@ public:
     bool IsFilling() const { return _fillTween.IsActive(); }
 
     void ShowRankUpPopup(const RankParameters& rankParameters, const RankParameters& nextParameters);
+    bool IsRankUpShowing() const;
 
 private:
     void Build() override;

@@ -15,6 +15,8 @@ void AddHomeFeatures(HomePlaces& places) {
     AddDailyMissions(places);
     AddSpecialOffer(places);
     AddOffers(places);
+    AddRewardBubble(places);
+    AddOfflineRewards(places);
     AddTutorials(places);
 }
 

@@ -23,6 +23,12 @@ void AddAchievementsPanel(HomePlaces& places);
 void AddSpecialOffer(HomePlaces& places);
 /// Last in the right column: the special offers' side buttons and the column of side offers.
 void AddOffers(HomePlaces& places);
+/// Once, as the game starts: what the home asks of the offline rewards and of the reward bubble.
+void ConnectRewardPorts();
+/// The popup that pays the hours away.
+void AddOfflineRewards(HomePlaces& places);
+/// The bubble that floats over the home, worth XP for a video.
+void AddRewardBubble(HomePlaces& places);
 /// The rank road's characters popup and rank buttons.
 void AddRankRoad(HomePlaces& places);
 /// The tickets, game-mode and belly tutorials, each once per install.

@@ -1,0 +1,61 @@
+#include "app/scenes/pages/Pages.h"
+
+#include "engine/scene/SceneObject.h"
+#include "home/bubble/BubbleRewardPort.h"
+#include "home/bubble/FloatingRewardBubble.h"
+#include "home/bubble/RandomRewardBubbleController.h"
+#include "home/offline/OfflineRewards.h"
+#include "home/ports/ArrivalPorts.h"
+#include "progression/ranks/RankManager.h"
+#include "ui_toolkit/theme/Theme.h"
+
+namespace game {
+
+namespace {
+
+class OfflineRewardsAdapter final : public OfflineRewardsPort {
+public:
+    void Initialize() override {
+        if (OfflineRewards::Instance) {
+            OfflineRewards::Instance->Initialize();
+        }
+    }
+};
+
+class BubbleReward final : public BubbleRewardPort {
+public:
+    void PayXp(int amount, engine::Vec2 from) override {
+        if (RankManager::Instance) {
+            RankManager::Instance->AddXpReward(amount, {from.x, from.y, 0},
+                                               FloatingRewardBubble::RewardBubbleRVTag, true);
+        }
+    }
+};
+
+// The rectangle that the bubble drifts in: the open sky between the top bar and the play button.
+constexpr float BUBBLE_AREA_WIDTH = 440;
+constexpr float BUBBLE_AREA_HEIGHT = 300;
+constexpr float BUBBLE_AREA_Y = 120;
+
+} // namespace
+
+void ConnectRewardPorts() {
+    OfflineRewardsPort::Connect<OfflineRewardsAdapter>();
+    BubbleRewardPort::Connect<BubbleReward>();
+}
+
+/// The popup of hours away, over either home.
+void AddOfflineRewards(HomePlaces& places) {
+    places.root.AddChild<OfflineRewards>("offlineRewards");
+}
+
+/// The bubble worth XP, over either home's sky.
+void AddRewardBubble(HomePlaces& places) {
+    engine::ui::Rect& bounds = theme::AddRect(places.canvas, "bubbleArea")
+                                   .Sized(BUBBLE_AREA_WIDTH, BUBBLE_AREA_HEIGHT)
+                                   .At(0, BUBBLE_AREA_Y);
+    auto& bubble = places.canvas.AddChild<FloatingRewardBubble>("rewardBubble", bounds);
+    places.root.AddChild<RandomRewardBubbleController>("rewardBubbleController", bubble);
+}
+
+} // namespace game
