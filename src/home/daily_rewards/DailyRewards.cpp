@@ -92,7 +92,8 @@ void DailyRewards::InitializeDays() {
             reward.State = DailyRewardState::owned;
         }
         if (reward.day == possibleStreak || reward.day > totalStreak) {
-            reward.State = reward.day == possibleStreak ? DailyRewardState::current : DailyRewardState::notOwned;
+            reward.State =
+                reward.day == possibleStreak ? DailyRewardState::current : DailyRewardState::notOwned;
         }
     }
 }

@@ -11,7 +11,8 @@ enum class DailyRewardState { current, notOwned, owned };
 struct Reward {
     int day = 1;
     int amount = 0;
-    int skinIndex = -1;
+    /// For a skin prize: its place in the star road's list of characters.
+    int character = -1;
     /// What the cell shows when the prize is a skin, or for the XP.
     std::string icon;
     DailyRewardState State = DailyRewardState::notOwned;

@@ -15,7 +15,8 @@ class DailyStreakTest : public EngineTest {
 protected:
     /// The last opening was `days` calendar days ago, at noon, on day `streak` of the week.
     static void LastOpened(int days, int streak) {
-        SavedDateTime::Write(DailyRewards::LAST_DATE, DateTime::Today().AddDays(-days) + TimeSpan::FromHours(12));
+        SavedDateTime::Write(DailyRewards::LAST_DATE,
+                             DateTime::Today().AddDays(-days) + TimeSpan::FromHours(12));
         Preferences::SetInt(DailyRewards::TOTAL_DAYS, streak);
     }
     static int Due(DailyRewards& rewards) {
@@ -49,7 +50,8 @@ TEST_F(DailyStreakTest, TheDayDueFollowsTheDaysAway) {
         EXPECT_EQ(Due(rewards), c.due) << c.daysAway << " days after day " << c.streak;
         EXPECT_EQ(rewards.IsOneDayMissing, c.gap);
         EXPECT_EQ(Preferences::GetInt(DailyRewards::TOTAL_DAYS), c.saved);
-        EXPECT_EQ(DailyRewards::DayDifference(SavedDateTime::Read(DailyRewards::LAST_DATE), DateTime::Now()), 0)
+        EXPECT_EQ(DailyRewards::DayDifference(SavedDateTime::Read(DailyRewards::LAST_DATE), DateTime::Now()),
+                  0)
             << "the opening is saved";
     }
 }
@@ -144,7 +146,7 @@ TEST_F(DailyStreakTest, EveryTableStartsWithXpAndGivesOnlyLaterCharacters) {
         for (size_t i = 0; i < table.size(); ++i) {
             EXPECT_EQ(table[i].day, static_cast<int>(i) + 1);
             if (table[i].IsSkin()) {
-                EXPECT_GT(table[i].skinIndex, 12);
+                EXPECT_GT(table[i].character, 12);
             }
         }
     }
