@@ -23,7 +23,8 @@ void DayIcon::Build() {
         theme::AddPatch(Object(), "topBg", theme::BLUE.base, 18).At(ui::TOP).Wide(SIZE.x).Tall(TOP_HEIGHT);
     _dayLabel = theme::AddText(*_topBg, "day", "", 20).Tinted(WHITE);
     _rewardIcon = theme::AddIcon(Object(), "icon", {}, ICON_SIZE).At(ui::CENTER, {0, -4});
-    _amountLabel = theme::AddHeading(Object(), "amount", "", 24).At(ui::BOTTOM, {0, 8});
+    // Left of centre, clear of the tick or cross in the corner.
+    _amountLabel = theme::AddHeading(Object(), "amount", "", 24).At(ui::BOTTOM, {-12, 8});
     _checkmark = theme::AddIcon(Object(), "checkmark", theme::Glyph(Figure::Check, theme::GREEN.base), 30)
                      .At(ui::BOTTOM_RIGHT, {-6, -6});
     _xMarked = theme::AddIcon(Object(), "xMarked", theme::Glyph(Figure::Cross, theme::MUTED), 26)
