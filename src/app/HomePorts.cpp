@@ -3,7 +3,9 @@
 #include "app/scenes/pages/Pages.h"
 
 #include "home/HomeManager.h"
+#include "home/daily_rewards/DailyRewardsPanel.h"
 #include "home/footer/FooterController.h"
+#include "home/ports/ArrivalPorts.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
 #include "liveops/common/ActiveOfferStackController.h"
@@ -27,6 +29,14 @@ class Footer : public FooterPort {
     bool HasPlayTab() const override {
         return HomeManager::Instance && !HomeManager::Instance->IsClassic() &&
                FooterController::AnyTabHasAppeared();
+    }
+};
+
+/// The home holds back its own arrivals while the daily calendar shows, or is about to open by itself.
+class DailyRewardsArrival : public DailyRewardsPort {
+    bool IsShowing() const override {
+        const DailyRewardsPanel* panel = DailyRewardsPanel::Instance.Get();
+        return panel && (panel->IsShowing() || panel->OpensByItself());
     }
 };
 
@@ -117,6 +127,7 @@ class RankButtonIcon : public HolesButtonPort {
 void ConnectHomePorts() {
     FooterPort::Connect<Footer>();
     HomeNavigationPort::Connect<Navigation>();
+    DailyRewardsPort::Connect<DailyRewardsArrival>();
     StickersTabPort::Connect<StickersTab>();
     ActiveOfferStackPort::Connect<OfferStack>();
     CharactersPopupPort::Connect<RankRoadPopup>();

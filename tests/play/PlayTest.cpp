@@ -6,6 +6,9 @@
 
 PlayTest::PlayTest() {
     options.dataFolder = _folder.Path();
+    // The daily calendar greets every player after the first match and pays XP of its own; the tests that
+    // count XP or walk the arrivals by hand do without it, and its own tests switch it on.
+    Configure(R"({"GeneralConfig": {"IsDailyRewardEnabled": false}})");
 }
 
 PlayTest::~PlayTest() {

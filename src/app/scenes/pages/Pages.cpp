@@ -9,6 +9,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddStarRoad(places);
     AddRankRoad(places);
     AddWorlds(places);
+    AddDailyRewards(places);
     // The right-hand column, from the top: the store, then the others.
     AddStore(places);
     AddAchievementsPanel(places);

@@ -19,6 +19,8 @@ void AddStore(HomePlaces& places);
 void AddDailyMissions(HomePlaces& places);
 /// The achievements panel, and its button second in the right-hand column.
 void AddAchievementsPanel(HomePlaces& places);
+/// The daily prizes' calendar, and its button in the left column.
+void AddDailyRewards(HomePlaces& places);
 /// The first special offer: its popup, and its button at the foot of the left column.
 void AddSpecialOffer(HomePlaces& places);
 /// Last in the right column: the special offers' side buttons and the column of side offers.

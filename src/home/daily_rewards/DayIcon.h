@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "home/daily_rewards/Reward.h"
+
+namespace game {
+
+/// One day of the calendar: its number, its prize, and a tick once collected or a cross while still to come.
+/// Today's cell is lit and its prize a little larger.
+class DayIcon final : public engine::ui::Placeable<DayIcon> {
+public:
+    static constexpr engine::Vec2 SIZE{96, 132};
+
+    /// `dayText` is the phrase of the day's caption, with the day number as {0}.
+    explicit DayIcon(std::string dayText) : _dayText(std::move(dayText)) {}
+
+    void Initialize(const Reward& reward);
+    void Refresh();
+    const Reward& GetReward() const { return _reward; }
+
+private:
+    void Build() override;
+
+    std::string _dayText;
+    Reward _reward;
+    engine::Ref<engine::ui::Image> _topBg;
+    engine::Ref<engine::ui::Image> _bottomBg;
+    engine::Ref<engine::ui::Label> _dayLabel;
+    engine::Ref<engine::ui::Label> _amountLabel;
+    engine::Ref<engine::ui::Image> _rewardIcon;
+    engine::Ref<engine::ui::Image> _checkmark;
+    engine::Ref<engine::ui::Image> _xMarked;
+};
+
+} // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "home/daily_rewards/Reward.h"
+
+namespace game {
+
+class DailyRewardsPanel;
+class RvButtonDecorator;
+
+namespace theme {
+class Button;
+}
+
+/// The window that hands over one day's prize: it pops up, offers to double an XP prize for a video (or a
+/// ticket, where the calendar allows them), and pays on the claim, once per showing.
+class RewardPanel final : public engine::ui::Placeable<RewardPanel> {
+public:
+    /// Of the pop in and out, in seconds.
+    static constexpr float ANIMATION_DURATION = 0.6f;
+
+    /// `tickets`: the doubling may spend a ticket in place of a video.
+    RewardPanel(DailyRewardsPanel& mainPanel, bool tickets) : _mainPanel(mainPanel), _tickets(tickets) {}
+
+    void Initialize(Reward& reward);
+    /// The claim: pays and goes.
+    void HidePanel();
+    void DoubleAmount();
+    bool IsShowing() const { return Object().IsActive(); }
+
+private:
+    void Build() override;
+    void EnableCloseButton() { _showingAnimationFinished = true; }
+    void AwardPrize();
+    void DeactivatePanel();
+    void ShowBothButtons();
+    void ShowClaimButton();
+    void OnDoubled(bool earned);
+
+    DailyRewardsPanel& _mainPanel;
+    bool _tickets;
+    Reward* _reward = nullptr;
+    bool _showingAnimationFinished = false;
+    bool _asking = false;
+    engine::Ref<engine::ui::Image> _bg;
+    engine::Color _bgInitialColor;
+    engine::Ref<engine::ui::Image> _panel;
+    engine::Ref<engine::ui::Image> _icon;
+    engine::Ref<engine::ui::Label> _amountLabel;
+    engine::Ref<engine::ui::Label> _caption;
+    engine::Ref<theme::Button> _closeButton;
+    engine::Ref<theme::Button> _doubleButton;
+    engine::Ref<RvButtonDecorator> _rvBtn;
+    engine::Tween _scale;
+    engine::Tween _fade;
+};
+
+} // namespace game
