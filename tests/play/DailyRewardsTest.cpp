@@ -12,7 +12,8 @@ class DailyRewardsTest : public PlayTest {
 protected:
     DailyRewardsTest() {
         ConfigureFrom("everything.json");
-        Configure(R"({"GeneralConfig": {"IsDailyReward2Enabled": true}})");
+        // The hours away would pay in a popup of their own, with a claim of its own.
+        Configure(R"({"GeneralConfig": {"IsDailyReward2Enabled": true, "IsOfflineEarningsEnabled": false}})");
     }
 
     /// Starts the game on that day at noon, and lets the home open what it opens.

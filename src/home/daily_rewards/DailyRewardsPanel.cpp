@@ -1,4 +1,6 @@
 #include "home/daily_rewards/DailyRewardsPanel.h"
+#include "home/ports/TutorialPorts.h"
+#include "home/tutorials/TicketsTutorialController.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -138,8 +140,9 @@ void DailyRewardsPanel::OnUpdate() {
 }
 
 bool DailyRewardsPanel::CanStepOn() const {
+    // A first-time tutorial in front of the home keeps the calendar waiting behind it.
     return States().IsHomeVisible() && !States().IsFooterNavigating &&
-           !(IsTutorialInFront && IsTutorialInFront());
+           !TicketsTutorialController::IsShowingNow() && !EndlessModeTutorialPort::Get().IsShowing();
 }
 
 void DailyRewardsPanel::Initialize() {

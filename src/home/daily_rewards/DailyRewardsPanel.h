@@ -34,8 +34,6 @@ public:
     static constexpr float ANIMATON_DURATION = 0.6f;
 
     static inline engine::Ref<DailyRewardsPanel> Instance;
-    /// Whether a first-time tutorial stands in front of the home; none until the tutorials say so.
-    static inline std::function<bool()> IsTutorialInFront;
 
     DailyRewardsPanel(Version version, HomeManager& home);
 
