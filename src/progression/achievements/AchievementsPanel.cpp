@@ -23,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float BADGE_DELAY = 0.5f;
 /// It stands in the right column.
 constexpr int SIDE = 1;
 /// The confetti reach this far beyond the claimed row's bar on each side.
@@ -43,49 +42,9 @@ std::vector<Ref<ListedAchievement>> Listed() {
 
 } // namespace
 
-void AchievementsHomeButton::Build() {
-    Sized(SideTile::SIZE.x, SideTile::SIZE.y);
-    _tile.emplace(Object(), "achievements", theme::Emoji("🏆"), Tr("TXT_ACHIEVEMENTS_BUTTON"), theme::GOLD,
-                  SIDE);
-    _tile->Content().OnTap(this, [this] { _open(); });
-}
-
-void AchievementsHomeButton::OnEnable() {
-    _listening = true;
-    GameStateController::Instance()->OnGameStateChange.Connect(this, &AchievementsHomeButton::CheckAndShow);
-    // The tile waits out of sight; the home may have come to the front already.
-    CheckAndShow();
-}
-
-void AchievementsHomeButton::OnDisable() {
-    if (std::exchange(_listening, false)) {
-        GameStateController::Instance()->OnGameStateChange.Disconnect(this);
-    }
-}
-
-void AchievementsHomeButton::CheckAndShow() {
-    if (!GameStateController::Instance()->IsHomeVisible() || _parked) {
-        _tile->SlideOut();
-        return;
-    }
-    _refresh();
-    _tile->SlideIn();
-}
-
-void AchievementsHomeButton::SetParked(bool parked) {
-    _parked = parked;
-    CheckAndShow();
-}
-
-void AchievementsHomeButton::SetBadge(bool shown) {
-    if (shown != IsBadgeShown()) {
-        _tile->SetBadge(shown, BADGE_DELAY);
-    }
-}
-
-bool AchievementsHomeButton::IsBadgeShown() const {
-    return _tile->IsBadgeShown();
-}
+AchievementsHomeButton::AchievementsHomeButton(std::function<void()> open, std::function<void()> refresh)
+    : HomeSideButton({"achievements", theme::Emoji("🏆"), Tr("TXT_ACHIEVEMENTS_BUTTON"), &theme::GOLD, SIDE},
+                     std::move(open), std::move(refresh)) {}
 
 AchievementsPanel::AchievementsPanel() : FooterPage(Tr("TXT_ACHIEVEMENTS_TITLE"), theme::GOLD) {}
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "home/footer/FooterPage.h"
-#include "home/widgets/SideTile.h"
+#include "home/widgets/HomeSideButton.h"
 
 #include <functional>
 #include <optional>
@@ -15,31 +15,10 @@ class ListedAchievement;
 
 /// The home's way to the achievements panel, in a column of side buttons: it slides in while the home is in
 /// front and the panel is shut, and wears an exclamation badge while an achievement waits to be claimed.
-class AchievementsHomeButton final : public engine::ui::Placeable<AchievementsHomeButton> {
+class AchievementsHomeButton final : public HomeSideButton {
 public:
-    using Refresh = std::function<void()>;
-
     /// `open` opens the panel; `refresh` sets the badge, each time the button comes back.
-    AchievementsHomeButton(std::function<void()> open, Refresh refresh)
-        : _open(std::move(open)), _refresh(std::move(refresh)) {}
-
-    void SetBadge(bool shown);
-    bool IsBadgeShown() const;
-    /// Out of the way while the panel is open.
-    void SetParked(bool parked);
-    bool IsIn() const { return _tile->IsIn(); }
-
-private:
-    void Build() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void CheckAndShow();
-
-    std::function<void()> _open;
-    Refresh _refresh;
-    std::optional<SideTile> _tile;
-    bool _parked = false;
-    bool _listening = false;
+    AchievementsHomeButton(std::function<void()> open, std::function<void()> refresh);
 };
 
 /// Lists the listed achievements that the player has completed, those still to claim first, and pays each
