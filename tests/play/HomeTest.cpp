@@ -180,7 +180,16 @@ TEST_F(ClassicHome, AMatchThatRaisesTheRankEndsInItsPopup) {
     Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 3}})");
     Play("home");
     PlayerData::Instance().xp = RankBarPort::Get().GetRankParameters(0).xpRequired - 1;
-    Play("match Timer City\nhome");
+    // The results, left by hand: the driver's "home" would close the popup too.
+    Play("match Timer City\nfinish");
+    for (int step = 0; step < 40 && Play("state")["state"] != "Home"; ++step) {
+        for (const std::string_view way : {"continue", "decline", "close"}) {
+            if (Try(fmt::format("tap {}", way))["ok"] == true) {
+                break;
+            }
+        }
+        Play("wait 0.5");
+    }
     WaitFor("rankUp/popup/card/continue", 3);
     EXPECT_EQ(RanksPort::Get().CachedRank(), 1);
     EXPECT_EQ(RankBarPort::Get().XpReward(), 0);

@@ -15,6 +15,8 @@ protected:
     ModesTest() {
         if (GetParam()) {
             ConfigureFrom("everything.json");
+            // The calendar pays XP of its own on the way home.
+            Configure(R"({"GeneralConfig": {"IsDailyReward2Enabled": false}})");
         }
         Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 4}})");
     }

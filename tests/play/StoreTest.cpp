@@ -155,8 +155,9 @@ TEST_F(StoreTest, BalancesTakenInTheStoreAreThereAfterARestart) {
 
 TEST_F(StoreTest, FromTheWorldsShopTheStoreGoesBackToTheShop) {
     ConfigureFrom("everything.json");
-    Play("games 6\nset Kavrin.Optimization.CurrencyV2.gems 0\nuntil Home\nwait 2.5\ntap footer/Worlds\nwait "
-         "1");
+    Play("games 6\nset Kavrin.Optimization.CurrencyV2.gems 0\nuntil Home\nwait 2.5\nhome");
+    TakeEvents("analytics", "shop_open"); // the tickets tutorial's way out leads to the store
+    Play("tap footer/Worlds\nwait 1");
     ASSERT_EQ(State(), "WorldsShop");
     Play("tap Pirates/buy\nwait 1");
     ASSERT_TRUE(Store().IsShown()) << "too few gems for a map: the store instead";
@@ -168,7 +169,7 @@ TEST_F(StoreTest, FromTheWorldsShopTheStoreGoesBackToTheShop) {
 
 TEST_F(StoreTest, APagesBalanceLeadsToTheStoreAndBackToThePage) {
     ConfigureFrom("everything.json");
-    Play("games 6\nuntil Home\nwait 2.5\ntap footer/Powerups\nwait 1\ntap coins/store\nwait 1");
+    Play("games 6\nuntil Home\nwait 2.5\nhome\ntap footer/Powerups\nwait 1\ntap coins/store\nwait 1");
     ASSERT_TRUE(Store().IsShown());
     Play("tap close\nwait 1");
     EXPECT_EQ(State(), "UpgradablePowerupsPopup");

@@ -15,6 +15,8 @@ using engine::ui::WidgetReport;
 
 constexpr std::array<std::string_view, 3> FREE_WAYS{"continue", "decline", "close"};
 constexpr std::string_view QUIT_BUTTON = "quit";
+/// What darkens the screen behind a popup, and takes the taps meant for the screen, until it is gone.
+constexpr std::string_view POPUP_DIM = "dim";
 
 Vec2 AnyPoint(engine::Generator& chance) {
     const float x = chance.Value();
@@ -108,15 +110,34 @@ void Press(Session& session, engine::Key key) {
     session.Frame();
 }
 
-bool TakeFreeWay(Session& session) {
+namespace {
+
+/// The topmost free way on the screen, if any.
+std::optional<Vec2> FreeWayPoint() {
     const auto widgets = engine::ui::InspectWidgets();
     for (const WidgetReport& widget : widgets | std::views::reverse) {
         if (widget.tappable && std::ranges::count(FREE_WAYS, widget.object->Name()) > 0) {
-            TapAt(session, *widget.tapPoint);
-            return true;
+            return widget.tapPoint;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ShowsPopup() {
+    return std::ranges::any_of(engine::ui::InspectWidgets(), [](const WidgetReport& widget) {
+        const std::string& name = widget.object->Name();
+        return name == POPUP_DIM || std::ranges::count(FREE_WAYS, name) > 0;
+    });
+}
+
+bool TakeFreeWay(Session& session) {
+    const std::optional<Vec2> point = FreeWayPoint();
+    if (point) {
+        TapAt(session, *point);
+    }
+    return point.has_value();
 }
 
 void Monkey(Session& session, double seconds) {

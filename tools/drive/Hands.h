@@ -15,6 +15,8 @@ void Press(Session& session, engine::Key key);
 
 /// Taps the frontmost button named "continue", "decline" or "close", if one can be tapped.
 bool TakeFreeWay(Session& session);
+/// Whether a popup is on the screen, opening or closing: its dim, or a free way even if not yet tappable.
+bool ShowsPopup();
 
 /// Random gestures, none of which confirms quitting.
 void Monkey(Session& session, double seconds);

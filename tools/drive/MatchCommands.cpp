@@ -58,8 +58,10 @@ void GoHome(Session& session) {
     if (IsMatchRunning()) {
         PlayOut(session);
     }
-    TapFreeWaysUntil(session,
-                     [&] { return !BaseGameManager::Instance && session.State() == GameState::Home; });
+    // A popup in front of the home (a tutorial, say) keeps the state at Home: it is left too.
+    TapFreeWaysUntil(session, [&] {
+        return !BaseGameManager::Instance && session.State() == GameState::Home && !ShowsPopup();
+    });
 }
 
 const GameModeParameters& TakeMode(Arguments& arguments) {
