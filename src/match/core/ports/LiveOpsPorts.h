@@ -22,6 +22,13 @@ public:
     virtual void CollectKey(bool /*showSideDisplay*/, int /*count*/) {}
     /// Those that still lie on the map.
     virtual void DestroyAllKeys() {}
+    /// Whether a match that starts at this game count carries keys.
+    virtual bool IsChestroomKeyLevel(int /*gameCount*/) const { return false; }
+    /// A match that starts without keys brings the next one with keys closer.
+    virtual void UpdateChestroomKeySpawnCounter() {}
+    /// The small panel of keys held, at home or after a key in a match.
+    virtual void ShowChestroomKeysPanel() {}
+    virtual void HideChestroomKeysPanel() {}
     virtual void ShowChestroomPanel(std::function<void()> closed) { closed(); }
     /// Lines the home's keys panel up with a button at this height of the screen, in pixels.
     virtual void SetInSocketYPosition(float /*screenY*/) {}
