@@ -64,6 +64,40 @@ TEST_F(RewardBubbleTest, APopPaysOnceAndTheBubbleReturnsFourGamesLater) {
     EXPECT_TRUE(IsShown(BUBBLE));
 }
 
+/// The middle of the widgets shown whose name is exactly `name`, on the screen; none when there are none.
+std::optional<std::pair<float, float>> MiddleOf(const game::drive::Json& ui, std::string_view name) {
+    float x = 0;
+    float y = 0;
+    int count = 0;
+    for (const auto& widget : ui["widgets"]) {
+        const std::string path = widget["path"];
+        if (path == name || path.ends_with(fmt::format("/{}", name))) {
+            const auto& rect = widget["rect"];
+            x += rect[0].get<float>() + rect[2].get<float>() / 2;
+            y += rect[1].get<float>() + rect[3].get<float>() / 2;
+            ++count;
+        }
+    }
+    return count ? std::optional(std::pair{x / count, y / count}) : std::nullopt;
+}
+
+TEST_F(RewardBubbleTest, ItsXpFliesFromWhereItBurst) {
+    Configure(R"({"StarRoadConfig": {"IsEnabled": false},
+                  "CharactersUnlockingConfig": {"IsActive": true, "FirstTimeAppearance": 2}})");
+    RunAt(6);
+    const auto bubble = MiddleOf(Play("ui"), "rewardBubble/bubble");
+    ASSERT_TRUE(bubble);
+    Play("tap rewardBubble/bubble");
+    std::optional<std::pair<float, float>> coins;
+    for (int step = 0; step < 60 && !coins; ++step) {
+        coins = MiddleOf(Play("wait 0.05\nui"), "xpFlight/coin");
+    }
+    ASSERT_TRUE(coins) << "the rank button takes the XP in flight";
+    // The coins scatter about their start before they fly, by less than a bubble's width.
+    EXPECT_NEAR(coins->first, bubble->first, 64);
+    EXPECT_NEAR(coins->second, bubble->second, 64);
+}
+
 TEST_F(RewardBubbleTest, AFailedVideoLeavesItFloating) {
     options.channel = "store";
     RunAt(4);

@@ -1,5 +1,6 @@
 #include "app/scenes/pages/Pages.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "home/bubble/BubbleRewardPort.h"
 #include "home/bubble/FloatingRewardBubble.h"
@@ -22,11 +23,24 @@ public:
     }
 };
 
+/// A point of the world that the main camera shows at that pixel, which is what the ranks take as the place
+/// a flight starts from; none without a camera, which starts it at the rank button's centre.
+engine::Vec3 WorldPointAt(engine::Vec2 pixel) {
+    // In front of the near plane, in world units.
+    constexpr float DEPTH = 10;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        return engine::Vec3{0};
+    }
+    const engine::Ray ray = camera->ScreenToRay(pixel);
+    return ray.origin + ray.direction * DEPTH;
+}
+
 class BubbleReward final : public BubbleRewardPort {
 public:
     void PayXp(int amount, engine::Vec2 from) override {
         if (RankManager::Instance) {
-            RankManager::Instance->AddXpReward(amount, {from.x, from.y, 0},
+            RankManager::Instance->AddXpReward(amount, WorldPointAt(from),
                                                FloatingRewardBubble::RewardBubbleRVTag, true);
         }
     }
