@@ -82,20 +82,48 @@ std::optional<std::pair<float, float>> MiddleOf(const game::drive::Json& ui, std
 }
 
 TEST_F(RewardBubbleTest, ItsXpFliesFromWhereItBurst) {
-    Configure(R"({"StarRoadConfig": {"IsEnabled": false},
-                  "CharactersUnlockingConfig": {"IsActive": true, "FirstTimeAppearance": 2}})");
-    RunAt(6);
-    const auto bubble = MiddleOf(Play("ui"), "rewardBubble/bubble");
-    ASSERT_TRUE(bubble);
-    Play("tap rewardBubble/bubble");
-    std::optional<std::pair<float, float>> coins;
-    for (int step = 0; step < 60 && !coins; ++step) {
-        coins = MiddleOf(Play("wait 0.05\nui"), "xpFlight/coin");
+    struct Case {
+        const char* configuration;
+        /// The rank buttons of the characters fly it themselves; without them the bubble does.
+        const char* token;
+        /// Due again four games after the last pop.
+        int games;
+        /// Where they land, when the test knows it.
+        const char* target;
+    };
+    for (const Case c :
+         {Case{R"({"CharactersUnlockingConfig": {"IsActive": true, "FirstTimeAppearance": 2}})",
+               "xpFlight/coin", 6, nullptr},
+          {R"({"CharactersUnlockingConfig": {"IsActive": false},
+                              "MainMenuV2Config": {"IsEnabled": false}})",
+           "bubbleFlight/coin", 10, "rank/bar/medal"}}) {
+        Configure(R"({"StarRoadConfig": {"IsEnabled": false}})");
+        Configure(c.configuration);
+        RunAt(c.games);
+        const auto bubble = MiddleOf(Play("ui"), "rewardBubble/bubble");
+        ASSERT_TRUE(bubble) << c.token;
+        Play("tap rewardBubble/bubble");
+        std::optional<std::pair<float, float>> tokens;
+        for (int step = 0; step < 60 && !tokens; ++step) {
+            tokens = MiddleOf(Play("wait 0.05\nui"), c.token);
+        }
+        ASSERT_TRUE(tokens) << c.token;
+        // They scatter about their start before they fly, by less than a bubble's width.
+        EXPECT_NEAR(tokens->first, bubble->first, 64) << c.token;
+        EXPECT_NEAR(tokens->second, bubble->second, 64) << c.token;
+        // The last of them, as they land.
+        std::optional<std::pair<float, float>> last = tokens;
+        for (int step = 0; step < 60 && tokens; ++step) {
+            last = std::exchange(tokens, MiddleOf(Play("wait 0.05\nui"), c.token));
+        }
+        EXPECT_FALSE(tokens) << c.token << " have all landed";
+        if (c.target) {
+            const auto target = MiddleOf(Play("ui"), c.target);
+            ASSERT_TRUE(target);
+            EXPECT_NEAR(last->first, target->first, 64) << c.token;
+            EXPECT_NEAR(last->second, target->second, 64) << c.token;
+        }
     }
-    ASSERT_TRUE(coins) << "the rank button takes the XP in flight";
-    // The coins scatter about their start before they fly, by less than a bubble's width.
-    EXPECT_NEAR(coins->first, bubble->first, 64);
-    EXPECT_NEAR(coins->second, bubble->second, 64);
 }
 
 TEST_F(RewardBubbleTest, AFailedVideoLeavesItFloating) {

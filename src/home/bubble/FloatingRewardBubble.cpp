@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
+#include "foundation/features/OptimizationHelper.h"
 #include "foundation/sound/VibrationUtils.h"
+#include "foundation/wallet/CoinAnimScript.h"
 #include "home/bubble/BubbleRewardPort.h"
 #include "platform_bridge/SDKManager.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -33,6 +35,10 @@ constexpr float BURST_SECONDS = 0.35f;
 constexpr float BURST_SCALE = 2.5f;
 
 } // namespace
+
+FloatingRewardBubble::FloatingRewardBubble(ui::Rect& bounds, CoinAnimScript& coinAnim,
+                                           Ref<SceneObject> target)
+    : _bounds(bounds), _coinAnim(coinAnim), _target(std::move(target)) {}
 
 void FloatingRewardBubble::Build() {
     GetRect();
@@ -151,8 +157,21 @@ void FloatingRewardBubble::Pop() {
 void FloatingRewardBubble::Payout() {
     BurstCopy();
     Hide();
-    BubbleRewardPort::Get().PayXp(_addValue, GetRect().ScreenCenter());
+    const Vec2 from = GetRect().ScreenCenter();
+    BubbleRewardPort::Get().PayXp(_addValue, from);
+    // The characters' rank buttons fly the XP themselves; without them nothing else would show it landing.
+    if (!OptimizationHelper::IsCharactersUnlockingEnabled()) {
+        PlayCoinBurst(from);
+    }
     VibrationUtils::Vibrate(VibrationType::Medium);
+}
+
+void FloatingRewardBubble::PlayCoinBurst(Vec2 from) {
+    const bool toTarget = _target && _target->IsActive();
+    _coinAnim->PlayAnim({.coinCount = _addValue,
+                         .startPos = from,
+                         .target = toTarget ? _target : Ref<SceneObject>(_coinAnim->Object()),
+                         .shakeTarget = toTarget});
 }
 
 /// A copy of the bubble's skin that swells and fades where it burst, then goes.

@@ -2,11 +2,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/wallet/CoinAnimScript.h"
+#include "home/HomeManager.h"
 #include "home/bubble/BubbleRewardPort.h"
 #include "home/bubble/FloatingRewardBubble.h"
 #include "home/bubble/RandomRewardBubbleController.h"
 #include "home/offline/OfflineRewards.h"
 #include "home/ports/ArrivalPorts.h"
+#include "home/rank/HomeLevel.h"
 #include "progression/ranks/RankManager.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -68,7 +71,12 @@ void AddRewardBubble(HomePlaces& places) {
     engine::ui::Rect& bounds = theme::AddRect(places.canvas, "bubbleArea")
                                    .Sized(BUBBLE_AREA_WIDTH, BUBBLE_AREA_HEIGHT)
                                    .At(0, BUBBLE_AREA_Y);
-    auto& bubble = places.canvas.AddChild<FloatingRewardBubble>("rewardBubble", bounds);
+    auto& flight = places.canvas.AddChild<CoinAnimScript>("bubbleFlight", theme::StarIcon());
+    engine::Ref<engine::SceneObject> rankBar;
+    if (places.home.references.level) {
+        rankBar = places.home.references.level->XpTarget();
+    }
+    auto& bubble = places.canvas.AddChild<FloatingRewardBubble>("rewardBubble", bounds, flight, rankBar);
     places.root.AddChild<RandomRewardBubbleController>("rewardBubbleController", bubble);
 }
 
