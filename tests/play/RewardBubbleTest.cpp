@@ -126,6 +126,35 @@ TEST_F(RewardBubbleTest, ItsXpFliesFromWhereItBurst) {
     }
 }
 
+TEST_F(RewardBubbleTest, ItNeverDriftsOverASideButton) {
+    for (const char* home :
+         {R"({"MainMenuV2Config": {"IsEnabled": true}})", R"({"MainMenuV2Config": {"IsEnabled": false}})"}) {
+        Configure(home);
+        RunAt(4);
+        // A minute of drifting, in quarters of a second.
+        for (int step = 0; step < 240; ++step) {
+            const Json ui = Play("wait 0.25\nui");
+            const auto bubble = std::ranges::find_if(ui["widgets"], [](const Json& widget) {
+                return widget["path"].get<std::string>().ends_with("rewardBubble/bubble") &&
+                       widget["tappable"];
+            });
+            ASSERT_NE(bubble, ui["widgets"].end()) << home;
+            const auto& b = (*bubble)["rect"];
+            for (const auto& widget : ui["widgets"]) {
+                const std::string path = widget["path"];
+                if (widget["tappable"] && path.find("/side") != std::string::npos) {
+                    const auto& r = widget["rect"];
+                    const bool apart = b[0].get<int>() + b[2].get<int>() <= r[0].get<int>() ||
+                                       r[0].get<int>() + r[2].get<int>() <= b[0].get<int>() ||
+                                       b[1].get<int>() + b[3].get<int>() <= r[1].get<int>() ||
+                                       r[1].get<int>() + r[3].get<int>() <= b[1].get<int>();
+                    EXPECT_TRUE(apart) << home << ": over " << path << " after " << step * 0.25 << " s";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RewardBubbleTest, AFailedVideoLeavesItFloating) {
     options.channel = "store";
     RunAt(4);

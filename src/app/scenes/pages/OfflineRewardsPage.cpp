@@ -49,8 +49,10 @@ public:
     }
 };
 
-// The rectangle that the bubble drifts in: the open sky between the top bar and the play button.
-constexpr float BUBBLE_AREA_WIDTH = 440;
+// The rectangle that the bubble drifts in: the open sky between the top bar and the play button, and between
+// the columns of side buttons (each 12 units from its edge and 96 wide), so that it never lies over one of
+// them and takes its taps.
+constexpr float BUBBLE_AREA_WIDTH = 540 - 2 * (12 + 96 + 8);
 constexpr float BUBBLE_AREA_HEIGHT = 300;
 constexpr float BUBBLE_AREA_Y = 120;
 
