@@ -84,6 +84,18 @@ TEST_F(OfflineRewardsTest, DoublingPaysTwiceOnce) {
     EXPECT_TRUE(TakeEvents("video").empty());
 }
 
+TEST_F(OfflineRewardsTest, TapsWhileASlowDoublingVideoPlaysPayNothingMore) {
+    BootAway("03/01/2026 09:01:00");
+    Play("ads slow 2\ntap double\nwait 0.5");
+    for (const char* tap : {"tap close", "tap claim", "tap double"}) {
+        Try(tap);
+    }
+    Play("wait 3");
+    EXPECT_EQ(Xp(), 40);
+    EXPECT_EQ(TakeEvents("video", "double_mfzs").size(), 1u);
+    EXPECT_FALSE(IsShown(AMOUNT));
+}
+
 TEST_F(OfflineRewardsTest, AFailedDoublingVideoPaysTheSingleAmountAndCloses) {
     options.channel = "store";
     BootAway("03/01/2026 07:30:00");
