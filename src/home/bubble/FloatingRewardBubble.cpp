@@ -77,7 +77,9 @@ void FloatingRewardBubble::Show(int value) {
 
 void FloatingRewardBubble::Hide() {
     _isMoving = false;
+    // A wobble left running would fight the next scale-in.
     _scale.Kill();
+    _wobbleOnce.Kill();
     Object().SetActive(false);
     _wobble.Stop();
 }
@@ -122,11 +124,11 @@ void FloatingRewardBubble::Step(float seconds) {
 Routine FloatingRewardBubble::Wobble() {
     co_await Seconds(WOBBLE_INTERVAL);
     while (true) {
-        Sequence(this)
-            .Append(Tween::Scale(Object(), 0.8f, 0.25f))
-            .Append(Tween::Scale(Object(), 1.2f, 0.25f))
-            .Append(Tween::Scale(Object(), 1, 1))
-            .Eased(Ease::OutBounce);
+        _wobbleOnce = Sequence(this)
+                          .Append(Tween::Scale(Object(), 0.8f, 0.25f))
+                          .Append(Tween::Scale(Object(), 1.2f, 0.25f))
+                          .Append(Tween::Scale(Object(), 1, 1))
+                          .Eased(Ease::OutBounce);
         co_await Seconds(WOBBLE_INTERVAL);
     }
 }

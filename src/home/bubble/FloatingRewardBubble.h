@@ -78,6 +78,7 @@ private:
     engine::Ref<engine::ui::Image> _rvIcon;
     engine::Ref<engine::ui::Image> _bubble;
     engine::Tween _scale;
+    engine::Tween _wobbleOnce;
     engine::Tween _pop;
 };
 
