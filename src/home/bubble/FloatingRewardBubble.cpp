@@ -109,9 +109,22 @@ void FloatingRewardBubble::OnUpdate() {
     }
 }
 
+/// Beyond an edge of the room, and still making for it.
+bool FloatingRewardBubble::IsHeadingOut(Vec2 position) const {
+    const Vec2 offset = position - _bounds->GetRect().AnchoredPosition();
+    const Vec2 half = _bounds->Size() / 2.0f - Vec2{_radius};
+    return (std::abs(offset.x) > half.x && offset.x * _direction.x > 0) ||
+           (std::abs(offset.y) > half.y && offset.y * _direction.y > 0);
+}
+
 void FloatingRewardBubble::Step(float seconds) {
-    if (!IsInsideBounds(GetRect().AnchoredPosition())) {
-        Move(-_direction);
+    const Vec2 position = GetRect().AnchoredPosition();
+    if (!IsInsideBounds(position)) {
+        // Turned once, it keeps its way back in: turning again while its first step back still ends outside
+        // would leave it shivering on the edge.
+        if (IsHeadingOut(position)) {
+            Move(-_direction);
+        }
     } else if (Time::Now() - _movingStartTime >= _movingDuration) {
         MoveRandomly();
     }

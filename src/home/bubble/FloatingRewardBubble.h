@@ -57,6 +57,7 @@ private:
 
     void Move(engine::Vec2 direction);
     void MoveRandomly();
+    bool IsHeadingOut(engine::Vec2 position) const;
     engine::Routine Wobble();
     void Payout();
     void BurstCopy();
