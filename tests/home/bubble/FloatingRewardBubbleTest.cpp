@@ -64,5 +64,16 @@ TEST_F(RewardBubble, PushedOutsideItTurnsBackAtOnceIfItWasMakingForTheEdge) {
     }
 }
 
+TEST_F(RewardBubble, ShownAgainMidWobbleItGrowsFromNothing) {
+    bubble->Show(100);
+    // The scale-in, then the first wobble's interval, and into the wobble.
+    RunSeconds(1 + FloatingRewardBubble::WOBBLE_INTERVAL + 0.3);
+    ASSERT_NE(bubble->Object().LocalScale().x, 1);
+    bubble->Hide();
+    bubble->Show(100);
+    RunFrames(3);
+    EXPECT_LT(bubble->Object().LocalScale().x, 0.2f);
+}
+
 } // namespace
 } // namespace game
