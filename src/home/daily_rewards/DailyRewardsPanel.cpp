@@ -291,7 +291,7 @@ void DailyRewardsPanel::PayXp(int amount) {
 }
 
 void DailyRewardsPanel::PaySkin(const Reward& reward) {
-    const std::vector<const SkinParameters*> characters = CharactersPort::Get().Characters();
+    const std::vector<const SkinParameters*> characters = CharactersPort::Get().RoadCharacters();
     if (reward.character < 0 || reward.character >= static_cast<int>(characters.size()) ||
         !characters[reward.character]) {
         Log::Warning("The daily prize's character {} is not on the road; nothing is given", reward.character);
