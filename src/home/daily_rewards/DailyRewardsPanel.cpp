@@ -109,7 +109,8 @@ void DailyRewardsPanel::BuildDays(SceneObject& card) {
         auto& grid = theme::AddGrid(week.Object(), std::move(name), COLUMNS, DayIcon::SIZE, SPACING);
         grid.Free().Fill();
         for (int day = 1; day <= DailyRewards::WEEK; ++day) {
-            DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day);
+            DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day,
+                                                            _version == Version::First);
             cells.emplace_back(&cell);
         }
         return grid.GetRect();

@@ -3,6 +3,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "home/daily_rewards/DailyRewardsPanel.h"
+#include "home/daily_rewards/DayIcon.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -52,7 +53,7 @@ void RewardPanel::Initialize(Reward& reward) {
     _scale = Tween::Scale(*_panel, 1, ANIMATION_DURATION).Eased(Ease::OutBack).OnComplete(this, [this] {
         EnableCloseButton();
     });
-    _icon->SetSprite(theme::Emoji(reward.icon));
+    _icon->SetSprite(DayIcon::PrizeSprite(reward, _firstCalendar));
     if (reward.IsSkin()) {
         _amountLabel->SetText("");
         _caption->SetText(Tr("TXT_DAILY_REWARD_SKIN"));
@@ -80,7 +81,7 @@ void RewardPanel::DoubleAmount() {
     }
     _asking = true;
     AdAnswer answer = [this](bool earned) { OnDoubled(earned); };
-    if (_tickets) {
+    if (_firstCalendar) {
         StartRoutine(_rvBtn->HandleRvClick(this, std::move(answer), VIDEO_PLACE));
     } else {
         SDKManager::ShowVideo(VIDEO_PLACE, this, std::move(answer));
