@@ -1,6 +1,7 @@
 #include "home/daily_rewards/RewardPanel.h"
 
 #include "engine/ui/WidgetTweens.h"
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "home/daily_rewards/DailyRewardsPanel.h"
 #include "home/daily_rewards/DayIcon.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr Vec2 PANEL_SIZE{440, 500};
 constexpr float PRIZE_SIZE = 168;
-const std::string VIDEO_PLACE = "double_mfzs";
+const std::string VIDEO_PLACE = AnalyticsController::RV_Double_Daily_Reward;
 
 } // namespace
 
