@@ -31,7 +31,6 @@ public:
     /// The days still to pay on today's opening, e.g. "4 5d" ('d' once doubled), so that a restart during a
     /// claim neither loses nor repeats a prize.
     static constexpr const char* UNCLAIMED_KEY = "DailyRewards.Unclaimed";
-    static constexpr float ANIMATON_DURATION = 0.6f;
 
     static inline engine::Ref<DailyRewardsPanel> Instance;
 
@@ -54,7 +53,6 @@ public:
     /// Pays a prize the claim window hands over, and takes it off the day's list.
     void Pay(Reward& reward);
     void RememberDoubled(const Reward& reward);
-    DailyRewards& Model() { return _dailyRewards; }
 
 private:
     void Build() override;

@@ -21,7 +21,6 @@ public:
 
     void Initialize(const Reward& reward);
     void Refresh();
-    const Reward& GetReward() const { return _reward; }
 
 private:
     void Build() override;
