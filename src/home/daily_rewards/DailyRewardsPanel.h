@@ -23,7 +23,8 @@ class Popup;
 /// button at any time. A visit flows from the missed-day offer (and the filled day's prize) to today's
 /// prize, then to the calendar, then to its close. Each step after a claim waits until the home is in front
 /// with no tutorial over it, so that no other screen takes the calendar's place. Both versions of the
-/// calendar are this panel; `Version` says which rules and texts it follows.
+/// calendar are this panel; `Version` says which rules and texts it follows. Both hold the game state
+/// `DailyReward` while a window of theirs shows, so that the home's other arrivals and tutorials wait for it.
 class DailyRewardsPanel final : public engine::Component {
 public:
     using Version = DailyRewards::Version;
