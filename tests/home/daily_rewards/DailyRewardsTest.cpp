@@ -141,8 +141,9 @@ TEST_F(DailyStreakTest, OnlyTheSecondCalendarLeavesItsSecondWeek) {
 }
 
 TEST_F(DailyStreakTest, EveryTableStartsWithXpAndGivesOnlyLaterCharacters) {
-    const std::vector<CharacterV2Data>& listed = StarRoadConfig{}.Characters().value;
-    const auto road = std::ranges::count(listed, CharacterCategory::StarRoad, &CharacterV2Data::category);
+    const StarRoadConfig config;
+    const auto road = std::ranges::count(config.Characters().value, CharacterCategory::StarRoad,
+                                         &CharacterV2Data::category);
     for (auto table : {RewardTables::Classic(), RewardTables::CharactersUnlockingWeekOne(),
                        RewardTables::CharactersUnlockingWeekTwo(), RewardTables::SecondVersionFirstWeek(),
                        RewardTables::SecondVersionSecondWeek()}) {
