@@ -56,6 +56,8 @@ TEST_F(DailyRewardsTest, SevenDaysInARowPayTheSevenPrizesOnceEach) {
     StartOn(FIRST_DAY.AddDays(7));
     EXPECT_EQ(Claim(), RewardTables::SecondVersionSecondWeek()[0].amount);
     EXPECT_EQ(Pref("secondWeek"), 1);
+    // The first week's skin is the star road's seventeenth character, the amongus look, skin 44.
+    EXPECT_EQ(Pref("g"), ";44");
 }
 
 TEST_F(DailyRewardsTest, AMissedDayIsFilledByAVideoAndBothDaysPay) {

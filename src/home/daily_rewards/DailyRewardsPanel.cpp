@@ -109,7 +109,8 @@ void DailyRewardsPanel::BuildDays(SceneObject& card) {
         auto& grid = theme::AddGrid(week.Object(), std::move(name), COLUMNS, DayIcon::SIZE, SPACING);
         grid.Free().Fill();
         for (int day = 1; day <= DailyRewards::WEEK; ++day) {
-            DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day);
+            DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day,
+                                                            _version == Version::First);
             cells.emplace_back(&cell);
         }
         return grid.GetRect();
@@ -291,7 +292,7 @@ void DailyRewardsPanel::PayXp(int amount) {
 }
 
 void DailyRewardsPanel::PaySkin(const Reward& reward) {
-    const std::vector<const SkinParameters*> characters = CharactersPort::Get().Characters();
+    const std::vector<const SkinParameters*> characters = CharactersPort::Get().RoadCharacters();
     if (reward.character < 0 || reward.character >= static_cast<int>(characters.size()) ||
         !characters[reward.character]) {
         Log::Warning("The daily prize's character {} is not on the road; nothing is given", reward.character);

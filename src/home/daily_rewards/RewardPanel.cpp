@@ -1,8 +1,10 @@
 #include "home/daily_rewards/RewardPanel.h"
 
 #include "engine/ui/WidgetTweens.h"
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "home/daily_rewards/DailyRewardsPanel.h"
+#include "home/daily_rewards/DayIcon.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr Vec2 PANEL_SIZE{440, 500};
 constexpr float PRIZE_SIZE = 168;
-const std::string VIDEO_PLACE = "double_mfzs";
+const std::string VIDEO_PLACE = AnalyticsController::RV_Double_Daily_Reward;
 
 } // namespace
 
@@ -52,7 +54,7 @@ void RewardPanel::Initialize(Reward& reward) {
     _scale = Tween::Scale(*_panel, 1, ANIMATION_DURATION).Eased(Ease::OutBack).OnComplete(this, [this] {
         EnableCloseButton();
     });
-    _icon->SetSprite(theme::Emoji(reward.icon));
+    _icon->SetSprite(DayIcon::PrizeSprite(reward, _firstCalendar));
     if (reward.IsSkin()) {
         _amountLabel->SetText("");
         _caption->SetText(Tr("TXT_DAILY_REWARD_SKIN"));
@@ -80,7 +82,7 @@ void RewardPanel::DoubleAmount() {
     }
     _asking = true;
     AdAnswer answer = [this](bool earned) { OnDoubled(earned); };
-    if (_tickets) {
+    if (_firstCalendar) {
         StartRoutine(_rvBtn->HandleRvClick(this, std::move(answer), VIDEO_PLACE));
     } else {
         SDKManager::ShowVideo(VIDEO_PLACE, this, std::move(answer));
