@@ -107,7 +107,7 @@ void DailyRewardsPanel::BuildDays(SceneObject& card) {
     week.Object().Add<ui::Mask>();
     const auto addWeek = [&](std::string name, std::vector<Ref<DayIcon>>& cells) -> ui::Rect& {
         auto& grid = theme::AddGrid(week.Object(), std::move(name), COLUMNS, DayIcon::SIZE, SPACING);
-        grid.Free().Fill();
+        grid.CentredLastRow().Free().Fill();
         for (int day = 1; day <= DailyRewards::WEEK; ++day) {
             DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day,
                                                             _version == Version::First);

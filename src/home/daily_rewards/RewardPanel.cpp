@@ -68,7 +68,8 @@ void RewardPanel::Initialize(Reward& reward) {
 
 void RewardPanel::ShowBothButtons() {
     _doubleButton->SetVisible(true);
-    _closeButton->SetTone(theme::GREY);
+    // Beside the video it is the plainer way, but never looks switched off.
+    _closeButton->SetTone(theme::BLUE);
 }
 
 void RewardPanel::ShowClaimButton() {
