@@ -300,6 +300,8 @@ void DailyRewardsPanel::PaySkin(const Reward& reward) {
     }
     Log::Info("The daily prize gives the skin {}", characters[reward.character]->skinIndex);
     PlayerData::Instance().SetSkinUnlocked(characters[reward.character]->skinIndex);
+    // The star road and the characters' screens know the look by its character, not by its skin.
+    PlayerData::Instance().SetCharacterUnlocked(characters[reward.character]->id);
 }
 
 void DailyRewardsPanel::RememberDoubled(const Reward& reward) {
