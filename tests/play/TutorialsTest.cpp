@@ -1,5 +1,7 @@
 #include "play/PlayTest.h"
 
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/ports/TutorialPorts.h"
@@ -165,6 +167,15 @@ public:
     bool WantsTutorial() const override { return true; }
 };
 
+/// A due belly whose hand points at the classic home's modes button, which stands in for the belly's own.
+class PointedBelly : public DueBelly {
+public:
+    ui::Rect* Target() const override {
+        const auto button = ui::FindWidget("aboveBanner/berth/modes");
+        return button ? button->object->Get<ui::Rect>() : nullptr;
+    }
+};
+
 class BellyTutorialTest : public TutorialsTest {
 protected:
     ~BellyTutorialTest() override { HoleBellyTutorialPort::Connect<HoleBellyTutorialPort>(); }
@@ -190,6 +201,21 @@ TEST_F(BellyTutorialTest, ClosingSavesAtOnceAndItNeverComesBack) {
     Quit();
     ComeHome(4);
     EXPECT_FALSE(Showing()) << "once per install";
+}
+
+TEST_F(BellyTutorialTest, ItsTargetClosesItAndKeepsItsOwnAction) {
+    ConfigureFrom("classic.json");
+    HoleBellyTutorialPort::Connect<PointedBelly>();
+    ComeHome(3);
+    ASSERT_TRUE(Showing());
+    EXPECT_TRUE(IsShown("modes/pointer/hand"));
+    Play("tap modes\nwait 0.5");
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(IsShown("modes/pointer/hand"));
+    EXPECT_EQ(State(), "GameModeSelection") << "the state is the target's to set";
+    EXPECT_EQ(Pref(std::string(HoleBellyFTUEController::HOLE_BELLY_FTUE_SHOWN_KEY)), 1);
+    Play("tap close\nwait 1");
+    EXPECT_FALSE(Showing()) << "back in the home it stays closed";
 }
 
 } // namespace

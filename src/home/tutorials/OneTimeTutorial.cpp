@@ -1,6 +1,7 @@
 #include "home/tutorials/OneTimeTutorial.h"
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "foundation/state/GameStateController.h"
 #include "home/ports/TutorialPorts.h"
 #include "home/tutorials/TicketsTutorialController.h"
@@ -53,8 +54,13 @@ void OneTimeTutorial::BuildOverlay(std::string title, std::string text) {
 
 void OneTimeTutorial::ShowOverlay(SceneObject* target) {
     _overlay->SetActive(true);
-    if (target) {
-        _highlight.Raise(*target);
+    if (!target) {
+        return;
+    }
+    _highlight.Raise(*target);
+    _targetButton = target->Get<ui::Button>();
+    if (_targetButton) {
+        _targetButton->Clicked.Connect(this, &OneTimeTutorial::Hide);
     }
 }
 
@@ -62,6 +68,10 @@ void OneTimeTutorial::HideOverlay() {
     WriteShown(_shownKey, true);
     _overlay->SetActive(false);
     _highlight.Lower();
+    if (_targetButton) {
+        _targetButton->Clicked.Disconnect(this);
+    }
+    _targetButton = {};
 }
 
 } // namespace game

@@ -2,6 +2,10 @@
 
 #include "home/tutorials/TutorialOverlay.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace game {
 
 /// An overlay over the home that shows once per install: when it is due, the home is in front and no other
@@ -23,7 +27,10 @@ protected:
     /// Its own conditions, beside those that every tutorial shares.
     virtual bool IsDue() const = 0;
     void BuildOverlay(std::string title, std::string text);
+    /// Lifts `target` over the overlay with a hand on it; pressing it, when it is a button, hides the
+    /// tutorial and runs its own action as well.
     void ShowOverlay(engine::SceneObject* target);
+    /// Saves that it was shown, and lets go of the target.
     void HideOverlay();
 
     engine::SceneObject& Overlay() const { return *_overlay; }
@@ -35,6 +42,7 @@ private:
     std::string_view _shownKey;
     engine::Ref<engine::SceneObject> _overlay;
     TutorialHighlight _highlight;
+    engine::Ref<engine::ui::Button> _targetButton;
 };
 
 } // namespace game
