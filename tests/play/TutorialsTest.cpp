@@ -218,4 +218,41 @@ TEST_F(BellyTutorialTest, ItsTargetClosesItAndKeepsItsOwnAction) {
     EXPECT_FALSE(Showing()) << "back in the home it stays closed";
 }
 
+/// The hours away are paid first, on the first home of a run; their popup holds no state of its own.
+class BehindOfflineRewardsTest : public TutorialsTest {
+protected:
+    static constexpr const char* OFFLINE_CLAIM = "offlineRewards/canvas/popup/card/claim";
+
+    BehindOfflineRewardsTest() {
+        Configure(R"({"GeneralConfig": {"IsOfflineEarningsEnabled": true},
+                      "SpecialOfferV2Config": {"IsActive": false}})");
+    }
+
+    /// Boots three hours after the profile was last saved, with that many games played.
+    void ComeBackAfterHours(int games) {
+        Play(fmt::format("set L}} \"03/01/2026 09:01:00\"\ngames {}\nwait 3", games));
+        ASSERT_TRUE(IsShown(OFFLINE_CLAIM));
+    }
+};
+
+TEST_F(BehindOfflineRewardsTest, TheGameModeTutorialWaitsForTheHoursAway) {
+    ConfigureFrom("classic.json");
+    Configure(GAME_MODE_ON);
+    ComeBackAfterHours(5);
+    EXPECT_FALSE(IsShown("gameModeTutorial/overlay/dim"));
+    EXPECT_EQ(State(), "Home");
+    Play(fmt::format("tap {}\nwait 1.5", OFFLINE_CLAIM));
+    EXPECT_FALSE(IsShown(OFFLINE_CLAIM));
+    EXPECT_TRUE(IsShown("gameModeTutorial/overlay/dim")) << "its turn came when the popup had gone";
+    EXPECT_EQ(State(), "GameModeTutorial");
+}
+
+TEST_F(BehindOfflineRewardsTest, TheTicketsTutorialWaitsForTheHoursAway) {
+    Configure(TICKETS_TO_STORE);
+    ComeBackAfterHours(5);
+    EXPECT_FALSE(IsShown("ticketsTutorial/popup/card"));
+    Play(fmt::format("tap {}\nwait 1.5", OFFLINE_CLAIM));
+    EXPECT_TRUE(IsShown("ticketsTutorial/popup/card/close"));
+}
+
 } // namespace

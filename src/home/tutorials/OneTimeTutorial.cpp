@@ -3,6 +3,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "foundation/state/GameStateController.h"
+#include "home/HomeManager.h"
+#include "home/offline/OfflineRewards.h"
 #include "home/ports/TutorialPorts.h"
 #include "home/tutorials/TicketsTutorialController.h"
 
@@ -24,14 +26,27 @@ void OneTimeTutorial::WriteShown(std::string_view key, bool shown) {
 
 void OneTimeTutorial::OnEnable() {
     GameStateController::Instance()->OnGameStateChange.Connect(this, &OneTimeTutorial::CheckAndShow);
-    // The tickets tutorial holds no game state of its own, so its closing is a second cue.
+    // The tickets tutorial and the hours away hold no game state of their own, so their closing is a cue too.
     TicketsTutorialController::Closed.Connect(this, &OneTimeTutorial::CheckAndShow);
+    OfflineRewards::Closed.Connect(this, &OneTimeTutorial::CheckAndShow);
+    if (_started) {
+        CheckAndShow();
+    }
+}
+
+int OneTimeTutorial::StartOrder() const {
+    return HomeManager::START_ORDER + 1;
+}
+
+void OneTimeTutorial::OnStart() {
+    _started = true;
     CheckAndShow();
 }
 
 void OneTimeTutorial::OnDisable() {
     GameStateController::Instance()->OnGameStateChange.Disconnect(this);
     TicketsTutorialController::Closed.Disconnect(this);
+    OfflineRewards::Closed.Disconnect(this);
 }
 
 bool OneTimeTutorial::IsShowing() const {
@@ -41,8 +56,8 @@ bool OneTimeTutorial::IsShowing() const {
 void OneTimeTutorial::CheckAndShow() {
     if (!IsShowing() && !ReadShown(_shownKey) &&
         GameStateController::Instance()->CurrentState() == GameState::Home &&
-        !TicketsTutorialController::IsShowingNow() && !EndlessModeTutorialPort::Get().IsShowing() &&
-        IsDue()) {
+        !TicketsTutorialController::IsShowingNow() && !OfflineRewards::IsShowingNow() &&
+        !EndlessModeTutorialPort::Get().IsShowing() && IsDue()) {
         Show();
     }
 }

@@ -37,9 +37,13 @@ protected:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
+    /// After the home's own start, which opens the popups of its arrival: they go first.
+    int StartOrder() const override;
 
     std::string_view _shownKey;
+    bool _started = false;
     engine::Ref<engine::SceneObject> _overlay;
     TutorialHighlight _highlight;
     engine::Ref<engine::ui::Button> _targetButton;
