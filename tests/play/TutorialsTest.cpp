@@ -142,6 +142,15 @@ TEST_F(GameModeTutorialTest, OnlyTheModesButtonClosesItAndItNeverComesBack) {
     EXPECT_EQ(State(), "Home");
 }
 
+TEST_F(GameModeTutorialTest, TheDriversWayHomeGoesThroughTheButtonItPointsAt) {
+    Configure(GAME_MODE_ON);
+    ComeHome(5);
+    ASSERT_TRUE(Showing());
+    Play("home");
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(Pref(std::string(GameModeFTUEController::GAME_MODE_FTUE_SHOWN_KEY)), 1);
+}
+
 TEST_F(GameModeTutorialTest, WaitsForAnotherStateAndForTheTicketsTutorial) {
     Configure(GAME_MODE_ON);
     Configure(TICKETS_WITH_REWARD);

@@ -15,6 +15,8 @@ using engine::ui::WidgetReport;
 
 constexpr std::array<std::string_view, 3> FREE_WAYS{"continue", "decline", "close"};
 constexpr std::string_view QUIT_BUTTON = "quit";
+/// A first-time tutorial's hand, on the button that is its way out.
+constexpr std::string_view POINTING_HAND = "pointer/hand";
 
 Vec2 AnyPoint(engine::Generator& chance) {
     const float x = chance.Value();
@@ -108,10 +110,19 @@ void Press(Session& session, engine::Key key) {
     session.Frame();
 }
 
+namespace {
+
+bool IsFreeWay(const WidgetReport& widget) {
+    return widget.tappable && (std::ranges::count(FREE_WAYS, widget.object->Name()) > 0 ||
+                               widget.object->FindChild(POINTING_HAND) != nullptr);
+}
+
+} // namespace
+
 bool TakeFreeWay(Session& session) {
     const auto widgets = engine::ui::InspectWidgets();
     for (const WidgetReport& widget : widgets | std::views::reverse) {
-        if (widget.tappable && std::ranges::count(FREE_WAYS, widget.object->Name()) > 0) {
+        if (IsFreeWay(widget)) {
             TapAt(session, *widget.tapPoint);
             return true;
         }
