@@ -231,6 +231,7 @@ TEST_F(BellyTutorialTest, ItsTargetClosesItAndKeepsItsOwnAction) {
 class BehindOfflineRewardsTest : public TutorialsTest {
 protected:
     static constexpr const char* OFFLINE_CLAIM = "offlineRewards/canvas/popup/card/claim";
+    static constexpr const char* RANK_UP = "rankUp/popup/card/continue";
 
     BehindOfflineRewardsTest() {
         Configure(R"({"GeneralConfig": {"IsOfflineEarningsEnabled": true},
@@ -244,7 +245,7 @@ protected:
     }
 };
 
-TEST_F(BehindOfflineRewardsTest, TheGameModeTutorialWaitsForTheHoursAway) {
+TEST_F(BehindOfflineRewardsTest, TheGameModeTutorialWaitsForTheHoursAwayAndTheirRankUp) {
     ConfigureFrom("classic.json");
     Configure(GAME_MODE_ON);
     ComeBackAfterHours(5);
@@ -252,15 +253,23 @@ TEST_F(BehindOfflineRewardsTest, TheGameModeTutorialWaitsForTheHoursAway) {
     EXPECT_EQ(State(), "Home");
     Play(fmt::format("tap {}\nwait 1.5", OFFLINE_CLAIM));
     EXPECT_FALSE(IsShown(OFFLINE_CLAIM));
-    EXPECT_TRUE(IsShown("gameModeTutorial/overlay/dim")) << "its turn came when the popup had gone";
+    ASSERT_TRUE(IsShown(RANK_UP)) << "the first rank is 20 XP: three hours away reach it";
+    EXPECT_FALSE(IsShown("gameModeTutorial/overlay/dim"));
+    Play(fmt::format("wait 2\ntap {}\nwait 1", RANK_UP));
+    EXPECT_FALSE(IsShown(RANK_UP));
+    EXPECT_TRUE(IsShown("gameModeTutorial/overlay/dim")) << "its turn came when the popups had gone";
     EXPECT_EQ(State(), "GameModeTutorial");
 }
 
-TEST_F(BehindOfflineRewardsTest, TheTicketsTutorialWaitsForTheHoursAway) {
+TEST_F(BehindOfflineRewardsTest, TheTicketsTutorialWaitsForTheHoursAwayAndTheirRankUp) {
+    ConfigureFrom("classic.json");
     Configure(TICKETS_TO_STORE);
     ComeBackAfterHours(5);
     EXPECT_FALSE(IsShown("ticketsTutorial/popup/card"));
     Play(fmt::format("tap {}\nwait 1.5", OFFLINE_CLAIM));
+    ASSERT_TRUE(IsShown(RANK_UP));
+    EXPECT_FALSE(IsShown("ticketsTutorial/popup/card"));
+    Play(fmt::format("wait 2\ntap {}\nwait 1", RANK_UP));
     EXPECT_TRUE(IsShown("ticketsTutorial/popup/card/close"));
 }
 

@@ -6,11 +6,19 @@
 #include "home/HomeManager.h"
 #include "home/offline/OfflineRewards.h"
 #include "home/ports/TutorialPorts.h"
+#include "home/rank/HomeLevel.h"
+#include "home/rank/RankUpPopup.h"
 #include "home/tutorials/TicketsTutorialController.h"
 
 namespace game {
 
 using namespace engine;
+
+bool IsHomeInFront() {
+    return GameStateController::Instance()->CurrentState() == GameState::Home &&
+           !OfflineRewards::IsShowingNow() &&
+           !(HomeLevel::Instance && HomeLevel::Instance->IsRankUpShowing());
+}
 
 bool OneTimeTutorial::ReadShown(std::string_view key) {
     return Preferences::GetInt(key) == 1;
@@ -26,9 +34,11 @@ void OneTimeTutorial::WriteShown(std::string_view key, bool shown) {
 
 void OneTimeTutorial::OnEnable() {
     GameStateController::Instance()->OnGameStateChange.Connect(this, &OneTimeTutorial::CheckAndShow);
-    // The tickets tutorial and the hours away hold no game state of their own, so their closing is a cue too.
+    // The tickets tutorial, the hours away and a rank-up hold no game state of their own, so their closing is
+    // a cue too.
     TicketsTutorialController::Closed.Connect(this, &OneTimeTutorial::CheckAndShow);
     OfflineRewards::Closed.Connect(this, &OneTimeTutorial::CheckAndShow);
+    RankUpPopup::Closed.Connect(this, &OneTimeTutorial::CheckAndShow);
     if (_started) {
         CheckAndShow();
     }
@@ -47,6 +57,7 @@ void OneTimeTutorial::OnDisable() {
     GameStateController::Instance()->OnGameStateChange.Disconnect(this);
     TicketsTutorialController::Closed.Disconnect(this);
     OfflineRewards::Closed.Disconnect(this);
+    RankUpPopup::Closed.Disconnect(this);
 }
 
 bool OneTimeTutorial::IsShowing() const {
@@ -54,10 +65,9 @@ bool OneTimeTutorial::IsShowing() const {
 }
 
 void OneTimeTutorial::CheckAndShow() {
-    if (!IsShowing() && !ReadShown(_shownKey) &&
-        GameStateController::Instance()->CurrentState() == GameState::Home &&
-        !TicketsTutorialController::IsShowingNow() && !OfflineRewards::IsShowingNow() &&
-        !EndlessModeTutorialPort::Get().IsShowing() && IsDue()) {
+    if (!IsShowing() && !ReadShown(_shownKey) && IsHomeInFront() &&
+        !TicketsTutorialController::IsShowingNow() && !EndlessModeTutorialPort::Get().IsShowing() &&
+        IsDue()) {
         Show();
     }
 }

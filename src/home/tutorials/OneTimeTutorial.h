@@ -8,6 +8,10 @@ class Button;
 
 namespace game {
 
+/// The home is in front, with no popup over it of those that hold no game state of their own: the hours away
+/// and a rank-up.
+bool IsHomeInFront();
+
 /// An overlay over the home that shows once per install: when it is due, the home is in front and no other
 /// tutorial is. Whether it was shown is saved at once under its key.
 class OneTimeTutorial : public engine::ui::Widget {

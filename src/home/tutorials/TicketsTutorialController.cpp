@@ -7,8 +7,8 @@
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
-#include "home/offline/OfflineRewards.h"
 #include "home/ports/TutorialPorts.h"
+#include "home/tutorials/OneTimeTutorial.h"
 #include "home/windows/WindowsController.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -91,11 +91,7 @@ void TicketsTutorialController::OnDestroy() {
 Routine TicketsTutorialController::Open() {
     IsShowing = true;
     co_await Seconds(0.2f);
-    // The hours away are paid first: their popup holds no state of its own.
-    co_await Until([] {
-        return GameStateController::Instance()->CurrentState() == GameState::Home &&
-               !OfflineRewards::IsShowingNow();
-    });
+    co_await Until(IsHomeInFront);
     const bool reward = Tickets().RewardTicketOnTutorial;
     _btnCloseWithTicketReward->SetActive(reward);
     _btnClose->SetActive(!reward);
