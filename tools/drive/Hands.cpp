@@ -15,7 +15,6 @@ using engine::ui::WidgetReport;
 
 constexpr std::array<std::string_view, 3> FREE_WAYS{"continue", "decline", "close"};
 constexpr std::string_view QUIT_BUTTON = "quit";
-/// A first-time tutorial's hand, on the button that is its way out.
 constexpr std::string_view POINTING_HAND = "pointer/hand";
 
 Vec2 AnyPoint(engine::Generator& chance) {
@@ -112,19 +111,25 @@ void Press(Session& session, engine::Key key) {
 
 namespace {
 
-bool IsFreeWay(const WidgetReport& widget) {
-    return widget.tappable && (std::ranges::count(FREE_WAYS, widget.object->Name()) > 0 ||
-                               widget.object->FindChild(POINTING_HAND) != nullptr);
+bool IsNamedFreeWay(const WidgetReport& widget) {
+    return std::ranges::count(FREE_WAYS, widget.object->Name()) > 0;
+}
+
+/// A first-time tutorial without a close of its own goes away with the button its hand points at.
+bool IsPointedAt(const WidgetReport& widget) {
+    return widget.object->FindChild(POINTING_HAND) != nullptr;
 }
 
 } // namespace
 
 bool TakeFreeWay(Session& session) {
     const auto widgets = engine::ui::InspectWidgets();
-    for (const WidgetReport& widget : widgets | std::views::reverse) {
-        if (IsFreeWay(widget)) {
-            TapAt(session, *widget.tapPoint);
-            return true;
+    for (const auto isWay : {&IsNamedFreeWay, &IsPointedAt}) {
+        for (const WidgetReport& widget : widgets | std::views::reverse) {
+            if (widget.tappable && isWay(widget)) {
+                TapAt(session, *widget.tapPoint);
+                return true;
+            }
         }
     }
     return false;
