@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, 3> FREE_WAYS{"continue", "decline", "clos
 constexpr std::string_view QUIT_BUTTON = "quit";
 /// What darkens the screen behind a popup, and takes the taps meant for the screen, until it is gone.
 constexpr std::string_view POPUP_DIM = "dim";
+constexpr std::string_view POINTING_HAND = "pointer/hand";
 
 Vec2 AnyPoint(engine::Generator& chance) {
     const float x = chance.Value();
@@ -112,12 +113,23 @@ void Press(Session& session, engine::Key key) {
 
 namespace {
 
-/// The topmost free way on the screen, if any.
+bool IsNamedFreeWay(const WidgetReport& widget) {
+    return std::ranges::count(FREE_WAYS, widget.object->Name()) > 0;
+}
+
+/// A first-time tutorial without a close of its own goes away with the button its hand points at.
+bool IsPointedAt(const WidgetReport& widget) {
+    return widget.object->FindChild(POINTING_HAND) != nullptr;
+}
+
+/// The topmost free way on the screen, if any; a pointed button only when no named one is there.
 std::optional<Vec2> FreeWayPoint() {
     const auto widgets = engine::ui::InspectWidgets();
-    for (const WidgetReport& widget : widgets | std::views::reverse) {
-        if (widget.tappable && std::ranges::count(FREE_WAYS, widget.object->Name()) > 0) {
-            return widget.tapPoint;
+    for (const auto isWay : {&IsNamedFreeWay, &IsPointedAt}) {
+        for (const WidgetReport& widget : widgets | std::views::reverse) {
+            if (widget.tappable && isWay(widget)) {
+                return widget.tapPoint;
+            }
         }
     }
     return std::nullopt;
@@ -127,8 +139,7 @@ std::optional<Vec2> FreeWayPoint() {
 
 bool ShowsPopup() {
     return std::ranges::any_of(engine::ui::InspectWidgets(), [](const WidgetReport& widget) {
-        const std::string& name = widget.object->Name();
-        return name == POPUP_DIM || std::ranges::count(FREE_WAYS, name) > 0;
+        return widget.object->Name() == POPUP_DIM || IsNamedFreeWay(widget);
     });
 }
 

@@ -154,6 +154,7 @@ void OfflineRewards::Deactivate() {
     level && level->IsRankUpShowing() ? ServiceLocator::HideSquarePromo()
                                       : ServiceLocator::ShowSquarePromo(0, false);
     _canvas->SetActive(false);
+    Closed.Fire();
 }
 
 } // namespace game
