@@ -49,6 +49,8 @@ void RewardPanel::Initialize(Reward& reward) {
     SetVisible(true);
     _fade.Kill();
     _bg->SetColor(_bgInitialColor);
+    _bg->GetRect().SetBlocksInput(true);
+    _panel->Object().SetActive(true);
     _scale.Kill();
     _panel->Object().SetLocalScale(0);
     _scale = Tween::Scale(*_panel, 1, ANIMATION_DURATION).Eased(Ease::OutBack).OnComplete(this, [this] {
@@ -106,7 +108,6 @@ void RewardPanel::HidePanel() {
     if (!std::exchange(_showingAnimationFinished, false)) {
         return;
     }
-    _fade = ui::TweenAlpha(*_bg, 0, ANIMATION_DURATION);
     _scale.Kill();
     _panel->Object().SetLocalScale(1);
     _scale = Tween::Scale(*_panel, 0, ANIMATION_DURATION).Eased(Ease::InBack).OnComplete(this, [this] {
@@ -121,9 +122,16 @@ void RewardPanel::AwardPrize() {
 }
 
 void RewardPanel::DeactivatePanel() {
-    _bg->SetColor(_bgInitialColor);
-    SetVisible(false);
+    // The dim fades as the calendar's own fades in, so that the home does not flash between the two.
+    _panel->Object().SetActive(false);
+    _bg->GetRect().SetBlocksInput(false);
     _mainPanel.ShowDaysPanel();
+    _fade = ui::TweenAlpha(*_bg, 0, ANIMATION_DURATION).OnComplete(this, [this] {
+        _bg->SetColor(_bgInitialColor);
+        _bg->GetRect().SetBlocksInput(true);
+        _panel->Object().SetActive(true);
+        SetVisible(false);
+    });
 }
 
 } // namespace game

@@ -30,7 +30,8 @@ public:
     /// The claim: pays and goes.
     void HidePanel();
     void DoubleAmount();
-    bool IsShowing() const { return Object().IsActive(); }
+    /// Its dim may still be fading behind the calendar; the window itself is gone by then.
+    bool IsShowing() const { return Object().IsActive() && _panel->Object().IsActive(); }
 
 private:
     void Build() override;
