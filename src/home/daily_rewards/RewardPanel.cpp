@@ -126,6 +126,9 @@ void RewardPanel::DeactivatePanel() {
     _panel->Object().SetActive(false);
     _bg->GetRect().SetBlocksInput(false);
     _mainPanel.ShowDaysPanel();
+    if (IsShowing()) {
+        return; // a second prize is due at once: the window is back, over the same dim
+    }
     _fade = ui::TweenAlpha(*_bg, 0, ANIMATION_DURATION).OnComplete(this, [this] {
         _bg->SetColor(_bgInitialColor);
         _bg->GetRect().SetBlocksInput(true);
