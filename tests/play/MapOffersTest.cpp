@@ -119,6 +119,18 @@ TEST_F(MapOffersTest, TheFirstVersionsFailedVideoPaysNothingAndLeavesNoThanks) {
     EXPECT_EQ(MatchMap(), "City");
 }
 
+TEST_F(MapOffersTest, TheFirstVersionOfflineKeepsItsWorldPaidForAndNoThanksLeavesItAtHome) {
+    Play("games 50\nuntil Home\nnetwork off\nwait 2.1\ntap play");
+    WaitFor(fmt::format("{}/watch", V1_CARD));
+    Play("tap watch\nwait 2.5\ntap FlightModeController/offline/blocker/popup/card/close\nwait 0.5");
+    EXPECT_EQ(Videos(), std::vector<std::string>{"level_win_mfzs reward"});
+    EXPECT_EQ(State(), "RVforSpecialMap");
+    Play("tap watch\nwait 2.5\ntap FlightModeController/offline/blocker/popup/card/close\nwait 0.5");
+    EXPECT_TRUE(Videos().empty()) << "paid for already";
+    Play("tap decline\nwait 0.5\ntap FlightModeController/offline/blocker/popup/card/close\nwait 0.5");
+    EXPECT_EQ(State(), "Home") << "the home that refused the match is the player's again";
+}
+
 TEST_F(MapOffersTest, TheFirstVersionTakesATicketInPlaceOfTheVideo) {
     Configure(R"({"TicketsConfig": {"UsageEnabled": true}})");
     Play(fmt::format("set {} 2", CurrencyV2Controller::TICKETS_KEY));
@@ -257,6 +269,22 @@ TEST_F(RefusedStartTest, LeavesTheWorldPaidFor) {
     Play("wait 2\ntap watch");
     EXPECT_EQ(MatchMap(), "Pirates");
     EXPECT_TRUE(Videos().empty()) << "paid for once";
+}
+
+TEST_F(RefusedStartTest, OfflineTooAndTheWorldPlaysOnceOnline) {
+    Configure(V2_ON);
+    // Past the games that may be played offline; also a game of the offer's.
+    Play("games 49\nuntil Home\nnetwork off\nwait 2.1\ntap play");
+    WaitFor(fmt::format("{}/watch", V2_CARD));
+    Play("tap watch\nwait 0.3");
+    EXPECT_FALSE(FastLoadingScreenController::Instance()->IsCovering());
+    EXPECT_EQ(MapManager::Instance->CurrentMap().id, "City");
+    EXPECT_EQ(Videos(), std::vector<std::string>{"level_win_mfzs_Pirates reward"});
+    Play("network on\ntap FlightModeController/offline/blocker/popup/card/close\nwait 1");
+    WaitFor(fmt::format("{}/watch", V2_CARD));
+    Play("tap watch");
+    EXPECT_EQ(MatchMap(), "Pirates");
+    EXPECT_TRUE(Videos().empty());
 }
 
 TEST_F(MapOffersTest, ARunningOfferWithEveryWorldBoughtIsOver) {
