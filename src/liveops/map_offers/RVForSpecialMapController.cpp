@@ -6,7 +6,6 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/config/Configs.h"
-#include "foundation/features/FeatureManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
@@ -64,14 +63,9 @@ int RVForSpecialMapController::GetMapIndex() {
     return position;
 }
 
-const std::string& RVForSpecialMapController::OfferedMap() const {
-    static const std::string none;
+std::string_view RVForSpecialMapController::OfferedMap() const {
     const bool valid = _currentMapIndex >= 0 && _currentMapIndex < std::ssize(_mapsRotation);
-    return valid ? _mapsRotation[_currentMapIndex] : none;
-}
-
-bool RVForSpecialMapController::IsShowing() const {
-    return _popup->IsOpen();
+    return valid ? std::string_view(_mapsRotation[_currentMapIndex]) : std::string_view();
 }
 
 void RVForSpecialMapController::OnCreate() {

@@ -38,8 +38,7 @@ public:
     /// Moves the saved position one step on and gives it; -1 for an empty rotation.
     int GetMapIndex();
     /// The world on show; empty while none is.
-    const std::string& OfferedMap() const;
-    bool IsShowing() const;
+    std::string_view OfferedMap() const;
 
 private:
     /// A picture of one of the worlds, from its model.
