@@ -9,6 +9,7 @@
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
 #include "liveops/common/ActiveOfferStackController.h"
+#include "liveops/special_mode/SpecialModeOfferAdapter.h"
 #include "progression/characters_unlocking/CharactersPopupController.h"
 #include "progression/characters_unlocking/HolesButtonControllerV2.h"
 #include "progression/daily_missions/DailyMissionsController.h"
@@ -130,6 +131,7 @@ void ConnectHomePorts() {
     DailyRewardsPort::Connect<DailyRewardsArrival>();
     StickersTabPort::Connect<StickersTab>();
     ActiveOfferStackPort::Connect<OfferStack>();
+    SpecialModeOfferPort::Connect<SpecialModeOfferAdapter>();
     CharactersPopupPort::Connect<RankRoadPopup>();
     HolesButtonPort::Connect<RankButtonIcon>();
     ConnectRewardPorts();

@@ -16,6 +16,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddDailyMissions(places);
     AddSpecialOffer(places);
     AddOffers(places);
+    AddSpecialMode(places);
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
