@@ -116,8 +116,9 @@ void RvForSpecialModePopupController::Enter() {
     _entrance.Kill();
     theme::Popup& popup = *_popup;
     popup.SetVisible(true);
-    popup.Group().SetInteractable(true);
-    // Not from 0, so that the dim stops taps from the first frame.
+    // Deaf until it stands, so that a double tap on Play cannot answer it too; not from 0, so that the dim
+    // stops taps from the first frame.
+    popup.Group().SetInteractable(false);
     popup.Group().SetAlpha(0.05f);
     for (SceneObject* part :
          {&popup.Card().Object(), &_watch->Object(), _particles.Get(), &_decline->Object()}) {
@@ -128,6 +129,7 @@ void RvForSpecialModePopupController::Enter() {
                     .Join(Tween::Scale(popup.Card(), 1, POP_SECONDS).Eased(Ease::OutBack))
                     .Join(Tween::Scale(*_watch, 1, POP_SECONDS).Eased(Ease::OutBack))
                     .Join(Tween::Scale(*_particles, 1, POP_SECONDS).Eased(Ease::OutBack))
+                    .AppendCallback([this] { _popup->Group().SetInteractable(true); })
                     .Insert(DECLINE_DELAY, Tween::Scale(*_decline, 1, POP_SECONDS).Eased(Ease::OutBack));
 }
 
