@@ -58,7 +58,7 @@ void RvForSpecialModePopupController::Build() {
             previews.Object().AddChild<SpecialModePreview>(std::string(mode.modeId), parameters));
     }
     _particles = theme::AddRect(previews, "particles").Free().Object();
-    for (const auto& [x, y, size] : {std::tuple(-176.0f, 150.0f, 34.0f), {174, 130, 28}, {-150, 10, 22}}) {
+    for (const auto& [x, y, size] : {std::tuple(-176.0f, 150.0f, 34.0f), {174, 130, 28}, {182, 36, 22}}) {
         ui::Image& sparkle =
             theme::AddIcon(*_particles, "sparkle", theme::Glyph(Figure::Sparkle, theme::GOLD.light), size)
                 .At(x, y);

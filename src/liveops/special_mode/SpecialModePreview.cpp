@@ -20,23 +20,40 @@ struct PictureHole {
     std::uint32_t rim;
 };
 
+/// A toy block waiting to be swallowed.
+struct PictureToy {
+    Vec2 at;
+    float size;
+    std::uint32_t color;
+};
+
+struct ModePicture {
+    std::span<const PictureHole> holes;
+    std::span<const PictureToy> toys;
+    /// In a corner, beside the mode's own icon; none when empty.
+    const char* emoji;
+};
+
 /// The battle royale: a crowd of rivals around the prize.
 constexpr PictureHole CROWD[] = {
     {{-138, 52}, 44, 0xF4434F}, {{-112, -54}, 56, 0xFFAE17}, {{-52, 74}, 28, 0x3FC52B},
     {{112, 60}, 52, 0x2497F5},  {{140, -42}, 40, 0x9552F0},  {{58, -74}, 30, 0xFF7DBA},
 };
-/// The speed run: the player's hole alone, growing along a trail.
+/// The speed run: the player's hole alone, growing as it clears a trail of toys against the clock.
 constexpr PictureHole TRAIL[] = {
-    {{-140, -62}, 22, 0x86E83F},
-    {{-100, -52}, 30, 0x86E83F},
-    {{120, 40}, 60, 0x86E83F},
+    {{-150, -70}, 20, 0x86E83F},
+    {{-112, -40}, 30, 0x86E83F},
+    {{124, 34}, 64, 0x86E83F},
+};
+constexpr PictureToy TOYS[] = {
+    {{-84, -80}, 16, 0xFFAE17}, {{82, -30}, 16, 0xF4434F},  {{104, -62}, 18, 0xFFE04A},
+    {{140, -48}, 14, 0xFF7DBA}, {{164, -78}, 18, 0x9552F0}, {{76, -84}, 14, 0x3FC52B},
 };
 
-std::span<const PictureHole> HolesOf(std::string_view modeId) {
-    if (modeId == GameModeManager::BATTLE_ROYALE) {
-        return CROWD;
-    }
-    return TRAIL;
+const ModePicture& PictureOf(std::string_view modeId) {
+    static const ModePicture crowd{CROWD, {}, ""};
+    static const ModePicture trail{TRAIL, TOYS, "⏱️"};
+    return modeId == GameModeManager::BATTLE_ROYALE ? crowd : trail;
 }
 
 void AddHole(ui::Rect& picture, const PictureHole& hole) {
@@ -48,6 +65,13 @@ void AddHole(ui::Rect& picture, const PictureHole& hole) {
         ring, "pit",
         Shape{.radius = FULLY_ROUND, .color = Color::Hex(0x0E1438), .bottomColor = Color::Hex(0x2A3566)},
         hole.size);
+}
+
+void AddToy(ui::Rect& picture, const PictureToy& toy) {
+    const Color color = Color::Hex(toy.color);
+    theme::AddIcon(picture, "toy", Shape{.radius = toy.size * 0.25f, .color = color, .lip = toy.size * 0.22f},
+                   toy.size)
+        .At(toy.at.x, toy.at.y);
 }
 
 } // namespace
@@ -66,8 +90,15 @@ void SpecialModePreview::BuildPicture(ui::Rect& picture) {
     const Color light = Lerp(_mode.color, WHITE, 0.35f);
     theme::AddImage(inside, "background", Shape{.color = light, .bottomColor = _mode.color});
     theme::AddSunburst(inside, "rays", 460, WHITE.WithAlpha(0.55f));
-    for (const PictureHole& hole : HolesOf(_mode.id)) {
+    const ModePicture& scene = PictureOf(_mode.id);
+    for (const PictureToy& toy : scene.toys) {
+        AddToy(inside, toy);
+    }
+    for (const PictureHole& hole : scene.holes) {
         AddHole(inside, hole);
+    }
+    if (*scene.emoji != '\0') {
+        theme::AddIcon(inside, "corner", theme::Emoji(scene.emoji), 52).At(ui::TOP_LEFT, {40, -40});
     }
     theme::AddIcon(inside, "halo", Sprite::Circle(WHITE.WithAlpha(0.9f)), 136);
     theme::AddIcon(inside, "icon", _mode.icon, 100);

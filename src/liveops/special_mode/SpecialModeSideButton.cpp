@@ -14,9 +14,11 @@ using namespace engine;
 
 namespace {
 
-/// Smaller than a plain tile's, to leave a line for the mode's name.
-constexpr float ICON_SIZE = 44;
+/// Taller than a plain tile, with a smaller icon, to leave two lines for the mode's name.
+constexpr Vec2 SIZE{SideTile::SIZE.x, 128};
+constexpr float ICON_SIZE = 46;
 constexpr float TITLE_FONT = 15;
+constexpr Vec2 TITLE{SIZE.x - 8, 38};
 constexpr float PRICE_SIZE = 30;
 /// As long as the tile takes to slide out of sight.
 constexpr float SLIDE_SECONDS = 0.2f;
@@ -25,15 +27,15 @@ constexpr float SLIDE_SECONDS = 0.2f;
 
 void SpecialModeSideButton::Build() {
     Widget::Build();
-    GetRect().Sized(SideTile::SIZE.x, SideTile::SIZE.y);
+    GetRect().Sized(SIZE.x, SIZE.y);
     _tile.emplace(*this, "specialModeButton", Sprite{}, "00:00", theme::PURPLE, 1);
     _tile->SetBadge(false, 0);
-    theme::Button& tile = _tile->Content();
+    theme::Button& tile = _tile->Content().Sized(SIZE.x, SIZE.y);
     tile.OnTap(this, [this] { Pressed.Fire(); });
     SceneObject& face = tile.Face().Object();
     _icon = face.FindChild("icon")->Get<ui::Image>();
     _icon->Sized(ICON_SIZE).At(ui::TOP, {0, -6});
-    _title = theme::AddWorldText(face, "title", "", TITLE_FONT).Wide(SideTile::SIZE.x - 8).At(0, -2);
+    _title = theme::AddWorldText(face, "title", "", TITLE_FONT).Wrapped().Sized(TITLE.x, TITLE.y).At(0, 2);
     face.AddChild<RvIndicationElement>("price").Sized(PRICE_SIZE).At(ui::TOP_RIGHT, {8, 8});
     ui::Label& caption = *face.FindChild("caption")->Get<ui::Label>();
     _timer = caption.Object().Add<SpecialOfferTimer>(caption);
