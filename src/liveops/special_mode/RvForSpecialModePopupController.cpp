@@ -64,17 +64,9 @@ void RvForSpecialModePopupController::Build() {
                 .At(x, y);
         Tween::Scale(sparkle, 0.4f, 0.7f).Loops(FOREVER, Loop::Yoyo).Eased(Ease::InOutSine);
     }
-    BuildCountdown(card);
+    _timer = AddCountdownRow(card, 12, 32, 28);
     BuildButtons(card);
     _popup->SetVisible(false);
-}
-
-void RvForSpecialModePopupController::BuildCountdown(ui::Stack& card) {
-    ui::Stack& row = theme::AddRow(card, "countdown", 12);
-    theme::AddIcon(row, "clock", theme::Glyph(Figure::Clock, theme::GOLD.light), 32);
-    theme::AddText(row, "endsIn", Tr("TXT_SPECIAL_OFFER_ENDS_IN"));
-    ui::Label& timer = theme::AddHeading(row, "timer", "60:00", 28);
-    _timer = timer.Object().Add<SpecialOfferTimer>(timer);
 }
 
 void RvForSpecialModePopupController::BuildButtons(ui::Stack& card) {

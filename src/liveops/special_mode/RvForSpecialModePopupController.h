@@ -39,7 +39,6 @@ public:
 
 private:
     void Build() override;
-    void BuildCountdown(engine::ui::Stack& card);
     void BuildButtons(engine::ui::Stack& card);
     void OnCreate() override;
     void Enter();
