@@ -160,6 +160,20 @@ TEST_F(SpecialModeTest, WithASpecialOfferRunningTheButtonWaitsUnlessTheColumnOfS
     EXPECT_TRUE(IsShown(fmt::format("offerStack/content/specialModeSlot/{}", BUTTON))) << "in the column";
 }
 
+TEST_F(SpecialModeTest, AStartThatTheOfflineGateRefusesPutsTheModeBackAndLeavesTheHomeInFront) {
+    ASSERT_EQ(PressPlayAt(6), "RVforSpecialMode");
+    Play("network off\ntap watch\nwait 1");
+    EXPECT_EQ(State(), "Home");
+    EXPECT_FALSE(IsShown(POPUP));
+    EXPECT_TRUE(IsShown("FlightModeController/offline/blocker/popup/card"));
+    Play("tap close\nwait 1");
+    ASSERT_TRUE(IsShown(BUTTON)) << "the window runs";
+    Play(fmt::format("tap {}\nwait 1\ntap close\nwait 1", BUTTON));
+    EXPECT_EQ(State(), "Home");
+    Play("network on\ntap play");
+    EXPECT_EQ(MatchMode(), "Timer") << "neither video bought an ordinary match";
+}
+
 TEST_F(SpecialModeTest, AFailedVideoPaysNothingAndLeavesTheWayOnFree) {
     // A channel that plays real videos, which can fail or come back late.
     options.channel = "store";

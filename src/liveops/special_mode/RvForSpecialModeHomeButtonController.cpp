@@ -3,13 +3,12 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/features/FeatureManager.h"
-#include "foundation/modes/GameModeManager.h"
 #include "foundation/state/GameStateController.h"
 #include "home/HomeManager.h"
-#include "home/ports/FastLoadingPort.h"
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/special_mode/RvForSpecialModePopupController.h"
 #include "liveops/special_mode/SpecialModeSideButton.h"
+#include "liveops/special_mode/SpecialModeStart.h"
 #include "liveops/special_mode/SpecialModeWindow.h"
 #include "progression/offers/SpecialOfferV2Controller.h"
 #include "progression/offers/SpecialOfferV3Controller.h"
@@ -113,15 +112,12 @@ void RvForSpecialModeHomeButtonController::OnVideoRewarded(bool rewarded) {
         return;
     }
     const SpecialMode& mode = SpecialModeWindow::ModeAt(GetMode());
-    GameModeManager::Instance->SetLastMode(mode.modeId);
     SDKManager::SendTjSelfGame("", "", mode.statisticsLabel, "", "", "");
-    // The mode is chosen already, and the loading screen shows it.
-    FastLoadingPort::Get().StartMatch([] {},
-                                      [] {
-                                          if (HomeManager::Instance) {
-                                              HomeManager::Instance->PlayPaid();
-                                          }
-                                      });
+    StartSpecialMatch(*this, mode, [] {
+        if (HomeManager::Instance) {
+            HomeManager::Instance->PlayPaid();
+        }
+    });
 }
 
 } // namespace game

@@ -9,9 +9,9 @@
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "home/HomeManager.h"
-#include "home/ports/FastLoadingPort.h"
 #include "home/widgets/SpecialOfferTimer.h"
 #include "liveops/special_mode/SpecialModePreview.h"
+#include "liveops/special_mode/SpecialModeStart.h"
 #include "liveops/special_mode/SpecialModeWindow.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "platform_bridge/tickets/RvIndicationElement.h"
@@ -32,10 +32,6 @@ void SetState(GameState state) {
     if (GameStateController* states = GameStateController::Instance()) {
         states->SetCurrentState(state);
     }
-}
-
-bool IsStartRefused() {
-    return !HomeManager::Instance || !HomeManager::Instance->IsCommitted();
 }
 
 } // namespace
@@ -154,16 +150,10 @@ void RvForSpecialModePopupController::OnVideoRewarded(bool rewarded) {
         return;
     }
     auto callback = std::exchange(_callback, nullptr);
-    const SpecialMode& mode = SpecialModeWindow::ModeAt(_currentModeIndex);
     _popup->Group().SetInteractable(false);
     // The popup stays while the match loads, under the loading screen of the mode it now plays.
-    FastLoadingPort::Get().StartMatch([&mode] { GameModeManager::Instance->SetLastMode(mode.modeId); },
-                                      [self = Ref(*this), callback = std::move(callback)] {
-                                          callback();
-                                          if (self) {
-                                              self->_refusal = self->StartRoutine(self->AwaitRefusal());
-                                          }
-                                      });
+    StartSpecialMatch(*this, SpecialModeWindow::ModeAt(_currentModeIndex), std::move(callback),
+                      [this] { Close(); });
 }
 
 void RvForSpecialModePopupController::CALLBACK_BUTTON_Skip() {

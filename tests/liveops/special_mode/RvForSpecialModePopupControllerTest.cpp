@@ -11,7 +11,8 @@ namespace {
 
 using engine::World;
 
-/// The popup on a bare home, without a home to start the match: every start counts as refused at once.
+/// The popup on a bare home, without a home to start the match: every start counts as refused as soon as it
+/// has been asked for.
 class RvForSpecialModePopupControllerTest : public CanvasTest {
 protected:
     RvForSpecialModePopupControllerTest() {
@@ -22,7 +23,10 @@ protected:
     }
 
     void Show() {
-        popup->Show([this] { ++starts; });
+        popup->Show([this] {
+            ++starts;
+            startedIn = Mode();
+        });
         RunSeconds(0.5);
     }
     static std::string_view Mode() { return GameModeManager::Instance->CurrentMode().id; }
@@ -32,6 +36,8 @@ protected:
     GameModeManager& modes = World::Create("modes").Add<GameModeManager>();
     engine::Ref<RvForSpecialModePopupController> popup;
     int starts = 0;
+    /// The mode as the match was started.
+    std::string startedIn;
 };
 
 TEST_F(RvForSpecialModePopupControllerTest, AVideoNotWatchedChangesNothingAndNoThanksStartsTheModeThereWas) {
@@ -43,7 +49,7 @@ TEST_F(RvForSpecialModePopupControllerTest, AVideoNotWatchedChangesNothingAndNoT
 
     popup->CALLBACK_BUTTON_Skip();
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(Mode(), GameModeManager::TIMER);
+    EXPECT_EQ(startedIn, GameModeManager::TIMER);
     EXPECT_FALSE(popup->IsShown());
     // A video that answers after "no thanks" has nothing left to buy.
     popup->OnVideoRewarded(true);
@@ -62,14 +68,16 @@ TEST_F(RvForSpecialModePopupControllerTest,
     popup->OnVideoRewarded(true);
     popup->CALLBACK_BUTTON_Skip();
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(Mode(), GameModeManager::BATTLE_ROYALE);
+    EXPECT_EQ(startedIn, GameModeManager::BATTLE_ROYALE);
+    RunSeconds(0.5);
+    EXPECT_EQ(Mode(), GameModeManager::TIMER) << "the start was refused: the mode there was is back";
+    EXPECT_FALSE(popup->IsShown());
 
-    modes.SetLastMode(GameModeManager::TIMER);
     Show();
     ASSERT_EQ(popup->CurrentModeIndex(), 1);
     popup->OnVideoRewarded(true);
     EXPECT_EQ(starts, 2);
-    EXPECT_EQ(Mode(), GameModeManager::SPEED_RUN);
+    EXPECT_EQ(startedIn, GameModeManager::SPEED_RUN);
 }
 
 } // namespace
