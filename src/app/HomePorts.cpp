@@ -11,6 +11,7 @@
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/map_offers/RVForSpecialMapController.h"
 #include "liveops/map_offers/RVForSpecialMapV2Controller.h"
+#include "liveops/special_mode/SpecialModeOfferAdapter.h"
 #include "progression/characters_unlocking/CharactersPopupController.h"
 #include "progression/characters_unlocking/HolesButtonControllerV2.h"
 #include "progression/daily_missions/DailyMissionsController.h"
@@ -158,6 +159,7 @@ void ConnectHomePorts() {
     ActiveOfferStackPort::Connect<OfferStack>();
     SpecialMapOfferV2Port::Connect<SpecialMapOfferV2>();
     SpecialMapOfferPort::Connect<SpecialMapOffer>();
+    SpecialModeOfferPort::Connect<SpecialModeOfferAdapter>();
     CharactersPopupPort::Connect<RankRoadPopup>();
     HolesButtonPort::Connect<RankButtonIcon>();
     ConnectRewardPorts();

@@ -20,7 +20,11 @@ constexpr std::string_view V2_ON = R"({"RVForSpecialMapV2Config": {"isEnabled": 
 /// The special-map offers on Play, with short matches.
 class MapOffersTest : public PlayTest {
 protected:
-    MapOffersTest() { Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 3}})"); }
+    MapOffersTest() {
+        // The special-mode offer asks first on some of the same games (6, 11, 16, 21, 26...).
+        Configure(
+            R"({"GameDurationConfig": {"GameDurationInSeconds": 3}, "RvForSpecialModeConfig": {"IsEnabled": false}})");
+    }
 
     /// From a home that has settled, past its guard.
     void PressPlay(int games) { Play(fmt::format("games {}\nhome\nwait 2.1\ntap play\nwait 1", games)); }

@@ -17,6 +17,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddSpecialOffer(places);
     AddOffers(places);
     AddMapOffers(places);
+    AddSpecialMode(places);
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
