@@ -49,16 +49,6 @@ protected:
         }
         return videos;
     }
-    /// Seconds left on a countdown label.
-    std::optional<int> SecondsOn(std::string_view label) {
-        const std::optional<std::string> text = TextOf(label);
-        int minutes = 0;
-        int seconds = 0;
-        if (!text || std::sscanf(text->c_str(), "%d:%d", &minutes, &seconds) != 2) {
-            return std::nullopt;
-        }
-        return minutes * 60 + seconds;
-    }
     std::optional<int> ButtonSeconds() { return SecondsOn(fmt::format("{}/face/timer", V2_BUTTON)); }
     void BuyEveryWorld() {
         for (const char* id :
