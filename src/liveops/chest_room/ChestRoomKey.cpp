@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-/// The model is 1.6 long: at the first level it is most of the way across the opening, and it keeps that
-/// share as the hole grows to level 10, then stays.
+/// The model is 1.6 long: two thirds of the way across the opening at the first level, a share that it keeps
+/// as the hole grows to level 10. Then it stays as it is, and is a third of the way across at the last level.
 constexpr float START_SCALE = 0.8f;
 constexpr CollectibleSizing SIZING{.scaleWithPlayer = true, .maxSize = 10};
 /// Much smaller than the look, so that growing does not push its neighbours about.
