@@ -17,13 +17,14 @@ using namespace engine;
 
 namespace {
 
-/// The model is 1.6 long: two thirds of the way across the opening at the first level, a share that it keeps
-/// as the hole grows to level 10. Then it stays as it is, and is a third of the way across at the last level.
-constexpr float START_SCALE = 0.8f;
-constexpr CollectibleSizing SIZING{.scaleWithPlayer = true, .maxSize = 10};
+/// The model is 1.6 long: four fifths of the way across the opening at the first level, a share that it keeps
+/// up to level 8. Then it stays as it is, and is a third of the way across at the last level.
+constexpr float START_SCALE = 1;
+constexpr CollectibleSizing SIZING{.scaleWithPlayer = true, .maxSize = 8};
 /// Much smaller than the look, so that growing does not push its neighbours about.
 constexpr Vec3 BODY_SIZE{0.3f, 0.2f, 0.3f};
-constexpr float HOVER_HEIGHT = 1.1f;
+/// High enough to be seen over the stalls, benches and cars around it.
+constexpr float HOVER_HEIGHT = 1.6f;
 constexpr float PAD_RADIUS = 0.9f;
 constexpr Color GOLD{1, 0.776f, 0.16f, 1};
 
