@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "home/windows/WindowsController.h"
 #include "host/ports/PhrasePort.h"
+#include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
@@ -58,6 +59,7 @@ void ConnectPorts(engine::Owner owner) {
     DailyMissionsPort::Connect<DailyMissionsAdapter>();
     PowerUpsPort::Connect<UpgradedStats>();
     MapEvents::Built.Connect(owner, PowerupsSpawner::AddTo);
+    MapEvents::Built.Connect(owner, ChestRoomKeySpawner::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
