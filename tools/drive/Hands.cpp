@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Inspection.h"
 
+#include <cctype>
 #include <ranges>
 
 namespace game::drive {
@@ -14,6 +15,9 @@ using engine::Vec2;
 using engine::ui::WidgetReport;
 
 constexpr std::array<std::string_view, 3> FREE_WAYS{"continue", "decline", "close"};
+/// A screen that holds the player until something is spent (the chest room while keys are held) shows no free
+/// way: then one of these counts as one, the first that can be tapped.
+constexpr std::string_view SPENDING_PREFIX = "chest";
 constexpr std::string_view QUIT_BUTTON = "quit";
 /// What darkens the screen behind a popup, and takes the taps meant for the screen, until it is gone.
 constexpr std::string_view POPUP_DIM = "dim";
@@ -112,11 +116,22 @@ void Press(Session& session, engine::Key key) {
 
 namespace {
 
-/// The topmost free way on the screen, if any.
+/// "chest1" to "chest9".
+bool IsSpending(const std::string& name) {
+    return name.size() == SPENDING_PREFIX.size() + 1 && name.starts_with(SPENDING_PREFIX) &&
+           std::isdigit(static_cast<unsigned char>(name.back()));
+}
+
+/// The topmost free way on the screen, if any; else the first way to spend what holds the player.
 std::optional<Vec2> FreeWayPoint() {
     const auto widgets = engine::ui::InspectWidgets();
     for (const WidgetReport& widget : widgets | std::views::reverse) {
         if (widget.tappable && std::ranges::count(FREE_WAYS, widget.object->Name()) > 0) {
+            return widget.tapPoint;
+        }
+    }
+    for (const WidgetReport& widget : widgets) {
+        if (widget.tappable && IsSpending(widget.object->Name())) {
             return widget.tapPoint;
         }
     }

@@ -19,6 +19,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
+    AddChestroom(places);
 }
 
 } // namespace game
