@@ -1,9 +1,11 @@
 #include "liveops/chest_room/ChestroomKeysPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 #include "engine/ui/WidgetTweens.h"
 #include "foundation/state/GameStateController.h"
 #include "liveops/chest_room/ChestroomController.h"
+#include "match/flow/hud/UIIndicatorManager.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -62,6 +64,7 @@ void ChestroomKeysPanel::SetLit(int slot, bool lit) {
 void ChestroomKeysPanel::Show() {
     Log::Info("Chestroom Show");
     _content->Object().SetActive(true);
+    KeepMarkersClear();
     const int keys = ChestroomController::KeysCount();
     for (int slot = 0; slot < SLOTS; ++slot) {
         SetLit(slot, slot < keys);
@@ -71,6 +74,17 @@ void ChestroomKeysPanel::Show() {
         _content->SetAnchoredPosition({OUT_X, InPosition().y});
     }
     SlideTo(InPosition());
+}
+
+void ChestroomKeysPanel::KeepMarkersClear() {
+    if (_keptClear || !IsGame()) {
+        return;
+    }
+    // The rivals' markers along the edge make way for it.
+    if (UIIndicatorManager* indicators = World::Find<UIIndicatorManager>(Search::All)) {
+        indicators->KeepClear(*_content);
+        _keptClear = true;
+    }
 }
 
 void ChestroomKeysPanel::SlideTo(Vec2 position) {

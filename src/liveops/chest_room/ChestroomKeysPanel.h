@@ -42,6 +42,7 @@ private:
     void SetLit(int slot, bool lit);
     void SlideTo(engine::Vec2 position);
     void PlayParticles(int slot);
+    void KeepMarkersClear();
 
     engine::Ref<engine::ui::Rect> _content;
     std::array<engine::Ref<engine::ui::Image>, SLOTS> _keyImages;
@@ -49,6 +50,7 @@ private:
     /// The home's resting height; the match's is fixed.
     float _inSocketY = 0;
     bool _isShowed = false;
+    bool _keptClear = false;
     engine::Tween _slide;
     engine::Tween _slideOut;
 };
