@@ -3,7 +3,9 @@
 #include "liveops/chest_room/ChestroomController.h"
 #include "liveops/chest_room/ChestroomPanel.h"
 #include "liveops/chest_room/ChestroomSlot.h"
+#include "match/core/BaseUIManager.h"
 #include "match/core/ports/LiveOpsPorts.h"
+#include "match/flow/breaks/HalfTimeSpinScreen.h"
 #include "play/PlayTest.h"
 #include "progression/characters/CharactersController.h"
 #include "progression/ranks/RankManager.h"
@@ -183,6 +185,20 @@ TEST_F(Chestroom, AKeyFoundInAMatchSlidesThePanelInAndOut) {
     EXPECT_EQ(TakeEvents("sound", "PointCollect").size(), 1u);
     Play("wait 3");
     EXPECT_FALSE(IsShown("keysPanel"));
+}
+
+TEST_F(Chestroom, TheReelsKeyCountsLikeAFoundOneAndIsLeftOutAtThree) {
+    for (const auto& [held, won] : {std::pair(1, 2), std::pair(3, 3)}) {
+        Configure(R"({"HalfTimeSpinConfig": {"IsEnabled": true}})");
+        HoldKeys(held);
+        Play("match Timer City");
+        BaseUIManager::BaseInstance->HalfTimeSpin->Get<HalfTimeSpinScreen>()->Config = {
+            .Prizes = {"key", "coins_15"}, .Weights = {1, 1}};
+        Play("finish");
+        EXPECT_EQ(Keys(), won) << held;
+        EXPECT_EQ(ChestroomController::MissingLevels(), 2) << "set by the first key, and left alone at three";
+        Quit();
+    }
 }
 
 } // namespace

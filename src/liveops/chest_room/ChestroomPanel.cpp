@@ -51,10 +51,6 @@ constexpr std::string_view SHOW_EVENT = "chestroom_panel";
 /// A key spent leaves its shadow.
 constexpr Color SPENT_KEY = Color::Hex(0x0E1438, 0.35f);
 
-void SetInteractable(theme::Button& button, bool interactable) {
-    button.SetInteractable(interactable);
-}
-
 } // namespace
 
 const ChestroomConfig& ChestroomPanel::Config() const {
@@ -203,7 +199,7 @@ void ChestroomPanel::ShowGrandPrize(const ChestroomPrize& grand) {
 
 void ChestroomPanel::RefreshButtons() {
     for (theme::Button* button : {_backButton.Get(), _continueButton.Get(), _rvButton.Get()}) {
-        SetInteractable(*button, true);
+        button->SetInteractable(true);
     }
     if (IsAllOpened()) {
         HideButton(*_rvButton);
@@ -336,7 +332,7 @@ void ChestroomPanel::OnRVPressed() {
     }
     // No way out until the video has answered, so that its keys land in this room.
     for (theme::Button* button : {_backButton.Get(), _continueButton.Get(), _rvButton.Get()}) {
-        SetInteractable(*button, false);
+        button->SetInteractable(false);
     }
     StartRoutine(_rvBtn->HandleRvClick(
         this, [this](bool rewarded) { OnUserRewarded(rewarded); }, std::string(VIDEO_PLACEMENT)));
