@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/services/App.h"
 #include "liveops/chest_room/ChestroomController.h"
 #include "liveops/chest_room/ChestroomPanel.h"
 #include "liveops/chest_room/ChestroomSlot.h"
@@ -147,6 +148,26 @@ TEST_F(Chestroom, AVideoBringsThreeKeysOnlyWhenWatchedAndAllNineChestsGiveTheGra
     ExpectPaidWhatWasShown();
     EXPECT_EQ(TakeEvents("video", "mission_mfzs").size(), 3u);
     Play("tap back\nhome");
+}
+
+TEST_F(Chestroom, WithTheStarRoadOffTheGrandPrizeIsItsOwnSkinOwnedAndWorn) {
+    Configure(R"({"StarRoadConfig": {"IsEnabled": false}, "CharactersUnlockingConfig": {"IsActive": true}})");
+    HoldKeys(3);
+    Play("match Timer City\nfinish");
+    ToRoom();
+    for (const char* chests :
+         {"1\ntap chest2\ntap chest3", "4\ntap chest5\ntap chest6", "7\ntap chest8\ntap chest9"}) {
+        Play(fmt::format("tap chest{}\nwait 0.5", chests));
+        Try("tap moreKeys");
+        Play("wait 1");
+    }
+    const auto [xp, looks] = Shown();
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_TRUE(PlayerData::Instance().IsSkinUnlocked(looks.front()));
+    EXPECT_EQ(App::Instance->currentSkinIndex, looks.front());
+    // XP, not crowns; the character won also brings its rank on the rank road.
+    EXPECT_GE(PlayerData::Instance().xp - paidBefore, xp);
+    Play("home");
 }
 
 TEST_F(Chestroom, AGameEndedDuringTheRoomKeepsEachKeyWithItsPrizeAndTheHomeShowsTheRest) {
