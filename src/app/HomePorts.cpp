@@ -9,6 +9,9 @@
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
 #include "liveops/common/ActiveOfferStackController.h"
+#include "liveops/map_offers/RVForSpecialMapController.h"
+#include "liveops/map_offers/RVForSpecialMapV2Controller.h"
+#include "liveops/special_mode/SpecialModeOfferAdapter.h"
 #include "progression/characters_unlocking/CharactersPopupController.h"
 #include "progression/characters_unlocking/HolesButtonControllerV2.h"
 #include "progression/daily_missions/DailyMissionsController.h"
@@ -63,6 +66,30 @@ class Navigation : public HomeNavigationPort {
         if (StarRoadHomeButtonController::Instance) {
             StarRoadHomeButtonController::Instance->Refresh();
         }
+    }
+    void SpecialMapOnHomeShown() override {
+        if (RVForSpecialMapV2Controller* offer = RVForSpecialMapV2Controller::Instance()) {
+            offer->OnHomeShown();
+        }
+    }
+};
+
+/// The special-map offers may take a press of Play: the second version first, then the first.
+class SpecialMapOfferV2 : public SpecialMapOfferV2Port {
+    bool TryShowPanelOnPlayClicked() override {
+        RVForSpecialMapV2Controller* offer = RVForSpecialMapV2Controller::Instance();
+        return offer && offer->TryShowPanelOnPlayClicked();
+    }
+};
+
+class SpecialMapOffer : public SpecialMapOfferPort {
+    bool TryShow(const std::function<void()>& play) override {
+        RVForSpecialMapController* offer = RVForSpecialMapController::Instance.Get();
+        if (!offer || !offer->CanShow()) {
+            return false;
+        }
+        offer->Show(play);
+        return true;
     }
 };
 
@@ -130,6 +157,9 @@ void ConnectHomePorts() {
     DailyRewardsPort::Connect<DailyRewardsArrival>();
     StickersTabPort::Connect<StickersTab>();
     ActiveOfferStackPort::Connect<OfferStack>();
+    SpecialMapOfferV2Port::Connect<SpecialMapOfferV2>();
+    SpecialMapOfferPort::Connect<SpecialMapOffer>();
+    SpecialModeOfferPort::Connect<SpecialModeOfferAdapter>();
     CharactersPopupPort::Connect<RankRoadPopup>();
     HolesButtonPort::Connect<RankButtonIcon>();
     ConnectRewardPorts();

@@ -18,6 +18,9 @@ enum class HomeVariant { Classic, V2 };
 /// Starts the home up, and is the one road from any request to play into the match.
 class HomeManager : public engine::Component {
 public:
+    /// Among the home's components that start together; those that wait for its arrival popups go after.
+    static constexpr int START_ORDER = 10;
+
     /// For this long after the home starts, a stray tap meant for the last screen cannot start a match.
     static constexpr float GUARD_SECONDS = 2;
 
@@ -74,7 +77,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     /// After the maps, which choose the match, and the arrival popups, which this waits for.
-    int StartOrder() const override { return 10; }
+    int StartOrder() const override { return START_ORDER; }
 
     void ShowPopups();
     void InitializeLevel();

@@ -79,6 +79,17 @@ TEST_F(RewardedVideoTest, ADoubleTapOpensOneVideoAndPaysOnce) {
     EXPECT_EQ(answers, (Answers{true, true}));
 }
 
+TEST_F(RewardedVideoTest, TheLiveOpsPlacementsAreVideosThatCanFail) {
+    // An interstitial would answer with success whatever the outcome chosen for videos.
+    java->SetVideoOutcome(VideoOutcome::Fail);
+    for (const char* placement : {"level_win_mfzs_Mars", "level_up_mfzs", "upgrade_dj_mfzs", "dj_mfzs"}) {
+        SDKManager::ShowVideo(placement, caller, Record());
+        RunSeconds(3 * WHOLE_VIDEO);
+        EXPECT_EQ(std::exchange(answers, {}), Answers{false}) << placement;
+        EXPECT_EQ(TakeCalls().back(), fmt::format(R"(openAd["{}"])", placement));
+    }
+}
+
 TEST_F(RewardedVideoTest, TheGameStandsStillAndSilentUntilThePlaceholderIsTappedAway) {
     Tap();
     const float openedAt = Time::UnscaledNow();

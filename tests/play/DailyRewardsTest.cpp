@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 
+#include "foundation/profile/PlayerData.h"
 #include "home/daily_rewards/Reward.h"
 
 namespace {
@@ -56,6 +57,10 @@ TEST_F(DailyRewardsTest, SevenDaysInARowPayTheSevenPrizesOnceEach) {
     StartOn(FIRST_DAY.AddDays(7));
     EXPECT_EQ(Claim(), RewardTables::SecondVersionSecondWeek()[0].amount);
     EXPECT_EQ(Pref("secondWeek"), 1);
+    // The first week's skin is the star road's seventeenth character, the amongus look, skin 44.
+    EXPECT_EQ(Pref("g"), ";44");
+    EXPECT_TRUE(game::PlayerData::Instance().IsCharacterUnlocked("amongus"))
+        << "owned on the road's screens too";
 }
 
 TEST_F(DailyRewardsTest, AMissedDayIsFilledByAVideoAndBothDaysPay) {

@@ -78,7 +78,7 @@ TEST_F(Home, APowerUpFromTheBellyStartsOneMatchOnly) {
 }
 
 TEST_F(Home, TheOfflineGateStopsTheWholeRoad) {
-    EXPECT_EQ(Play("games 50\nuntil Home\nnetwork off\nwait 2\ntap play\nwait 0.2\nstate")["state"], "Home");
+    EXPECT_EQ(Play("games 52\nuntil Home\nnetwork off\nwait 2\ntap play\nwait 0.2\nstate")["state"], "Home");
     EXPECT_EQ(MatchesStarted(), 0);
     EXPECT_FALSE(HomeManager::Instance->IsCommitted());
 }

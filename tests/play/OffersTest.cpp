@@ -41,16 +41,6 @@ protected:
         std::erase_if(shows, [offer](const Json& show) { return show["properties"]["name"] != offer; });
         return shows;
     }
-    /// Seconds left, as a countdown label shows them.
-    std::optional<int> SecondsOn(std::string_view label) {
-        const std::optional<std::string> text = TextOf(label);
-        int minutes = 0;
-        int seconds = 0;
-        if (!text || std::sscanf(text->c_str(), "%d:%d", &minutes, &seconds) != 2) {
-            return std::nullopt;
-        }
-        return minutes * 60 + seconds;
-    }
 };
 
 TEST_F(OffersTest, TheSecondVersionOpensAfterTheFirstGameCountsDownReopensAndExpires) {

@@ -64,6 +64,15 @@ TEST_F(OfflineRewardsTest, ClaimPaysTheWholeHoursOnceEvenWhenTappedAgainDuringTh
     EXPECT_TRUE(IsShown("play"));
 }
 
+TEST_F(OfflineRewardsTest, ItsCrossIsTheFreeWayAndTakesTheSingleAmount) {
+    BootAway("03/01/2026 09:01:00");
+    ASSERT_TRUE(IsShown(AMOUNT));
+    // A scripted player gets past it on the way to a match, as a player who closes it does.
+    Play("match Timer City");
+    EXPECT_EQ(Xp(), 20);
+    EXPECT_TRUE(TakeEvents("video").empty());
+}
+
 TEST_F(OfflineRewardsTest, DoublingPaysTwiceOnce) {
     BootAway("03/01/2026 09:01:00");
     Play("tap double\nwait 1");
@@ -73,6 +82,18 @@ TEST_F(OfflineRewardsTest, DoublingPaysTwiceOnce) {
     Play("wait 1");
     EXPECT_EQ(Xp(), 40);
     EXPECT_TRUE(TakeEvents("video").empty());
+}
+
+TEST_F(OfflineRewardsTest, TapsWhileASlowDoublingVideoPlaysPayNothingMore) {
+    BootAway("03/01/2026 09:01:00");
+    Play("ads slow 2\ntap double\nwait 0.5");
+    for (const char* tap : {"tap close", "tap claim", "tap double"}) {
+        Try(tap);
+    }
+    Play("wait 3");
+    EXPECT_EQ(Xp(), 40);
+    EXPECT_EQ(TakeEvents("video", "double_mfzs").size(), 1u);
+    EXPECT_FALSE(IsShown(AMOUNT));
 }
 
 TEST_F(OfflineRewardsTest, AFailedDoublingVideoPaysTheSingleAmountAndCloses) {

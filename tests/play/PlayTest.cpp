@@ -4,6 +4,8 @@
 #include "engine/core/Parse.h"
 #include "engine/ui/Inspection.h"
 
+#include <cstdio>
+
 PlayTest::PlayTest() {
     options.dataFolder = _folder.Path();
     // The daily calendar greets every player after the first match and pays XP of its own; the tests that
@@ -91,4 +93,14 @@ void PlayTest::DoubleTap(std::string_view name) {
     const engine::Vec4 rect = engine::ui::FindWidget(name).value().rect;
     const std::string tap = fmt::format("press {} {}\nrelease\n", rect.x + rect.z / 2, rect.y + rect.w / 2);
     Play(tap + tap);
+}
+
+std::optional<int> PlayTest::SecondsOn(std::string_view label) {
+    const std::optional<std::string> text = TextOf(label);
+    int minutes = 0;
+    int seconds = 0;
+    if (!text || std::sscanf(text->c_str(), "%d:%d", &minutes, &seconds) != 2) {
+        return std::nullopt;
+    }
+    return minutes * 60 + seconds;
 }

@@ -32,6 +32,8 @@ protected:
     /// Of the front widget whose path is, or ends in, `name`; none when it is not on the screen.
     std::optional<std::string> TextOf(std::string_view name);
     bool IsShown(std::string_view name) { return TextOf(name).has_value(); }
+    /// Seconds left on a countdown label of the form "mm:ss"; none when it is not shown or not of that form.
+    std::optional<int> SecondsOn(std::string_view label);
     /// Lets time pass until the widget can be tapped.
     void WaitFor(std::string_view name, double seconds = 30);
     /// Waits for the widget and taps twice; the second tap lands on whatever is there by then.

@@ -1,5 +1,7 @@
 #include "play/PlayTest.h"
 
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/ports/TutorialPorts.h"
@@ -140,6 +142,15 @@ TEST_F(GameModeTutorialTest, OnlyTheModesButtonClosesItAndItNeverComesBack) {
     EXPECT_EQ(State(), "Home");
 }
 
+TEST_F(GameModeTutorialTest, TheDriversWayHomeGoesThroughTheButtonItPointsAt) {
+    Configure(GAME_MODE_ON);
+    ComeHome(5);
+    ASSERT_TRUE(Showing());
+    Play("home");
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(Pref(std::string(GameModeFTUEController::GAME_MODE_FTUE_SHOWN_KEY)), 1);
+}
+
 TEST_F(GameModeTutorialTest, WaitsForAnotherStateAndForTheTicketsTutorial) {
     Configure(GAME_MODE_ON);
     Configure(TICKETS_WITH_REWARD);
@@ -163,6 +174,15 @@ TEST_F(TutorialsTest, WithoutItsButtonTheGameModeTutorialNeverShows) {
 class DueBelly : public HoleBellyTutorialPort {
 public:
     bool WantsTutorial() const override { return true; }
+};
+
+/// A due belly whose hand points at the classic home's modes button, which stands in for the belly's own.
+class PointedBelly : public DueBelly {
+public:
+    ui::Rect* Target() const override {
+        const auto button = ui::FindWidget("aboveBanner/berth/modes");
+        return button ? button->object->Get<ui::Rect>() : nullptr;
+    }
 };
 
 class BellyTutorialTest : public TutorialsTest {
@@ -190,6 +210,67 @@ TEST_F(BellyTutorialTest, ClosingSavesAtOnceAndItNeverComesBack) {
     Quit();
     ComeHome(4);
     EXPECT_FALSE(Showing()) << "once per install";
+}
+
+TEST_F(BellyTutorialTest, ItsTargetClosesItAndKeepsItsOwnAction) {
+    ConfigureFrom("classic.json");
+    HoleBellyTutorialPort::Connect<PointedBelly>();
+    ComeHome(3);
+    ASSERT_TRUE(Showing());
+    EXPECT_TRUE(IsShown("modes/pointer/hand"));
+    Play("tap modes\nwait 0.5");
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(IsShown("modes/pointer/hand"));
+    EXPECT_EQ(State(), "GameModeSelection") << "the state is the target's to set";
+    EXPECT_EQ(Pref(std::string(HoleBellyFTUEController::HOLE_BELLY_FTUE_SHOWN_KEY)), 1);
+    Play("tap close\nwait 1");
+    EXPECT_FALSE(Showing()) << "back in the home it stays closed";
+}
+
+/// The hours away are paid first, on the first home of a run; their popup holds no state of its own.
+class BehindOfflineRewardsTest : public TutorialsTest {
+protected:
+    static constexpr const char* OFFLINE_CLAIM = "offlineRewards/canvas/popup/card/claim";
+    static constexpr const char* RANK_UP = "rankUp/popup/card/continue";
+
+    BehindOfflineRewardsTest() {
+        Configure(R"({"GeneralConfig": {"IsOfflineEarningsEnabled": true},
+                      "SpecialOfferV2Config": {"IsActive": false}})");
+    }
+
+    /// Boots three hours after the profile was last saved, with that many games played.
+    void ComeBackAfterHours(int games) {
+        Play(fmt::format("set L}} \"03/01/2026 09:01:00\"\ngames {}\nwait 3", games));
+        ASSERT_TRUE(IsShown(OFFLINE_CLAIM));
+    }
+};
+
+TEST_F(BehindOfflineRewardsTest, TheGameModeTutorialWaitsForTheHoursAwayAndTheirRankUp) {
+    ConfigureFrom("classic.json");
+    Configure(GAME_MODE_ON);
+    ComeBackAfterHours(5);
+    EXPECT_FALSE(IsShown("gameModeTutorial/overlay/dim"));
+    EXPECT_EQ(State(), "Home");
+    Play(fmt::format("tap {}\nwait 1.5", OFFLINE_CLAIM));
+    EXPECT_FALSE(IsShown(OFFLINE_CLAIM));
+    ASSERT_TRUE(IsShown(RANK_UP)) << "the first rank is 20 XP: three hours away reach it";
+    EXPECT_FALSE(IsShown("gameModeTutorial/overlay/dim"));
+    Play(fmt::format("wait 2\ntap {}\nwait 1", RANK_UP));
+    EXPECT_FALSE(IsShown(RANK_UP));
+    EXPECT_TRUE(IsShown("gameModeTutorial/overlay/dim")) << "its turn came when the popups had gone";
+    EXPECT_EQ(State(), "GameModeTutorial");
+}
+
+TEST_F(BehindOfflineRewardsTest, TheTicketsTutorialWaitsForTheHoursAwayAndTheirRankUp) {
+    ConfigureFrom("classic.json");
+    Configure(TICKETS_TO_STORE);
+    ComeBackAfterHours(5);
+    EXPECT_FALSE(IsShown("ticketsTutorial/popup/card"));
+    Play(fmt::format("tap {}\nwait 1.5", OFFLINE_CLAIM));
+    ASSERT_TRUE(IsShown(RANK_UP));
+    EXPECT_FALSE(IsShown("ticketsTutorial/popup/card"));
+    Play(fmt::format("wait 2\ntap {}\nwait 1", RANK_UP));
+    EXPECT_TRUE(IsShown("ticketsTutorial/popup/card/close"));
 }
 
 } // namespace

@@ -15,12 +15,13 @@ using engine::Vec2;
 using engine::ui::WidgetReport;
 
 constexpr std::array<std::string_view, 3> FREE_WAYS{"continue", "decline", "close"};
-/// A screen that holds the player until something is spent (the chest room while keys are held) shows no free
-/// way: then one of these counts as one, the first that can be tapped.
-constexpr std::string_view SPENDING_PREFIX = "chest";
 constexpr std::string_view QUIT_BUTTON = "quit";
 /// What darkens the screen behind a popup, and takes the taps meant for the screen, until it is gone.
 constexpr std::string_view POPUP_DIM = "dim";
+constexpr std::string_view POINTING_HAND = "pointer/hand";
+/// A screen that holds the player until something is spent (the chest room while keys are held) shows no free
+/// way: then one of these, "chest1" to "chest9", counts as one.
+constexpr std::string_view SPENDING_PREFIX = "chest";
 
 Vec2 AnyPoint(engine::Generator& chance) {
     const float x = chance.Value();
@@ -116,23 +117,30 @@ void Press(Session& session, engine::Key key) {
 
 namespace {
 
-/// "chest1" to "chest9".
-bool IsSpending(const std::string& name) {
+bool IsNamedFreeWay(const WidgetReport& widget) {
+    return std::ranges::count(FREE_WAYS, widget.object->Name()) > 0;
+}
+
+/// A first-time tutorial without a close of its own goes away with the button its hand points at.
+bool IsPointedAt(const WidgetReport& widget) {
+    return widget.object->FindChild(POINTING_HAND) != nullptr;
+}
+
+bool IsSpending(const WidgetReport& widget) {
+    const std::string& name = widget.object->Name();
     return name.size() == SPENDING_PREFIX.size() + 1 && name.starts_with(SPENDING_PREFIX) &&
            std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
-/// The topmost free way on the screen, if any; else the first way to spend what holds the player.
+/// The topmost free way on the screen, if any; a pointed button only when no named one is there, and a way to
+/// spend what holds the player only when neither is.
 std::optional<Vec2> FreeWayPoint() {
     const auto widgets = engine::ui::InspectWidgets();
-    for (const WidgetReport& widget : widgets | std::views::reverse) {
-        if (widget.tappable && std::ranges::count(FREE_WAYS, widget.object->Name()) > 0) {
-            return widget.tapPoint;
-        }
-    }
-    for (const WidgetReport& widget : widgets) {
-        if (widget.tappable && IsSpending(widget.object->Name())) {
-            return widget.tapPoint;
+    for (const auto isWay : {&IsNamedFreeWay, &IsPointedAt, &IsSpending}) {
+        for (const WidgetReport& widget : widgets | std::views::reverse) {
+            if (widget.tappable && isWay(widget)) {
+                return widget.tapPoint;
+            }
         }
     }
     return std::nullopt;
@@ -142,8 +150,7 @@ std::optional<Vec2> FreeWayPoint() {
 
 bool ShowsPopup() {
     return std::ranges::any_of(engine::ui::InspectWidgets(), [](const WidgetReport& widget) {
-        const std::string& name = widget.object->Name();
-        return name == POPUP_DIM || std::ranges::count(FREE_WAYS, name) > 0;
+        return widget.object->Name() == POPUP_DIM || IsNamedFreeWay(widget);
     });
 }
 

@@ -13,7 +13,8 @@ void Tap(Session& session, std::string_view name);
 void Drag(Session& session, engine::Vec2 from, engine::Vec2 to, int frames);
 void Press(Session& session, engine::Key key);
 
-/// Taps the frontmost button named "continue", "decline" or "close", if one can be tapped.
+/// Taps the frontmost button named "continue", "decline" or "close", if one can be tapped; failing that, the
+/// button a tutorial's hand points at.
 bool TakeFreeWay(Session& session);
 /// Whether a popup is on the screen, opening or closing: its dim, or a free way even if not yet tappable.
 bool ShowsPopup();

@@ -123,7 +123,9 @@ Grid::Grid(int columns, Vec2 cellSize, Vec2 spacing) : _columns(std::max(columns
 }
 
 void Grid::CopyTo(SceneObject& clone) const {
-    CopySettingsTo(clone.Add<Grid>(_columns, _cellSize));
+    Grid& copy = clone.Add<Grid>(_columns, _cellSize);
+    copy._centreLastRow = _centreLastRow;
+    CopySettingsTo(copy);
 }
 
 Vec2 Grid::BlockSize(int count) const {
@@ -141,8 +143,13 @@ void Grid::Arrange() {
     const Vec2 block = BlockSize(count);
     const Vec2 corner = InnerArea().At(_alignment) - block * _alignment;
     const Vec2 first(corner.x, corner.y + block.y - _cellSize.y);
+    const int lastRow = (count - 1) / _columns;
+    const float shortBy = block.x - BlockSize(count - lastRow * _columns).x;
     for (int i = 0; i < count; ++i) {
-        const Vec2 min = first + Vec2(i % _columns, -(i / _columns)) * (_cellSize + _spacing);
+        Vec2 min = first + Vec2(i % _columns, -(i / _columns)) * (_cellSize + _spacing);
+        if (_centreLastRow && i / _columns == lastRow) {
+            min.x += shortBy / 2;
+        }
         Assign(*items[i], {min, min + _cellSize}, {true, true});
     }
 }

@@ -57,6 +57,8 @@ public:
 
     Grid& Padded(Insets padding) { return SetPadding(padding), *this; }
     Grid& Aligned(Vec2 alignment) { return SetAlignment(alignment), *this; }
+    /// A last row that is not full sits in the middle of the rows above, not at their left.
+    Grid& CentredLastRow() { return _centreLastRow = true, GetRect().InvalidateLayout(), *this; }
 
 private:
     void CopyTo(SceneObject& clone) const override;
@@ -67,6 +69,7 @@ private:
 
     int _columns;
     Vec2 _cellSize;
+    bool _centreLastRow = false;
 };
 
 } // namespace engine::ui

@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
+#include "foundation/features/OptimizationHelper.h"
 #include "foundation/sound/VibrationUtils.h"
+#include "foundation/wallet/CoinAnimScript.h"
 #include "home/bubble/BubbleRewardPort.h"
 #include "platform_bridge/SDKManager.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -33,6 +35,10 @@ constexpr float BURST_SECONDS = 0.35f;
 constexpr float BURST_SCALE = 2.5f;
 
 } // namespace
+
+FloatingRewardBubble::FloatingRewardBubble(ui::Rect& bounds, CoinAnimScript& coinAnim,
+                                           Ref<SceneObject> target)
+    : _bounds(bounds), _coinAnim(coinAnim), _target(std::move(target)) {}
 
 void FloatingRewardBubble::Build() {
     GetRect();
@@ -71,7 +77,9 @@ void FloatingRewardBubble::Show(int value) {
 
 void FloatingRewardBubble::Hide() {
     _isMoving = false;
+    // A wobble left running would fight the next scale-in.
     _scale.Kill();
+    _wobbleOnce.Kill();
     Object().SetActive(false);
     _wobble.Stop();
 }
@@ -101,9 +109,22 @@ void FloatingRewardBubble::OnUpdate() {
     }
 }
 
+/// Beyond an edge of the room, and still making for it.
+bool FloatingRewardBubble::IsHeadingOut(Vec2 position) const {
+    const Vec2 offset = position - _bounds->GetRect().AnchoredPosition();
+    const Vec2 half = _bounds->Size() / 2.0f - Vec2{_radius};
+    return (std::abs(offset.x) > half.x && offset.x * _direction.x > 0) ||
+           (std::abs(offset.y) > half.y && offset.y * _direction.y > 0);
+}
+
 void FloatingRewardBubble::Step(float seconds) {
-    if (!IsInsideBounds(GetRect().AnchoredPosition())) {
-        Move(-_direction);
+    const Vec2 position = GetRect().AnchoredPosition();
+    if (!IsInsideBounds(position)) {
+        // Turned once, it keeps its way back in: turning again while its first step back still ends outside
+        // would leave it shivering on the edge.
+        if (IsHeadingOut(position)) {
+            Move(-_direction);
+        }
     } else if (Time::Now() - _movingStartTime >= _movingDuration) {
         MoveRandomly();
     }
@@ -116,11 +137,11 @@ void FloatingRewardBubble::Step(float seconds) {
 Routine FloatingRewardBubble::Wobble() {
     co_await Seconds(WOBBLE_INTERVAL);
     while (true) {
-        Sequence(this)
-            .Append(Tween::Scale(Object(), 0.8f, 0.25f))
-            .Append(Tween::Scale(Object(), 1.2f, 0.25f))
-            .Append(Tween::Scale(Object(), 1, 1))
-            .Eased(Ease::OutBounce);
+        _wobbleOnce = Sequence(this)
+                          .Append(Tween::Scale(Object(), 0.8f, 0.25f))
+                          .Append(Tween::Scale(Object(), 1.2f, 0.25f))
+                          .Append(Tween::Scale(Object(), 1, 1))
+                          .Eased(Ease::OutBounce);
         co_await Seconds(WOBBLE_INTERVAL);
     }
 }
@@ -151,8 +172,21 @@ void FloatingRewardBubble::Pop() {
 void FloatingRewardBubble::Payout() {
     BurstCopy();
     Hide();
-    BubbleRewardPort::Get().PayXp(_addValue, GetRect().ScreenCenter());
+    const Vec2 from = GetRect().ScreenCenter();
+    BubbleRewardPort::Get().PayXp(_addValue, from);
+    // The characters' rank buttons fly the XP themselves; without them nothing else would show it landing.
+    if (!OptimizationHelper::IsCharactersUnlockingEnabled()) {
+        PlayCoinBurst(from);
+    }
     VibrationUtils::Vibrate(VibrationType::Medium);
+}
+
+void FloatingRewardBubble::PlayCoinBurst(Vec2 from) {
+    const bool toTarget = _target && _target->IsActive();
+    _coinAnim->PlayAnim({.coinCount = _addValue,
+                         .startPos = from,
+                         .target = toTarget ? _target : Ref<SceneObject>(_coinAnim->Object()),
+                         .shakeTarget = toTarget});
 }
 
 /// A copy of the bubble's skin that swells and fades where it burst, then goes.

@@ -16,6 +16,8 @@ class Label;
 
 namespace game {
 
+class CoinAnimScript;
+
 /// A bubble worth some XP that drifts about a rectangle of the home, wobbling. A tap plays a video; when it
 /// is watched the bubble pops and pays.
 class FloatingRewardBubble final : public engine::ui::Placeable<FloatingRewardBubble> {
@@ -29,7 +31,10 @@ public:
     static constexpr float WOBBLE_INTERVAL = 3;
     static constexpr float SIZE = 128;
 
-    explicit FloatingRewardBubble(engine::ui::Rect& bounds) : _bounds(bounds) {}
+    /// Without the characters' ranks, `coinAnim` flies the XP to `target` (the classic home's rank bar), or
+    /// to its own centre when there is none.
+    FloatingRewardBubble(engine::ui::Rect& bounds, CoinAnimScript& coinAnim,
+                         engine::Ref<engine::SceneObject> target);
 
     engine::Signal<> Popped;
 
@@ -52,9 +57,11 @@ private:
 
     void Move(engine::Vec2 direction);
     void MoveRandomly();
+    bool IsHeadingOut(engine::Vec2 position) const;
     engine::Routine Wobble();
     void Payout();
     void BurstCopy();
+    void PlayCoinBurst(engine::Vec2 from);
 
     float _radius = SIZE / 2;
     int _addValue = 0;
@@ -66,10 +73,13 @@ private:
     float _movingStartTime = 0;
     engine::RoutineHandle _wobble;
     engine::Ref<engine::ui::Rect> _bounds;
+    engine::Ref<CoinAnimScript> _coinAnim;
+    engine::Ref<engine::SceneObject> _target;
     engine::Ref<engine::ui::Label> _valueText;
     engine::Ref<engine::ui::Image> _rvIcon;
     engine::Ref<engine::ui::Image> _bubble;
     engine::Tween _scale;
+    engine::Tween _wobbleOnce;
     engine::Tween _pop;
 };
 

@@ -12,8 +12,6 @@ class DailyHomeScreenBtn final : public HomeSideButton {
 public:
     /// `reveal` opens the calendar; `due` says whether a prize waits.
     DailyHomeScreenBtn(std::function<void()> reveal, std::function<bool()> due);
-
-    void RevealDailyPanel() { Press(); }
 };
 
 } // namespace game

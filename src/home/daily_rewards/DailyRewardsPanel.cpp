@@ -107,9 +107,10 @@ void DailyRewardsPanel::BuildDays(SceneObject& card) {
     week.Object().Add<ui::Mask>();
     const auto addWeek = [&](std::string name, std::vector<Ref<DayIcon>>& cells) -> ui::Rect& {
         auto& grid = theme::AddGrid(week.Object(), std::move(name), COLUMNS, DayIcon::SIZE, SPACING);
-        grid.Free().Fill();
+        grid.CentredLastRow().Free().Fill();
         for (int day = 1; day <= DailyRewards::WEEK; ++day) {
-            DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day);
+            DayIcon& cell = grid.Object().AddChild<DayIcon>(fmt::format("day{}", day), TextsOf(_version).day,
+                                                            _version == Version::First);
             cells.emplace_back(&cell);
         }
         return grid.GetRect();
@@ -291,7 +292,7 @@ void DailyRewardsPanel::PayXp(int amount) {
 }
 
 void DailyRewardsPanel::PaySkin(const Reward& reward) {
-    const std::vector<const SkinParameters*> characters = CharactersPort::Get().Characters();
+    const std::vector<const SkinParameters*> characters = CharactersPort::Get().RoadCharacters();
     if (reward.character < 0 || reward.character >= static_cast<int>(characters.size()) ||
         !characters[reward.character]) {
         Log::Warning("The daily prize's character {} is not on the road; nothing is given", reward.character);
@@ -299,6 +300,8 @@ void DailyRewardsPanel::PaySkin(const Reward& reward) {
     }
     Log::Info("The daily prize gives the skin {}", characters[reward.character]->skinIndex);
     PlayerData::Instance().SetSkinUnlocked(characters[reward.character]->skinIndex);
+    // The star road and the characters' screens know the look by its character, not by its skin.
+    PlayerData::Instance().SetCharacterUnlocked(characters[reward.character]->id);
 }
 
 void DailyRewardsPanel::RememberDoubled(const Reward& reward) {

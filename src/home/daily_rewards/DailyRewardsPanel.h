@@ -23,7 +23,8 @@ class Popup;
 /// button at any time. A visit flows from the missed-day offer (and the filled day's prize) to today's
 /// prize, then to the calendar, then to its close. Each step after a claim waits until the home is in front
 /// with no tutorial over it, so that no other screen takes the calendar's place. Both versions of the
-/// calendar are this panel; `Version` says which rules and texts it follows.
+/// calendar are this panel; `Version` says which rules and texts it follows. Both hold the game state
+/// `DailyReward` while a window of theirs shows, so that the home's other arrivals and tutorials wait for it.
 class DailyRewardsPanel final : public engine::Component {
 public:
     using Version = DailyRewards::Version;
@@ -31,7 +32,6 @@ public:
     /// The days still to pay on today's opening, e.g. "4 5d" ('d' once doubled), so that a restart during a
     /// claim neither loses nor repeats a prize.
     static constexpr const char* UNCLAIMED_KEY = "DailyRewards.Unclaimed";
-    static constexpr float ANIMATON_DURATION = 0.6f;
 
     static inline engine::Ref<DailyRewardsPanel> Instance;
 
@@ -54,7 +54,6 @@ public:
     /// Pays a prize the claim window hands over, and takes it off the day's list.
     void Pay(Reward& reward);
     void RememberDoubled(const Reward& reward);
-    DailyRewards& Model() { return _dailyRewards; }
 
 private:
     void Build() override;

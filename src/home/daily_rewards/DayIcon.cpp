@@ -1,6 +1,8 @@
 #include "home/daily_rewards/DayIcon.h"
 
+#include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/services/ServiceLocator.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -31,6 +33,13 @@ void DayIcon::Build() {
                    .At(ui::BOTTOM_RIGHT, {-6, -6});
 }
 
+Sprite DayIcon::PrizeSprite(const Reward& reward, bool crowns) {
+    if (crowns && !reward.IsSkin() && OptimizationHelper::IsStarRoadEnabled()) {
+        return ServiceLocator::Instance ? ServiceLocator::Instance->crownIcon : theme::CrownIcon();
+    }
+    return theme::Emoji(reward.icon);
+}
+
 void DayIcon::Initialize(const Reward& reward) {
     _reward = reward;
     Refresh();
@@ -41,7 +50,7 @@ void DayIcon::Refresh() {
     _dayLabel->SetText(Tr(_dayText, _reward.day));
     _xMarked->SetVisible(_reward.State == DailyRewardState::notOwned);
     _checkmark->SetVisible(_reward.State != DailyRewardState::notOwned);
-    _rewardIcon->SetSprite(theme::Emoji(_reward.icon));
+    _rewardIcon->SetSprite(PrizeSprite(_reward, _crowns));
     _rewardIcon->Object().SetLocalScale(current ? CURRENT_SCALE : 1);
     _amountLabel->SetText(_reward.IsSkin() ? "" : std::to_string(_reward.amount));
     _topBg->SetColor(current ? theme::GOLD.base : theme::BLUE.base);

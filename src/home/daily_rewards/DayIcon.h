@@ -12,17 +12,21 @@ class DayIcon final : public engine::ui::Placeable<DayIcon> {
 public:
     static constexpr engine::Vec2 SIZE{96, 132};
 
-    /// `dayText` is the phrase of the day's caption, with the day number as {0}.
-    explicit DayIcon(std::string dayText) : _dayText(std::move(dayText)) {}
+    /// `dayText` is the phrase of the day's caption, with the day number as {0}; with `crowns`, an XP prize
+    /// shows a crown while the star road pays crowns for XP.
+    DayIcon(std::string dayText, bool crowns) : _dayText(std::move(dayText)), _crowns(crowns) {}
+
+    /// The picture of a prize: its own, or a crown for XP that the star road turns into crowns.
+    static engine::Sprite PrizeSprite(const Reward& reward, bool crowns);
 
     void Initialize(const Reward& reward);
     void Refresh();
-    const Reward& GetReward() const { return _reward; }
 
 private:
     void Build() override;
 
     std::string _dayText;
+    bool _crowns;
     Reward _reward;
     engine::Ref<engine::ui::Image> _topBg;
     engine::Ref<engine::ui::Image> _bottomBg;

@@ -11,7 +11,8 @@ enum class DailyRewardState { current, notOwned, owned };
 struct Reward {
     int day = 1;
     int amount = 0;
-    /// For a skin prize: its place in the star road's list of characters.
+    /// For a skin prize: its place in the star road's list of characters. Past the thirteenth, none is won
+    /// by rank, so the prize is new to the player and shows on the road.
     int character = -1;
     /// What the cell shows when the prize is a skin, or for the XP.
     std::string icon;

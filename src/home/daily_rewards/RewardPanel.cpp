@@ -1,8 +1,10 @@
 #include "home/daily_rewards/RewardPanel.h"
 
 #include "engine/ui/WidgetTweens.h"
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "home/daily_rewards/DailyRewardsPanel.h"
+#include "home/daily_rewards/DayIcon.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr Vec2 PANEL_SIZE{440, 500};
 constexpr float PRIZE_SIZE = 168;
-const std::string VIDEO_PLACE = "double_mfzs";
+const std::string VIDEO_PLACE = AnalyticsController::RV_Double_Daily_Reward;
 
 } // namespace
 
@@ -47,12 +49,14 @@ void RewardPanel::Initialize(Reward& reward) {
     SetVisible(true);
     _fade.Kill();
     _bg->SetColor(_bgInitialColor);
+    _bg->GetRect().SetBlocksInput(true);
+    _panel->Object().SetActive(true);
     _scale.Kill();
     _panel->Object().SetLocalScale(0);
     _scale = Tween::Scale(*_panel, 1, ANIMATION_DURATION).Eased(Ease::OutBack).OnComplete(this, [this] {
         EnableCloseButton();
     });
-    _icon->SetSprite(theme::Emoji(reward.icon));
+    _icon->SetSprite(DayIcon::PrizeSprite(reward, _firstCalendar));
     if (reward.IsSkin()) {
         _amountLabel->SetText("");
         _caption->SetText(Tr("TXT_DAILY_REWARD_SKIN"));
@@ -66,7 +70,8 @@ void RewardPanel::Initialize(Reward& reward) {
 
 void RewardPanel::ShowBothButtons() {
     _doubleButton->SetVisible(true);
-    _closeButton->SetTone(theme::GREY);
+    // Beside the video it is the plainer way, but never looks switched off.
+    _closeButton->SetTone(theme::BLUE);
 }
 
 void RewardPanel::ShowClaimButton() {
@@ -80,7 +85,7 @@ void RewardPanel::DoubleAmount() {
     }
     _asking = true;
     AdAnswer answer = [this](bool earned) { OnDoubled(earned); };
-    if (_tickets) {
+    if (_firstCalendar) {
         StartRoutine(_rvBtn->HandleRvClick(this, std::move(answer), VIDEO_PLACE));
     } else {
         SDKManager::ShowVideo(VIDEO_PLACE, this, std::move(answer));
@@ -103,7 +108,6 @@ void RewardPanel::HidePanel() {
     if (!std::exchange(_showingAnimationFinished, false)) {
         return;
     }
-    _fade = ui::TweenAlpha(*_bg, 0, ANIMATION_DURATION);
     _scale.Kill();
     _panel->Object().SetLocalScale(1);
     _scale = Tween::Scale(*_panel, 0, ANIMATION_DURATION).Eased(Ease::InBack).OnComplete(this, [this] {
@@ -118,9 +122,19 @@ void RewardPanel::AwardPrize() {
 }
 
 void RewardPanel::DeactivatePanel() {
-    _bg->SetColor(_bgInitialColor);
-    SetVisible(false);
+    // The dim fades as the calendar's own fades in, so that the home does not flash between the two.
+    _panel->Object().SetActive(false);
+    _bg->GetRect().SetBlocksInput(false);
     _mainPanel.ShowDaysPanel();
+    if (IsShowing()) {
+        return; // a second prize is due at once: the window is back, over the same dim
+    }
+    _fade = ui::TweenAlpha(*_bg, 0, ANIMATION_DURATION).OnComplete(this, [this] {
+        _bg->SetColor(_bgInitialColor);
+        _bg->GetRect().SetBlocksInput(true);
+        _panel->Object().SetActive(true);
+        SetVisible(false);
+    });
 }
 
 } // namespace game

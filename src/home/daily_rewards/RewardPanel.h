@@ -21,14 +21,17 @@ public:
     /// Of the pop in and out, in seconds.
     static constexpr float ANIMATION_DURATION = 0.6f;
 
-    /// `tickets`: the doubling may spend a ticket in place of a video.
-    RewardPanel(DailyRewardsPanel& mainPanel, bool tickets) : _mainPanel(mainPanel), _tickets(tickets) {}
+    /// `firstCalendar`: the doubling may spend a ticket in place of a video, and XP shows a crown while the
+    /// star road pays crowns for it.
+    RewardPanel(DailyRewardsPanel& mainPanel, bool firstCalendar)
+        : _mainPanel(mainPanel), _firstCalendar(firstCalendar) {}
 
     void Initialize(Reward& reward);
     /// The claim: pays and goes.
     void HidePanel();
     void DoubleAmount();
-    bool IsShowing() const { return Object().IsActive(); }
+    /// Its dim may still be fading behind the calendar; the window itself is gone by then.
+    bool IsShowing() const { return Object().IsActive() && _panel->Object().IsActive(); }
 
 private:
     void Build() override;
@@ -40,7 +43,7 @@ private:
     void OnDoubled(bool earned);
 
     DailyRewardsPanel& _mainPanel;
-    bool _tickets;
+    bool _firstCalendar;
     Reward* _reward = nullptr;
     bool _showingAnimationFinished = false;
     bool _asking = false;

@@ -6,8 +6,8 @@ namespace game {
 
 namespace {
 
-// XP amounts rise through the week; a skin prize is a character of the star road beyond the first thirteen,
-// which no player owns before it is won.
+// XP amounts rise through the week; a skin prize is a character of the star road beyond the first thirteen
+// (there are seventeen), which no player owns before it is won.
 const std::array<Reward, 7> CLASSIC{{
     {1, 5, -1, "⭐"},
     {2, 10, -1, "⭐"},
@@ -53,7 +53,7 @@ const std::array<Reward, 7> SECOND_SECOND_WEEK{{
     {2, 15, -1, "⭐"},
     {3, 20, -1, "⭐"},
     {4, 25, -1, "⭐"},
-    {5, 0, 17, "🎁"},
+    {5, 0, 13, "🎁"},
     {6, 40, -1, "⭐"},
     {7, 75, -1, "🏆"},
 }};

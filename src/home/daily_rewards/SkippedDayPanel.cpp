@@ -1,5 +1,6 @@
 #include "home/daily_rewards/SkippedDayPanel.h"
 
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "home/daily_rewards/DailyRewardsPanel.h"
 #include "platform_bridge/SDKManager.h"
@@ -39,7 +40,7 @@ void SkippedDayPanel::ShowAd() {
     if (std::exchange(_asking, true)) {
         return;
     }
-    SDKManager::ShowVideo("double_mfzs", this, [this](bool earned) {
+    SDKManager::ShowVideo(AnalyticsController::RV_Fill_Daily_Reward, this, [this](bool earned) {
         _asking = false;
         if (!IsShowing()) {
             return;

@@ -55,6 +55,8 @@ void OfflineRewards::Build() {
     Instance = this;
     _canvas = theme::AddCanvas(Object(), "canvas", theme::POPUP_ORDER).Object();
     _popup = theme::AddPopup(*_canvas, "popup", Tr("TXT_OFFLINE_TITLE"), theme::BLUE);
+    // Closing takes the single amount: what was earned is never thrown away.
+    _popup->AddClose().OnTap(this, &OfflineRewards::CALLBACK_Claim);
     ui::Stack& card = _popup->Card();
     theme::AddText(card, "welcome", Tr("TXT_OFFLINE_WELCOME"), 26).Tinted(theme::MUTED);
     ui::Rect& stage = theme::AddRect(card, "stage").Sized(416, 200);
@@ -152,6 +154,7 @@ void OfflineRewards::Deactivate() {
     level && level->IsRankUpShowing() ? ServiceLocator::HideSquarePromo()
                                       : ServiceLocator::ShowSquarePromo(0, false);
     _canvas->SetActive(false);
+    Closed.Fire();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Signal.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -26,6 +27,11 @@ public:
     static constexpr std::string_view XP_SOURCE = "offline_rewards";
 
     static inline engine::Ref<OfflineRewards> Instance;
+    /// Raised as the popup has gone, so that what waited behind it may show.
+    static inline engine::Signal<> Closed;
+
+    /// False when there is none.
+    static bool IsShowingNow() { return Instance && Instance->IsShowing(); }
 
     explicit OfflineRewards(int pointsPerHour = 10) : _pointsPerHour(pointsPerHour) {}
 

@@ -91,6 +91,10 @@ void HomeLevel::LevelUpMaxRank(const RankParameters& parameters, const RankParam
     });
 }
 
+engine::SceneObject& HomeLevel::XpTarget() const {
+    return _rankImage->Object();
+}
+
 bool HomeLevel::IsRankUpShowing() const {
     return _rankUpPopup && _rankUpPopup->Object().IsActive();
 }

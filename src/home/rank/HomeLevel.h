@@ -34,6 +34,8 @@ public:
 
     void ShowRankUpPopup(const RankParameters& rankParameters, const RankParameters& nextParameters);
     bool IsRankUpShowing() const;
+    /// Where XP flown to the bar lands: its medal.
+    engine::SceneObject& XpTarget() const;
 
 private:
     void Build() override;

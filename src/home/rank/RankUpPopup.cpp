@@ -55,7 +55,10 @@ void RankUpPopup::CALLBACK_BUTTON_CloseRankUpPopup() {
     _animation = Sequence(this)
                      .Append(Tween::Scale(_popup->Card(), 0, POP_SECONDS).Eased(Ease::InBack))
                      .Join(ui::TweenAlpha(_popup->Dim(), 0, POP_SECONDS))
-                     .OnComplete(this, [this] { SetVisible(false); });
+                     .OnComplete(this, [this] {
+                         SetVisible(false);
+                         Closed.Fire();
+                     });
 }
 
 } // namespace game

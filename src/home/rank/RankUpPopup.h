@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 
@@ -13,6 +14,9 @@ class Popup;
 /// The old medal bursts and leaves the new one. It cannot be closed before that is over.
 class RankUpPopup : public engine::ui::Widget {
 public:
+    /// Raised as it has gone, so that what waited behind it may show.
+    static inline engine::Signal<> Closed;
+
     void Show(engine::Sprite medal, engine::Sprite nextMedal);
     void CALLBACK_BUTTON_CloseRankUpPopup();
 

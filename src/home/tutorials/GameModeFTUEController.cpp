@@ -1,6 +1,5 @@
 #include "home/tutorials/GameModeFTUEController.h"
 
-#include "engine/ui/Button.h"
 #include "foundation/config/Configs.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/services/ServiceLocator.h"
@@ -23,17 +22,11 @@ bool GameModeFTUEController::IsDue() const {
 
 void GameModeFTUEController::Show() {
     ShowOverlay(_gameModeButton.Get());
-    if (auto* button = _gameModeButton->Get<ui::Button>()) {
-        button->Clicked.Connect(this, &GameModeFTUEController::Hide);
-    }
     GameStateController::Instance()->SetCurrentState(GameState::GameModeTutorial);
 }
 
 void GameModeFTUEController::Hide() {
     HideOverlay();
-    if (auto* button = _gameModeButton->Get<ui::Button>()) {
-        button->Clicked.Disconnect(this);
-    }
 }
 
 } // namespace game

@@ -13,7 +13,7 @@ void HoleBellyFTUEController::Build() {
     BuildOverlay(Tr("TXT_BELLY_TUTORIAL_TITLE"), Tr("TXT_BELLY_TUTORIAL_TEXT"));
     theme::AddButton(Overlay(), "close", Tr("TXT_BELLY_TUTORIAL_OK"))
         .At(ui::CENTER, {0, -120})
-        .OnTap(this, &HoleBellyFTUEController::Hide);
+        .OnTap(this, &HoleBellyFTUEController::CB_Close);
 }
 
 bool HoleBellyFTUEController::IsDue() const {
@@ -28,7 +28,12 @@ void HoleBellyFTUEController::Show() {
 
 void HoleBellyFTUEController::Hide() {
     HideOverlay();
-    // Nothing else takes the home back from the state the overlay set.
+}
+
+void HoleBellyFTUEController::CB_Close() {
+    Hide();
+    // The belly's own button, pressed through the overlay, takes the state on to the belly; the close has no
+    // action of its own, and would leave the home held in the tutorial's state.
     GameStateController& states = *GameStateController::Instance();
     if (states.CurrentState() == GameState::HoleBellyTutorial) {
         states.SetCurrentState(GameState::Home);

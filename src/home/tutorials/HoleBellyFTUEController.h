@@ -17,7 +17,10 @@ public:
     static void SetHasBeenShown(bool shown) { WriteShown(HOLE_BELLY_FTUE_SHOWN_KEY, shown); }
 
     void Show() override;
+    /// Either way out: the belly's own button or the close. The game state is left to the way out.
     void Hide() override;
+    /// The overlay's close, which hands the home back.
+    void CB_Close();
 
 private:
     void Build() override;

@@ -8,6 +8,7 @@
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "home/ports/TutorialPorts.h"
+#include "home/tutorials/OneTimeTutorial.h"
 #include "home/windows/WindowsController.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -90,7 +91,7 @@ void TicketsTutorialController::OnDestroy() {
 Routine TicketsTutorialController::Open() {
     IsShowing = true;
     co_await Seconds(0.2f);
-    co_await Until([] { return GameStateController::Instance()->CurrentState() == GameState::Home; });
+    co_await Until(IsHomeInFront);
     const bool reward = Tickets().RewardTicketOnTutorial;
     _btnCloseWithTicketReward->SetActive(reward);
     _btnClose->SetActive(!reward);

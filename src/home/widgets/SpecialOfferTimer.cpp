@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "ui_toolkit/theme/Theme.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,15 @@ void SpecialOfferTimer::Pulse() {
             .Append(engine::Tween::Scale(text, 1.3f, 0.25f))
             .Append(engine::Tween::Scale(text, 1, 0.25f));
     }
+}
+
+SpecialOfferTimer& AddCountdownRow(engine::SceneObject& parent, float spacing, float iconSize,
+                                   float fontSize) {
+    engine::ui::Stack& row = theme::AddRow(parent, "countdown", spacing);
+    theme::AddIcon(row, "clock", theme::Glyph(engine::Figure::Clock, theme::GOLD.light), iconSize);
+    theme::AddText(row, "endsIn", Tr("TXT_SPECIAL_OFFER_ENDS_IN"));
+    engine::ui::Label& timer = theme::AddHeading(row, "timer", "00:00", fontSize);
+    return timer.Object().Add<SpecialOfferTimer>(timer);
 }
 
 } // namespace game

@@ -26,6 +26,10 @@ private:
     bool _punchScale = true;
 };
 
+/// A popup's "Ends in" row: a clock, the words and the countdown, named "countdown", "endsIn" and "timer".
+SpecialOfferTimer& AddCountdownRow(engine::SceneObject& parent, float spacing, float iconSize,
+                                   float fontSize);
+
 /// Marks where the second home's rank button puts its progress bar.
 class HolesButtonProggressBarMarker : public engine::Component {};
 

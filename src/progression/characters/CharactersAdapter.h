@@ -21,6 +21,12 @@ class CharactersAdapter final : public CharactersPort {
         }
         return characters;
     }
+
+    std::vector<const SkinParameters*> RoadCharacters() const override {
+        const auto& controller = CharactersController::Instance;
+        return controller ? controller->GetCharactersByCategory(CharacterCategory::StarRoad)
+                          : std::vector<const SkinParameters*>{};
+    }
 };
 
 } // namespace game

@@ -259,11 +259,7 @@ void TimedBundleOffer::BuildRewards(ui::Stack& card) {
 }
 
 void TimedBundleOffer::BuildTimer(ui::Stack& card) {
-    ui::Stack& row = theme::AddRow(card, "countdown", 16);
-    theme::AddIcon(row, "clock", theme::Glyph(Figure::Clock, theme::GOLD.light), 36);
-    theme::AddText(row, "endsIn", Tr("TXT_SPECIAL_OFFER_ENDS_IN"));
-    ui::Label& timer = theme::AddHeading(row, "timer", "05:00", 30);
-    _timerController = timer.Object().Add<SpecialOfferTimer>(timer);
+    _timerController = AddCountdownRow(card, 16, 36, 30);
 }
 
 } // namespace game

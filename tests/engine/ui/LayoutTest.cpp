@@ -87,6 +87,9 @@ TEST_F(LayoutTest, FlexibleChildrenShareWhatIsLeftAndGridsWrap) {
     Rect& third = AddBox(grid, 1, 1);
     EXPECT_TRUE(Covers(second, {50, 40}, {90, 70}));
     EXPECT_TRUE(Covers(third, {0, 0}, {40, 30}));
+    grid.CentredLastRow();
+    EXPECT_TRUE(Covers(third, {25, 0}, {65, 30})) << "half of a cell and its spacing in";
+    EXPECT_TRUE(Covers(second, {50, 40}, {90, 70})) << "full rows stay";
 }
 
 TEST_F(LayoutTest, TextGrowsItsColumnButNeverSticksOutOfARow) {

@@ -2,8 +2,11 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/config/StarRoadConfig.h"
 #include "foundation/persistence/SavedDateTime.h"
 #include "home/daily_rewards/DailyRewards.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +141,9 @@ TEST_F(DailyStreakTest, OnlyTheSecondCalendarLeavesItsSecondWeek) {
 }
 
 TEST_F(DailyStreakTest, EveryTableStartsWithXpAndGivesOnlyLaterCharacters) {
+    const StarRoadConfig config;
+    const auto road = std::ranges::count(config.Characters().value, CharacterCategory::StarRoad,
+                                         &CharacterV2Data::category);
     for (auto table : {RewardTables::Classic(), RewardTables::CharactersUnlockingWeekOne(),
                        RewardTables::CharactersUnlockingWeekTwo(), RewardTables::SecondVersionFirstWeek(),
                        RewardTables::SecondVersionSecondWeek()}) {
@@ -147,6 +153,7 @@ TEST_F(DailyStreakTest, EveryTableStartsWithXpAndGivesOnlyLaterCharacters) {
             EXPECT_EQ(table[i].day, static_cast<int>(i) + 1);
             if (table[i].IsSkin()) {
                 EXPECT_GT(table[i].character, 12);
+                EXPECT_LT(table[i].character, road) << "a character of the star road";
             }
         }
     }

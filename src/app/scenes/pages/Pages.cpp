@@ -16,6 +16,8 @@ void AddHomeFeatures(HomePlaces& places) {
     AddDailyMissions(places);
     AddSpecialOffer(places);
     AddOffers(places);
+    AddMapOffers(places);
+    AddSpecialMode(places);
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);

@@ -25,6 +25,10 @@ void AddDailyRewards(HomePlaces& places);
 void AddSpecialOffer(HomePlaces& places);
 /// Last in the right column: the special offers' side buttons and the column of side offers.
 void AddOffers(HomePlaces& places);
+/// The special-map offers' popups, and the side button that joins the column of side offers.
+void AddMapOffers(HomePlaces& places);
+/// The special-mode offer: its popup on Play, and its side button in the column of side offers.
+void AddSpecialMode(HomePlaces& places);
 /// Once, as the game starts: what the home asks of the offline rewards and of the reward bubble.
 void ConnectRewardPorts();
 /// The popup that pays the hours away.

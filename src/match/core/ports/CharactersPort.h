@@ -12,6 +12,8 @@ class CharactersPort : public engine::Port<CharactersPort> {
 public:
     virtual const SkinParameters* GetCurrentSelectedCharacter() const { return nullptr; }
     virtual std::vector<const SkinParameters*> Characters() const { return {}; }
+    /// The characters the star road's screen lists, in its order.
+    virtual std::vector<const SkinParameters*> RoadCharacters() const { return {}; }
 };
 
 } // namespace game
