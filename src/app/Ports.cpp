@@ -10,6 +10,7 @@
 #include "home/windows/WindowsController.h"
 #include "host/ports/PhrasePort.h"
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
+#include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
@@ -68,6 +69,7 @@ void ConnectPorts(engine::Owner owner) {
     StorePort::Connect<Store>();
     ConnectHomePorts();
     FastLoadingPort::Connect<FastLoadingScreens>();
+    ChestroomPort::Connect<ChestroomAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

@@ -25,7 +25,8 @@ protected:
     int Level() { return State()["holes"][0]["level"]; }
 
     void StartWithReel(std::vector<std::string> prizes, std::vector<int> weights) {
-        Configure(R"({"HalfTimeSpinConfig": {"IsEnabled": true}})");
+        // Without the chest room, whose key prize its own tests draw.
+        Configure(R"({"HalfTimeSpinConfig": {"IsEnabled": true}, "ChestroomConfig": {"IsActive": false}})");
         Play("match Timer City");
         BaseUIManager::BaseInstance->HalfTimeSpin->Get<HalfTimeSpinScreen>()->Config = {
             .Prizes = std::move(prizes), .Weights = std::move(weights)};

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Inspection.h"
 
+#include <cctype>
 #include <ranges>
 
 namespace game::drive {
@@ -18,6 +19,9 @@ constexpr std::string_view QUIT_BUTTON = "quit";
 /// What darkens the screen behind a popup, and takes the taps meant for the screen, until it is gone.
 constexpr std::string_view POPUP_DIM = "dim";
 constexpr std::string_view POINTING_HAND = "pointer/hand";
+/// A screen that holds the player until something is spent (the chest room while keys are held) shows no free
+/// way: then one of these, "chest1" to "chest9", counts as one.
+constexpr std::string_view SPENDING_PREFIX = "chest";
 
 Vec2 AnyPoint(engine::Generator& chance) {
     const float x = chance.Value();
@@ -122,10 +126,17 @@ bool IsPointedAt(const WidgetReport& widget) {
     return widget.object->FindChild(POINTING_HAND) != nullptr;
 }
 
-/// The topmost free way on the screen, if any; a pointed button only when no named one is there.
+bool IsSpending(const WidgetReport& widget) {
+    const std::string& name = widget.object->Name();
+    return name.size() == SPENDING_PREFIX.size() + 1 && name.starts_with(SPENDING_PREFIX) &&
+           std::isdigit(static_cast<unsigned char>(name.back()));
+}
+
+/// The topmost free way on the screen, if any; a pointed button only when no named one is there, and a way to
+/// spend what holds the player only when neither is.
 std::optional<Vec2> FreeWayPoint() {
     const auto widgets = engine::ui::InspectWidgets();
-    for (const auto isWay : {&IsNamedFreeWay, &IsPointedAt}) {
+    for (const auto isWay : {&IsNamedFreeWay, &IsPointedAt, &IsSpending}) {
         for (const WidgetReport& widget : widgets | std::views::reverse) {
             if (widget.tappable && isWay(widget)) {
                 return widget.tapPoint;

@@ -27,6 +27,7 @@
 #include "foundation/wallet/CurrencyV2Panel.h"
 #include "home/inactivity/InactivityScreenController.h"
 #include "home/windows/WindowsManager.h"
+#include "liveops/chest_room/ChestroomController.h"
 #include "match/core/maps/MapCatalog.h"
 #include "match/core/powerups/PowerUpManager.h"
 #include "match/core/skins/SkinCatalog.h"
@@ -114,6 +115,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     auto& crowns = root.AddChild<CrownsController>("CrownsController");
     auto& dailyMissions = root.AddChild<DailyMissionsController>("DailyMissionsController");
     root.AddChild<LoadingEvent>("LoadingEvent");
+    root.AddChild<ChestroomController>("ChestroomController");
     AddLooks(root);
     // Before the loader, whose configuration switches it on or off.
     root.AddChild<InactivityScreenController>("InactivityScreenController");

@@ -2,6 +2,8 @@
 
 #include "engine/scene/World.h"
 #include "home/windows/Window.h"
+#include "liveops/chest_room/ChestroomKeysPanel.h"
+#include "liveops/chest_room/ChestroomPanel.h"
 #include "match/core/camera/CameraManager.h"
 #include "match/flow/battleroyalegame/GameManager.h"
 #include "match/flow/battleroyalegame/UIManager.h"
@@ -24,6 +26,9 @@ void BuildMatchScene(engine::Scene& scene, MissionCounters counters) {
     root.AddChild<CameraManager>("Camera");
     root.AddChild<UIManager>("UIManager");
     root.AddChild<GameManager>("GameManager");
+    // The room at the end of the way home, and the keys found on the map.
+    root.AddChild<ChestroomPanel>("chestroom");
+    root.AddChild<ChestroomKeysPanel>("chestroomKeys");
     // The store opens over the pre-match popup.
     root.AddChild<WindowHolder>("windows");
 }

@@ -21,6 +21,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
+    AddChestroom(places);
 }
 
 } // namespace game

@@ -39,5 +39,7 @@ void AddRewardBubble(HomePlaces& places);
 void AddRankRoad(HomePlaces& places);
 /// The tickets, game-mode and belly tutorials, each once per install.
 void AddTutorials(HomePlaces& places);
+/// The chest room's panel of keys held, and the stickers button.
+void AddChestroom(HomePlaces& places);
 
 } // namespace game

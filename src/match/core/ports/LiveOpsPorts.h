@@ -43,6 +43,10 @@ public:
     virtual void AddStickerPack(const std::string& /*source*/) {}
     /// Stickers that the player has yet to find, over all collections.
     virtual int MissingStickers() const { return 0; }
+    /// A sticker found that the player has not looked at yet.
+    virtual bool HasNewSticker() const { return false; }
+    /// The home's stickers button was pressed.
+    virtual void OpenCollections() {}
 };
 
 class WordHuntPort : public engine::Port<WordHuntPort> {
