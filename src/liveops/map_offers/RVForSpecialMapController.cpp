@@ -147,6 +147,8 @@ void RVForSpecialMapController::OnVideoRewarded(bool rewarded) {
 
 void RVForSpecialMapController::CALLBACK_BUTTON_Skip() {
     _popup->Close();
+    // Closed, it no longer hides the promotion square: a refused start leaves the home as it was.
+    _promoHider.Stop();
     // Offline, the home refuses the match and stays.
     _popup->AwaitStart([] { GameStateController::Instance()->SetCurrentState(GameState::Home); });
     Start();
