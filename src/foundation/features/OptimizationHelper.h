@@ -24,6 +24,10 @@ bool IsMissions2Enabled();
 bool IsEndOfLevelStatsEnabled();
 bool IsEmphasizeKillsEnabled();
 
+/// Whether an offer that comes back every few games takes this one: the game `first`, then every `interval`
+/// games after it; an interval of 0 (or less) offers at `first` alone.
+bool IsOfferGame(int gameCount, int first, int interval);
+
 /// The nearest multiple of `toNear`, halves going to the even one; 0 when `toNear` is 0.
 int RoundOff(int i, int toNear);
 
