@@ -24,7 +24,7 @@ bool HasPlayed(int games) {
 
 bool IsOfferGame(int gameCount, int first, int interval) {
     const std::int64_t since = std::int64_t{gameCount} - first;
-    return since == 0 || (since > 0 && interval > 0 && since % interval == 0);
+    return since == 0 || (since > 0 && interval != 0 && since % interval == 0);
 }
 
 bool IsStarRoadEnabled() {

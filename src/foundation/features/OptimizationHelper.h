@@ -25,7 +25,8 @@ bool IsEndOfLevelStatsEnabled();
 bool IsEmphasizeKillsEnabled();
 
 /// Whether an offer that comes back every few games takes this one: the game `first`, then every `interval`
-/// games after it; an interval of 0 (or less) offers at `first` alone.
+/// games after it (a multiple of a negative interval is one of its opposite); an interval of 0 offers at
+/// `first` alone.
 bool IsOfferGame(int gameCount, int first, int interval);
 
 /// The nearest multiple of `toNear`, halves going to the even one; 0 when `toNear` is 0.

@@ -24,7 +24,7 @@ TEST(SpecialMapSchedule, OffersOnTheFirstGameAndEveryIntervalAfter) {
         {8, 6, {8, 14, 20, 26}, {7, 9, 13}},
         {6, 5, {6, 11, 16, 21}, {5, 7, 10}},
         {8, 0, {8}, {14, 16, 9}},
-        {8, -3, {8}, {5, 11}},
+        {8, -3, {8, 11, 14}, {5, 9}},
         {INT_MIN, 1, {0, INT_MAX}, {}},
         {INT_MAX, 5, {INT_MAX}, {INT_MIN, 0}},
     };
