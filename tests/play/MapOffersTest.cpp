@@ -2,6 +2,7 @@
 
 #include "foundation/modes/MapManager.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "host/sdk/Toruvan.h"
 #include "liveops/common/FastLoadingScreenController.h"
 
 #include <fmt/format.h>
@@ -123,6 +124,9 @@ TEST_F(MapOffersTest, TheFirstVersionOfflineKeepsItsWorldPaidForAndNoThanksLeave
     EXPECT_TRUE(Videos().empty()) << "paid for already";
     Play("tap decline\nwait 0.5\ntap FlightModeController/offline/blocker/popup/card/close\nwait 0.5");
     EXPECT_EQ(State(), "Home") << "the home that refused the match is the player's again";
+    Toruvan::ShowCrossPromo();
+    Play("wait 1.1");
+    EXPECT_TRUE(Toruvan::IsCrossPromoRequested()) << "the closed popup hides the promotion square no more";
 }
 
 TEST_F(MapOffersTest, TheFirstVersionTakesATicketInPlaceOfTheVideo) {

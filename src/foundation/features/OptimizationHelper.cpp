@@ -5,6 +5,8 @@
 #include "foundation/ports/SeasonalEventPort.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
 
+#include <cstdint>
+
 namespace game::OptimizationHelper {
 
 namespace {
@@ -18,6 +20,11 @@ bool IsOpen(const Item& item, bool Item::*flag) {
 
 bool HasPlayed(int games) {
     return AnalyticsStorageHelper::GetGameCount() >= games;
+}
+
+bool IsOfferGame(int gameCount, int first, int interval) {
+    const std::int64_t since = std::int64_t{gameCount} - first;
+    return since == 0 || (since > 0 && interval != 0 && since % interval == 0);
 }
 
 bool IsStarRoadEnabled() {

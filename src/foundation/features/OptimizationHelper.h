@@ -24,6 +24,11 @@ bool IsMissions2Enabled();
 bool IsEndOfLevelStatsEnabled();
 bool IsEmphasizeKillsEnabled();
 
+/// Whether an offer that comes back every few games takes this one: the game `first`, then every `interval`
+/// games after it (a multiple of a negative interval is one of its opposite); an interval of 0 offers at
+/// `first` alone.
+bool IsOfferGame(int gameCount, int first, int interval);
+
 /// The nearest multiple of `toNear`, halves going to the even one; 0 when `toNear` is 0.
 int RoundOff(int i, int toNear);
 

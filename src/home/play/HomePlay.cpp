@@ -46,9 +46,8 @@ bool IsSpecialModeOfferDue() {
         return false;
     }
     const RvForSpecialModeConfig& config = Configs().rvForSpecialModeConfig;
-    const std::int64_t since = std::int64_t{ServiceLocator::GetGameCount()} - config.FirstLevel;
-    return since == 0 ||
-           (since > 0 && config.AppearLevelInterval != 0 && since % config.AppearLevelInterval == 0);
+    return OptimizationHelper::IsOfferGame(ServiceLocator::GetGameCount(), config.FirstLevel,
+                                           config.AppearLevelInterval);
 }
 
 void PlayAfterOffer() {

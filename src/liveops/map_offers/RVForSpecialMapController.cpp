@@ -6,6 +6,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/config/Configs.h"
+#include "foundation/features/OptimizationHelper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
@@ -51,7 +52,7 @@ bool RVForSpecialMapController::CanShow() const {
     }
     // A configuration that leaves out every world has nothing to offer.
     return !SpecialMapRotation(config).empty() &&
-           IsOfferGame(ServiceLocator::GetGameCount(), config.FirstGame, config.Rate);
+           OptimizationHelper::IsOfferGame(ServiceLocator::GetGameCount(), config.FirstGame, config.Rate);
 }
 
 int RVForSpecialMapController::GetMapIndex() {
@@ -147,6 +148,8 @@ void RVForSpecialMapController::OnVideoRewarded(bool rewarded) {
 
 void RVForSpecialMapController::CALLBACK_BUTTON_Skip() {
     _popup->Close();
+    // Closed, it no longer hides the promotion square: a refused start leaves the home as it was.
+    _promoHider.Stop();
     // Offline, the home refuses the match and stays.
     _popup->AwaitStart([] { GameStateController::Instance()->SetCurrentState(GameState::Home); });
     Start();

@@ -2,6 +2,7 @@
 
 #include "foundation/config/Configs.h"
 #include "foundation/features/FeatureManager.h"
+#include "foundation/features/OptimizationHelper.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "home/HomeManager.h"
@@ -29,8 +30,8 @@ const RVForSpecialMapV2Config& RVForSpecialMapV2Controller::Config() {
 
 bool RVForSpecialMapV2Controller::CanShow() {
     const RVForSpecialMapV2Config& config = Config();
-    return IsEnabled() &&
-           IsOfferGame(ServiceLocator::GetGameCount(), config.firstTimeAppearance, config.showInterval);
+    return IsEnabled() && OptimizationHelper::IsOfferGame(ServiceLocator::GetGameCount(),
+                                                          config.firstTimeAppearance, config.showInterval);
 }
 
 void RVForSpecialMapV2Controller::OnCreate() {

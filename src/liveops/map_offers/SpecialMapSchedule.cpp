@@ -21,11 +21,6 @@ constexpr std::array<std::pair<const char*, int RVForSpecialMapConfig::*>, SLOTS
 
 } // namespace
 
-bool IsOfferGame(int gameCount, int first, int interval) {
-    const std::int64_t since = std::int64_t{gameCount} - first;
-    return since == 0 || (since > 0 && interval > 0 && since % interval == 0);
-}
-
 std::vector<std::string> SpecialMapRotation(const RVForSpecialMapConfig& config) {
     std::array<std::optional<std::string>, SLOTS> slots;
     for (const auto& [id, index] : SLOTTED_MAPS) {

@@ -8,10 +8,6 @@ namespace game {
 
 struct RVForSpecialMapConfig;
 
-/// On which games a special-map offer takes the press of Play: the game `first`, then every `interval`
-/// games after it; an interval of 0 (or less) offers at `first` alone.
-bool IsOfferGame(int gameCount, int first, int interval);
-
 /// The first version's maps, in the order of their slots. A slot holds Mars, Farm, Office and Winter in that
 /// order, so that a later map takes the slot of an earlier one; an index outside the four slots leaves its
 /// map out, and so does -1. Empty slots are dropped.

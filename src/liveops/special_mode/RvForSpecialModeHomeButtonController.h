@@ -23,7 +23,6 @@ public:
 
     void CALLBACK_BUTTON_WatchRv();
     void OnVideoRewarded(bool rewarded);
-    void DebugShow() { CheckAndShow(); }
 
 private:
     void OnEnable() override;

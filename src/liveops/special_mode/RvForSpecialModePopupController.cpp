@@ -92,14 +92,6 @@ void RvForSpecialModePopupController::Show(std::function<void()> callback) {
     OptimizationCustomEventTrackerWrapper::TrackShowEvent(ItemId(), false);
 }
 
-void RvForSpecialModePopupController::DebugShow() {
-    Show([] {
-        if (HomeManager::Instance) {
-            HomeManager::Instance->PlayPaid();
-        }
-    });
-}
-
 void RvForSpecialModePopupController::Enter() {
     _entrance.Kill();
     theme::Popup& popup = *_popup;

@@ -28,8 +28,6 @@ public:
 
     /// `callback` starts the match.
     void Show(std::function<void()> callback);
-    /// With the start of the match as its action.
-    void DebugShow();
     bool IsShown() const;
     int CurrentModeIndex() const { return _currentModeIndex; }
 

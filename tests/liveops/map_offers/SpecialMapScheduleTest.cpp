@@ -1,6 +1,7 @@
 #include "liveops/map_offers/SpecialMapSchedule.h"
 
 #include "foundation/config/LiveOpsConfigs.h"
+#include "foundation/features/OptimizationHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,19 @@ TEST(SpecialMapSchedule, OffersOnTheFirstGameAndEveryIntervalAfter) {
     const Case cases[] = {
         {7, 6, {7, 13, 19, 25}, {0, 6, 8, 12, 14}},
         {8, 6, {8, 14, 20, 26}, {7, 9, 13}},
+        {6, 5, {6, 11, 16, 21}, {5, 7, 10}},
         {8, 0, {8}, {14, 16, 9}},
-        {8, -3, {8}, {5, 11}},
+        {8, -3, {8, 11, 14}, {5, 9}},
         {INT_MIN, 1, {0, INT_MAX}, {}},
         {INT_MAX, 5, {INT_MAX}, {INT_MIN, 0}},
     };
     for (const Case& c : cases) {
         for (const int games : c.offered) {
-            EXPECT_TRUE(IsOfferGame(games, c.first, c.interval))
+            EXPECT_TRUE(OptimizationHelper::IsOfferGame(games, c.first, c.interval))
                 << games << " " << c.first << " " << c.interval;
         }
         for (const int games : c.not_offered) {
-            EXPECT_FALSE(IsOfferGame(games, c.first, c.interval))
+            EXPECT_FALSE(OptimizationHelper::IsOfferGame(games, c.first, c.interval))
                 << games << " " << c.first << " " << c.interval;
         }
     }
