@@ -448,7 +448,8 @@ TEST_F(HudTest, TheLoadingPanelGivesAnUnusualLengthInPlaceOfTheTitle) {
     loading.Show();
     loading.UpdateLoading(0.45f);
     EXPECT_EQ(TextOf("status/text"), "LOADING... 45%");
-    for (const auto& [seconds, title] : {std::pair(120, "Classic"), {90, "1:30 min"}, {60, "1:0 min"}}) {
+    for (const auto& [seconds, title] :
+         {std::pair(120, "Classic"), {90, "1:30 min"}, {60, "1:00 min"}, {63, "1:03 min"}}) {
         config->gameDurationConfig.GameDurationInSeconds = seconds;
         loading.SetModeDescription("TXT_MODE_TIMER_TITLE", "TXT_MODE_TIMER_DESCRIPTION");
         EXPECT_EQ(TextOf("column/title"), title);

@@ -88,8 +88,9 @@ void UILoading::UpdateLoading(float percent) {
 
 void UILoading::SetModeDescription(const std::string& modeTitle, const std::string& modeDescription) {
     const int seconds = Configs().gameDurationConfig.GameDurationInSeconds;
-    _modeTitleText->SetText(seconds == USUAL_SECONDS ? Tr(modeTitle)
-                                                     : Tr("{0}:{1} min", seconds / 60 % 60, seconds % 60));
+    _modeTitleText->SetText(seconds == USUAL_SECONDS
+                                ? Tr(modeTitle)
+                                : Tr("{0}:{1} min", seconds / 60 % 60, fmt::format("{:02}", seconds % 60)));
     _modeDescriptionText->SetText(Tr(modeDescription));
 }
 
