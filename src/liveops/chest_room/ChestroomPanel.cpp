@@ -150,7 +150,9 @@ void ChestroomPanel::AnimateOpening() {
         .Eased(Ease::InOutQuad)
         .Loops(FOREVER, Loop::Yoyo);
     Tween::KillAll(*_gridBody);
-    Tween::Scale(*_gridBody, 1, POP_SECONDS).From(0).Delay(GRID_DELAY).Eased(Ease::OutBack);
+    // Out of sight until it pops, so that the empty grid does not flash up first.
+    _gridBody->Object().SetLocalScale(0);
+    Tween::Scale(*_gridBody, 1, POP_SECONDS).Delay(GRID_DELAY).Eased(Ease::OutBack);
 }
 
 void ChestroomPanel::ShowKeys() {

@@ -51,7 +51,6 @@ private:
     void OnClicked() override;
     void FlyKey(engine::SceneObject& key);
     void Burst(const ChestroomPrize& prize, CompletedHandler onComplete);
-    void ShowPrize(const ChestroomPrize& prize);
     void PlayParticles();
     static void ScaleAnimation(engine::SceneObject& graphic, float delay);
 
