@@ -47,6 +47,12 @@ public:
     virtual bool HasNewSticker() const { return false; }
     /// The home's stickers button was pressed.
     virtual void OpenCollections() {}
+    /// Whether a match that starts at this game count carries a pack.
+    virtual bool IsStickersPackLevel(int /*gameCount*/) const { return false; }
+    /// A match that starts without a pack brings the next one with a pack closer.
+    virtual void UpdateStickerPackSpawnCounter() {}
+    /// A pack swallowed on the map with this id: one more ready pack, with its sound and buzz.
+    virtual void CollectStickersPack(const std::string& /*mapId*/) {}
 };
 
 class WordHuntPort : public engine::Port<WordHuntPort> {
