@@ -13,6 +13,8 @@ namespace game {
 struct StickerCollectionGraphic {
     /// Spelled so, as everywhere the collections' looks are listed.
     std::string colelctionId;
+    /// In English; the screens translate it.
+    std::string title;
     engine::Color color;
     engine::Color barBackgroundMainColor;
     engine::Color barBackgroundSecondaryColor;
