@@ -117,6 +117,18 @@ void ChestroomPanel::BuildButtons(SceneObject& column) {
 }
 
 void ChestroomPanel::Show(std::function<void()> closedCallback) {
+    if (_isVisible) {
+        // A second way in while the room is up leaves it as it is, and is let out with the first.
+        _onClosed = [first = std::move(_onClosed), second = std::move(closedCallback)] {
+            if (first) {
+                first();
+            }
+            if (second) {
+                second();
+            }
+        };
+        return;
+    }
     _onClosed = std::move(closedCallback);
     _isVisible = true;
     const bool starRoad = OptimizationHelper::IsStarRoadEnabled() && CrownsController::Instance;

@@ -34,7 +34,8 @@ public:
 
     static inline engine::Ref<ChestroomPanel> Instance;
 
-    /// Deals the prizes afresh and closes every chest. `closedCallback` runs once, as the room is left.
+    /// Deals the prizes afresh and closes every chest. `closedCallback` runs once, as the room is left. While
+    /// the room is up, a second call changes nothing in it, and its callback runs as the room is left.
     void Show(std::function<void()> closedCallback);
     void Hide();
     /// Back and continue.

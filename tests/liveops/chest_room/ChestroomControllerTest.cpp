@@ -5,6 +5,7 @@
 #include "foundation/features/FeatureManager.h"
 #include "foundation/state/GameStateController.h"
 #include "liveops/chest_room/ChestroomKeysPanel.h"
+#include "liveops/chest_room/ChestroomPanel.h"
 #include "liveops/chest_room/ChestroomPrize.h"
 #include "support/CanvasTest.h"
 
@@ -148,6 +149,28 @@ TEST(ChestroomPrizes, TheGrandPrizeComesFifthToNinthAndTheOthersAreTheTiers) {
     EXPECT_EQ(std::ranges::count(noSkin, ChestroomPrize{200, -1}), 1);
     EXPECT_FALSE((ChestroomPrize{0, -1}).IsSkin()) << "a tier of 0 is still XP";
     EXPECT_TRUE((ChestroomPrize{-1, 0}).IsSkin());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Chestroom, ASecondWayInWhileTheRoomIsUpKeepsItsDealAndIsLetOutWithTheFirst) {
+    Hold(3);
+    ChestroomPanel& room = canvas->Object().AddChild<ChestroomPanel>("chestroom");
+    RunFrames();
+    int first = 0;
+    int second = 0;
+    room.Show([&] { ++first; });
+    const std::vector<ChestroomPrize> dealt = room.OrderedPrizes();
+    room.Show([&] { ++second; });
+    EXPECT_EQ(room.OrderedPrizes(), dealt) << "not dealt again";
+    room.Hide();
+    room.Hide();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 } // namespace
