@@ -4,9 +4,11 @@
 #include "liveops/stickers/InGameStickerPack.h"
 #include "liveops/stickers/StickerCollectionInGameUI.h"
 #include "match/core/BaseGameManager.h"
+#include "match/core/BaseUIManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 #include "match/core/ports/LiveOpsPorts.h"
+#include "match/flow/breaks/HalfTimeSpinScreen.h"
 
 namespace {
 
@@ -22,11 +24,7 @@ public:
     std::vector<std::string> packs;
 
     bool IsLive() const override { return true; }
-    void ShowPackOverlay() override {
-        if (StickerCollectionInGameUI::Instance) {
-            StickerCollectionInGameUI::Instance->Show();
-        }
-    }
+    void ShowPackOverlay() override { StickerCollectionInGameUI::Announce(); }
     bool IsStickersPackLevel(int gameCount) const override {
         askedAt.push_back(gameCount);
         return gameCount >= 7 && countdown <= 0;
@@ -82,7 +80,7 @@ TEST_F(StickerPacksTest, FromTheSeventhGameAPackLiesInEveryModeAndSwallowedIsAnn
         EXPECT_TRUE(IsShown("stickerPack/content/pack")) << mode;
         Play("wait 2");
         EXPECT_TRUE(PackIsGone()) << mode;
-        EXPECT_TRUE(IsShown("stickerPack/content/rays")) << mode;
+        EXPECT_TRUE(IsShown("stickerPack/content/shine/rays")) << mode;
         // With a pack swallowed, the next match is not a pack match.
         Play("home\nmatch Timer City");
         EXPECT_TRUE(Packs().empty()) << mode;
@@ -111,6 +109,23 @@ TEST_F(StickerPacksTest, APackThatABotSwallowsIsThePlayersAndNeverGrowsBackInABa
     Player().Object().SetPosition(at);
     Play("wait 3");
     EXPECT_EQ(stickers.packs.size(), 1u);
+}
+
+TEST_F(StickerPacksTest, TheHalfTimeReelsPackIsAnnouncedByTheSameOverlay) {
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 4},
+                  "HalfTimeSpinConfig": {"IsEnabled": true}, "ChestroomConfig": {"IsActive": false}})");
+    Connect();
+    Play("match Timer City");
+    EXPECT_TRUE(Packs().empty()) << "before the seventh game";
+    BaseUIManager::BaseInstance->HalfTimeSpin->Get<HalfTimeSpinScreen>()->Config = {.Prizes = {"sticker_1"},
+                                                                                    .Weights = {1}};
+    Play("until HalfTimeSpin");
+    EXPECT_FALSE(IsShown("stickerPack/content"));
+    WaitFor("getBigger");
+    EXPECT_TRUE(IsShown("stickerPack/content/pack"));
+    Play("tap getBigger\nuntil Gameplay 1\nwait 0.5");
+    EXPECT_TRUE(IsShown("stickerPack/content/shine/rays")) << "it stays for the rest of the match";
+    Play("finish");
 }
 
 TEST_F(StickerPacksTest, WithoutTheCollectionsNoMatchCarriesAPack) {

@@ -124,9 +124,7 @@ void InGameStickerPack::OnPackEaten(Hole& /*hole*/) {
     if (std::exchange(_isEaten, true)) {
         return;
     }
-    if (StickerCollectionInGameUI::Instance) {
-        StickerCollectionInGameUI::Instance->Show();
-    }
+    StickerCollectionInGameUI::Announce();
     StickersPort::Get().CollectStickersPack(MapManager::Instance ? MapManager::Instance->CurrentMap().id
                                                                  : "");
     _scaleTween.Kill();

@@ -6,7 +6,6 @@
 #include "liveops/stickers/InGameStickerPack.h"
 #include "match/flow/ModeUIManager.h"
 #include "match/flow/hud/UIIndicatorManager.h"
-#include "match/flow/hud/UIRotateImage.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -18,7 +17,10 @@ namespace {
 constexpr float POP_SECONDS = 0.35f;
 /// Below the ranking at the right, and clear of the joystick's usual place at the bottom.
 constexpr Vec2 PLACE{-16, 40};
-constexpr float RAYS_SIZE = 180;
+constexpr float RAYS_SIZE = 190;
+constexpr float GLOW_SIZE = 120;
+/// One pack a pick-up, so the count is a fixed "+1" beside its lower corner.
+constexpr Vec2 COUNT_PLACE{6, -2};
 
 /// Face on and a little from above, with the edge and shadow of a sticker, so that it reads over any map.
 Sprite PackPicture() {
@@ -38,6 +40,12 @@ void StickerCollectionInGameUI::AddTo(ModeUIManager& hud) {
     hud.IndicatorsComponent().KeepClear(overlay.GetRect());
 }
 
+void StickerCollectionInGameUI::Announce() {
+    if (Instance) {
+        Instance->Show();
+    }
+}
+
 void StickerCollectionInGameUI::OnCreate() {
     Instance = this;
 }
@@ -45,10 +53,14 @@ void StickerCollectionInGameUI::OnCreate() {
 void StickerCollectionInGameUI::Build() {
     Sized(PACK_SIZE);
     _content = theme::AddRect(*this, "content").Fill().Object();
-    _particles = theme::AddSunburst(*_content, "rays", RAYS_SIZE);
-    _particles->Object().Add<UIRotateImage>();
-    _particles->SetVisible(false);
+    _particles = theme::AddRect(*_content, "shine").Sized(RAYS_SIZE).Object();
+    theme::AddSunburst(*_particles, "rays", RAYS_SIZE);
+    const Shape glow{
+        .radius = FULLY_ROUND, .color = theme::GOLD.light.WithAlpha(0.7f), .softness = GLOW_SIZE * 0.45f};
+    theme::AddIcon(*_particles, "glow", glow, GLOW_SIZE);
+    _particles->SetActive(false);
     _pack = theme::AddIcon(*_content, "pack", PackPicture(), PACK_SIZE);
+    theme::AddWorldText(*_content, "count", "+1", 30).At(ui::BOTTOM_RIGHT, COUNT_PLACE);
     _content->SetActive(false);
 }
 
@@ -58,7 +70,7 @@ void StickerCollectionInGameUI::Show() {
     _pack->Object().SetLocalRotation(NO_ROTATION);
     Tween::Scale(*_pack, 1, POP_SECONDS).From(0).Eased(Ease::OutBack);
     Tween::LocalRotate(*_pack, {0, 0, 360}, POP_SECONDS).Relative().OnComplete(this, [this] {
-        _particles->SetVisible(true);
+        _particles->SetActive(true);
     });
 }
 

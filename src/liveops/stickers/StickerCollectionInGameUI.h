@@ -20,6 +20,8 @@ public:
 
     /// On the HUD of a mode that has just been built.
     static void AddTo(ModeUIManager& hud);
+    /// Shows the running match's overlay; outside a match, nothing. What StickersPort::ShowPackOverlay does.
+    static void Announce();
 
     /// Plays again if it is already showing.
     void Show();
@@ -30,7 +32,8 @@ private:
     void OnCreate() override;
 
     engine::Ref<engine::ui::Image> _pack;
-    engine::Ref<engine::ui::Image> _particles;
+    /// Rays and a glow behind the pack, lit once it has landed.
+    engine::Ref<engine::SceneObject> _particles;
     engine::Ref<engine::SceneObject> _content;
 };
 
