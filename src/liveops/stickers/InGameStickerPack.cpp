@@ -4,7 +4,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
-#include "engine/render/paint/SpriteRenderer.h"
 #include "foundation/modes/MapManager.h"
 #include "liveops/stickers/StickerCollectionInGameUI.h"
 #include "liveops/stickers/StickerPackPickableAnimation.h"
@@ -26,6 +25,8 @@ constexpr Vec3 BODY_SIZE{0.1f, 0.07f, 0.1f};
 /// Above its pad, in its own units: at the smallest scale, over the benches and cars around it.
 constexpr float HOVER_HEIGHT = 0.55f;
 constexpr float PAD_RADIUS = 0.3f;
+/// As far beyond the pad as a chest key's waves run beyond its own.
+constexpr float WAVE_REACH = 0.7f;
 constexpr Color FOIL = Color::Hex(0xFF3D9A);
 constexpr Color CRIMP = Color::Hex(0xFFD23F);
 /// Swallowed, it goes down to here, out of every camera's sight, in a second.
@@ -64,11 +65,6 @@ void InGameStickerPack::Build() {
 }
 
 void InGameStickerPack::AddGroundEffect() {
-    _groundEffect = Object().CreateChild("Ground");
-    SpriteRenderer& pad = PowerUpLook::AddRing(*_groundEffect, PAD_RADIUS, 0, FOIL);
-    pad.sprite =
-        Shape{.radius = FULLY_ROUND, .color = FOIL.WithAlpha(0.55f), .outline = 7, .outlineColor = WHITE};
-    PowerUpLook::AddWaves(*_groundEffect, PAD_RADIUS, 2, 1.8f, Lerp(FOIL, WHITE, 0.4f));
     const ParticleEffect glints{.rate = 12,
                                 .local = true,
                                 .radius = {0.15f, 0.3f},
@@ -79,7 +75,7 @@ void InGameStickerPack::AddGroundEffect() {
                                 .shape = ParticleShape::Star,
                                 .size = {0.05f, 0.09f},
                                 .colors = {CRIMP, WHITE, FOIL}};
-    _groundEffect->AddChild<ParticleEmitter>("Glints", glints);
+    _groundEffect = PowerUpLook::AddPad(Object(), PAD_RADIUS, WAVE_REACH, FOIL, glints);
 }
 
 void InGameStickerPack::OnStart() {

@@ -22,8 +22,6 @@ constexpr IVec2 HEADER_PIXELS{512, 256};
 /// Three-quarters from the front, a little from above: a face, and enough of the side to tell a shape.
 constexpr float STICKER_YAW = 152;
 constexpr float STICKER_PITCH = 16;
-/// In pixels of a 256 picture: the edge stays about 3 pixels wide when a sticker is shown at 96.
-constexpr ModelPicture::DieCut DIE_CUT{.edge = 8, .shadowDrop = 5, .shadowSpread = 4};
 /// Each model of a header stands this many units tall or wide, whatever its own size, with gaps of a unit.
 constexpr float HEADER_MODEL_SIZE = 4;
 constexpr float HEADER_GAP = 1;
@@ -37,7 +35,7 @@ ModelPicture StickerPicture(std::vector<ModelPicture::Item> items, float yaw, fl
             .pitch = pitch,
             .zoom = 0.98f,
             .detail = 0,
-            .dieCut = DIE_CUT};
+            .dieCut = STICKER_DIE_CUT};
 }
 
 /// `with model x y z [turn]` beside the sticker's own model, in its units.
@@ -104,6 +102,9 @@ Texture HeaderPicture(Words& words) {
     std::vector<SharedModel> models;
     while (!words.AtEnd()) {
         models.push_back(Models::Find(words.Word()));
+    }
+    if (models.empty()) {
+        words.Reject("a header shows at least one model");
     }
     ModelPicture picture = StickerPicture({}, 180, 12);
     picture.size = HEADER_PIXELS;

@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// In pixels of a 256 picture: the edge stays about 3 pixels wide when a sticker is shown at 96.
+inline constexpr engine::ModelPicture::DieCut STICKER_DIE_CUT{.edge = 8, .shadowDrop = 5, .shadowSpread = 4};
+
 /// The sticker collections as `assets/stickers/collections.stickers` writes them (its README says how).
 struct StickerCatalog {
     StickerCollectionsData defaults;

@@ -4,6 +4,7 @@
 #include "engine/render/ModelPicture.h"
 #include "engine/render/model/Models.h"
 #include "liveops/stickers/InGameStickerPack.h"
+#include "liveops/stickers/StickerCatalog.h"
 #include "match/flow/ModeUIManager.h"
 #include "match/flow/hud/UIIndicatorManager.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -19,8 +20,6 @@ constexpr float POP_SECONDS = 0.35f;
 constexpr Vec2 PLACE{-16, 40};
 constexpr float RAYS_SIZE = 190;
 constexpr float GLOW_SIZE = 120;
-/// One pack a pick-up, so the count is a fixed "+1" beside its lower corner.
-constexpr Vec2 COUNT_PLACE{6, -2};
 
 /// Face on and a little from above, with the edge and shadow of a sticker, so that it reads over any map.
 Sprite PackPicture() {
@@ -29,7 +28,7 @@ Sprite PackPicture() {
                                             .yaw = 196,
                                             .pitch = 10,
                                             .detail = 0,
-                                            .dieCut = {.edge = 8, .shadowDrop = 5, .shadowSpread = 4}}
+                                            .dieCut = STICKER_DIE_CUT}
                                    .ToTexture());
 }
 
@@ -60,7 +59,6 @@ void StickerCollectionInGameUI::Build() {
     theme::AddIcon(*_particles, "glow", glow, GLOW_SIZE);
     _particles->SetActive(false);
     _pack = theme::AddIcon(*_content, "pack", PackPicture(), PACK_SIZE);
-    theme::AddWorldText(*_content, "count", "+1", 30).At(ui::BOTTOM_RIGHT, COUNT_PLACE);
     _content->SetActive(false);
 }
 

@@ -9,8 +9,8 @@ namespace game {
 class ModeUIManager;
 
 /// Announces a sticker pack won in a match, by a pick-up or at half time: the pack pops in spinning at the
-/// side of the HUD, and rays light up behind it. It stays for the rest of the match, out of the way of the
-/// counters and the ranking.
+/// side of the HUD, and rays and a glow light up behind it. It stays for the rest of the match, out of the
+/// way of the counters and the ranking.
 class StickerCollectionInGameUI final : public engine::ui::Placeable<StickerCollectionInGameUI> {
 public:
     /// The last one made; none outside a match.

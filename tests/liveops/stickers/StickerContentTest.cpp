@@ -91,6 +91,7 @@ TEST_F(StickerContentTest, ABrokenFileNamesItsLine) {
         {Collection("a", "  sticker odd 0 \"Ghost\" no_such_model\n"), "no_such_model"},
         {Collection("a", "  tile plaid\n"), "tile"},
         {Collection("a", "  sparkle\n"), "sparkle"},
+        {Collection("a", "  header\n"), "at least one model"},
     };
     for (const auto& [text, problem] : cases) {
         try {
