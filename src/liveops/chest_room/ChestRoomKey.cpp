@@ -5,7 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
-#include "engine/render/paint/SpriteRenderer.h"
 #include "match/core/MatchLayers.h"
 #include "match/core/ports/DailyMissionsPort.h"
 #include "match/core/ports/LiveOpsPorts.h"
@@ -49,11 +48,6 @@ void ChestRoomKey::Build() {
 }
 
 void ChestRoomKey::AddGroundEffect() {
-    _groundEffect = Object().CreateChild("Ground");
-    SpriteRenderer& pad = PowerUpLook::AddRing(*_groundEffect, PAD_RADIUS, 0, GOLD);
-    pad.sprite =
-        Shape{.radius = FULLY_ROUND, .color = GOLD.WithAlpha(0.55f), .outline = 7, .outlineColor = WHITE};
-    PowerUpLook::AddWaves(*_groundEffect, PAD_RADIUS, 2, 1.8f, Lerp(GOLD, WHITE, 0.4f));
     const ParticleEffect glints{.rate = 10,
                                 .local = true,
                                 .radius = {0.5f, 0.8f},
@@ -64,7 +58,7 @@ void ChestRoomKey::AddGroundEffect() {
                                 .shape = ParticleShape::Star,
                                 .size = {0.16f, 0.28f},
                                 .colors = {GOLD, WHITE}};
-    _groundEffect->AddChild<ParticleEmitter>("Glints", glints);
+    _groundEffect = PowerUpLook::AddPad(Object(), PAD_RADIUS, 2, GOLD, glints);
 }
 
 void ChestRoomKey::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Collections.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/render/paint/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -28,6 +29,11 @@ constexpr std::array<Look, 6> LOOKS{{{"", "", WHITE},
                                      {"速度", "快速移动", Color::Hex(0xFFD21F)},
                                      {"更多时间", "增加游戏时长", Color::Hex(0x35C4FF)}}};
 constexpr int WAVE_COUNT = 3;
+constexpr float PAD_ALPHA = 0.55f;
+constexpr float PAD_EDGE = 7;
+constexpr float WAVE_SECONDS = 1.8f;
+/// The waves are paler than the pad.
+constexpr float WAVE_PALENESS = 0.4f;
 
 class Wave final : public Component {
 public:
@@ -91,6 +97,18 @@ void AddWaves(SceneObject& parent, float from, float to, float seconds, Color co
             .Object()
             .Add<Wave>(from, to, seconds, static_cast<float>(i) / WAVE_COUNT);
     }
+}
+
+SceneObject& AddPad(SceneObject& parent, float radius, float waveTo, Color color,
+                    const ParticleEffect& sparkles) {
+    SceneObject& ground = parent.CreateChild("Ground");
+    AddRing(ground, radius, 0, color).sprite = Shape{.radius = FULLY_ROUND,
+                                                     .color = color.WithAlpha(PAD_ALPHA),
+                                                     .outline = PAD_EDGE,
+                                                     .outlineColor = WHITE};
+    AddWaves(ground, radius, waveTo, WAVE_SECONDS, Lerp(color, WHITE, WAVE_PALENESS));
+    ground.AddChild<ParticleEmitter>("Glints", sparkles);
+    return ground;
 }
 
 } // namespace game::PowerUpLook

@@ -9,6 +9,7 @@
 namespace engine {
 class SceneObject;
 class SpriteRenderer;
+struct ParticleEffect;
 } // namespace engine
 
 /// What makes a kind of power-up known at a glance, as a pickup, in a bubble and at work.
@@ -28,5 +29,9 @@ engine::SpriteRenderer& AddRing(engine::SceneObject& parent, float radius, float
                                 engine::Color color);
 /// Rings that run from one radius to the other for ever, one after another, fading in and out.
 void AddWaves(engine::SceneObject& parent, float from, float to, float seconds, engine::Color color);
+/// What a pickup hovers over, on a new child: a see-through disc of its colour edged in white, waves running
+/// out from its edge to `waveTo` every 1.8 seconds, and `sparkles` rising from it.
+engine::SceneObject& AddPad(engine::SceneObject& parent, float radius, float waveTo, engine::Color color,
+                            const engine::ParticleEffect& sparkles);
 
 } // namespace game::PowerUpLook
