@@ -22,6 +22,8 @@ void AddHomeFeatures(HomePlaces& places) {
     AddOfflineRewards(places);
     AddTutorials(places);
     AddChestroom(places);
+    // After the chest room's stickers button, which the opened sticker may fly to.
+    AddStickers(places);
 }
 
 } // namespace game
