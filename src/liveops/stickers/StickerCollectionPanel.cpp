@@ -148,6 +148,10 @@ void StickerCollectionPanel::Hide() {
 }
 
 void StickerCollectionPanel::OnCloseTapped() {
+    // A second tap as the page fades out is not a second way back.
+    if (!IsShown()) {
+        return;
+    }
     Hide();
     if (StickerCollectionsPanel::Instance) {
         StickerCollectionsPanel::Instance->ShowAgain();

@@ -111,6 +111,9 @@ void StickerCollectionsPanel::Hide() {
 }
 
 void StickerCollectionsPanel::OnCloseTapped() {
+    if (!IsShown()) {
+        return;
+    }
     if (_fromTab) {
         // The tab and the page agree: the footer slides the page out, and Play brings the home back.
         FooterController::Instance->Button(FooterButtonType::Play).CALLBACK_BUTTON_OnButtonPressed();
