@@ -31,15 +31,16 @@ StickerCollectionPanel::StickerCollectionPanel() : FooterPage({}, theme::PURPLE)
 void StickerCollectionPanel::BuildBody(ui::Rect& body) {
     Instance = this;
     body.SetInsets({0, FooterLayout::HEADER, 0, FooterLayout::HEIGHT});
-    ui::ScrollView& scroll = theme::AddScroll(body, "page", ui::VERTICAL, 12, {12, 4, 12, 12});
-    ui::Rect& banner = theme::AddRect(scroll.GetContent(), "banner").Sized(492, BANNER_HEIGHT);
+    // In the middle of the room left: a taller screen only adds space around it.
+    ui::Stack& column = theme::AddColumn(body, "page", 12).At(0, 0);
+    ui::Rect& banner = theme::AddRect(column, "banner").Sized(492, BANNER_HEIGHT);
     _background = theme::AddPanel(banner, "background", theme::PAPER, 24);
     _logo = theme::AddIcon(banner, "logo", {}, BANNER_HEIGHT - 12).KeepingAspect();
-    ui::Grid& grid = theme::AddGrid(scroll.GetContent(), "stickers", COLUMNS, StickerView::SIZE, SPACING);
+    ui::Grid& grid = theme::AddGrid(column, "stickers", COLUMNS, StickerView::SIZE, SPACING);
     for (int i = 0; i < StickerCollectionsController::COLLECTION_SIZE; ++i) {
         _stickers.push_back(grid.Object().AddChild<StickerView>(fmt::format("cell{}", i + 1)));
     }
-    ui::Stack& progress = theme::AddRow(scroll.GetContent(), "progress", 12);
+    ui::Stack& progress = theme::AddRow(column, "progress", 12);
     _slider = theme::AddProgressBar(progress, "bar", theme::GOLD).Sized(300, 32);
     _reward = theme::AddRect(progress, "reward").Sized(150, 52);
     theme::AddPatch(*_reward, "well", theme::GLASS, 26);

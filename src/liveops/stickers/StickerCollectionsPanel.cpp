@@ -32,10 +32,9 @@ StickerCollectionsPanel::StickerCollectionsPanel() : FooterPage(Tr("TXT_STICKERS
 void StickerCollectionsPanel::BuildBody(ui::Rect& body) {
     Instance = this;
     body.SetInsets({0, FooterLayout::HEADER, 0, FooterLayout::HEIGHT});
-    ui::Stack& column = theme::AddColumn(body, "column", SPACING).Fill();
-    _scroll = theme::AddScroll(column, "collections", ui::VERTICAL, SPACING, {8, 4, 8, 12}).Flexible();
-    ui::Grid& grid =
-        theme::AddGrid(_scroll->GetContent(), "grid", COLUMNS, StickersCollectionView::SIZE, SPACING);
+    // In the middle of the room left: a taller screen only adds space around it.
+    ui::Stack& column = theme::AddColumn(body, "column", SPACING).At(0, 0);
+    ui::Grid& grid = theme::AddGrid(column, "grid", COLUMNS, StickersCollectionView::SIZE, SPACING);
     if (const StickerCollectionsController* controller = StickerCollectionsController::Instance.Get()) {
         for (const StickerCollectionData& collection : controller->Collections()) {
             _views.push_back(grid.Object().AddChild<StickersCollectionView>(collection.collectionId,
@@ -49,7 +48,6 @@ void StickerCollectionsPanel::Show(int dir) {
     _fromTab = dir != 0 && FooterController::Instance;
     dir == 0 ? PopIn() : SlideIn(dir);
     SetState(GameState::StickerCollections);
-    _scroll->SetNormalizedPosition(ui::VERTICAL, 1);
     _promoHider.Stop();
     _promoHider = StartRoutine(ServiceLocator::KeepSquarePromoHidden());
     Fill();

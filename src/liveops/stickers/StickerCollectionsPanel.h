@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/motion/Routine.h"
-#include "engine/ui/ScrollView.h"
 #include "home/footer/FooterPage.h"
 
 #include <string>
@@ -42,7 +41,6 @@ private:
 
     std::vector<engine::Ref<StickersCollectionView>> _views;
     engine::Ref<StickerCollectionPanel> _stickerCollectionPanel;
-    engine::Ref<engine::ui::ScrollView> _scroll;
     engine::Ref<PurchaseStickersButton> _purchase;
     engine::RoutineHandle _promoHider;
     /// Opened from the footer's tab, whose Play tab then closes it.

@@ -18,6 +18,7 @@ constexpr float POP_SECONDS = 0.35f;
 constexpr float STAR_STEP = 0.1f;
 constexpr float REVEAL_SECONDS = 0.55f;
 constexpr float BADGE_DELAY = 0.5f;
+constexpr float PARTICLES_SECONDS = 0.6f;
 constexpr float QUESTION_SPIN_SECONDS = 0.45f;
 /// A missing sticker's picture is drawn in this, so only its outline reads.
 constexpr Color SILHOUETTE = Color::Hex(0x1B2250);
@@ -27,7 +28,7 @@ constexpr Color SILHOUETTE = Color::Hex(0x1B2250);
 void StickerView::Build() {
     Sized(SIZE.x, SIZE.y);
     theme::AddPanel(Object(), "card", theme::PAPER, 20);
-    _particles = theme::AddSunburst(Object(), "shine", PICTURE_SIZE * 1.5f).At(ui::TOP, {0, 14});
+    _particles = theme::AddSunburst(Object(), "shine", PICTURE_SIZE * 1.3f).At(ui::TOP, {0, 6});
     _image = theme::AddIcon(Object(), "picture", {}, PICTURE_SIZE).KeepingAspect().At(ui::TOP, {0, -8});
     _questionMark =
         theme::AddIcon(Object(), "unknown", theme::Glyph(Figure::Question, WHITE), 44).At(ui::TOP, {0, -38});
@@ -57,12 +58,15 @@ void StickerView::Initialize(const std::string& collectionId, const StickerData&
     }
 }
 
+/// The last showing's tweens would otherwise finish on this one's looks.
 void StickerView::KillTweens() {
-    for (SceneObject* object : {&_image->Object(), &_questionMark->Object(), &_badge->Object()}) {
-        Tween::KillAll(*object);
+    for (ui::Graphic* graphic :
+         {static_cast<ui::Graphic*>(&*_image), static_cast<ui::Graphic*>(&*_questionMark),
+          static_cast<ui::Graphic*>(&*_particles)}) {
+        Tween::KillAll(*graphic);
+        Tween::KillAll(graphic->Object());
     }
-    Tween::KillAll(*_image);
-    Tween::KillAll(*_questionMark);
+    Tween::KillAll(_badge->Object());
 }
 
 void StickerView::ShowStars(int rarity, float delay) {
@@ -91,7 +95,12 @@ void StickerView::RevealNew(const std::string& collectionId, const std::string& 
         .Eased(Ease::InQuad)
         .OnComplete(this, [this, collectionId, stickerId] {
             VibrationUtils::Vibrate(VibrationType::Medium);
+            // A burst of light behind the sticker, gone again in a moment.
             _particles->SetVisible(true);
+            _particles->SetAlpha(1);
+            ui::TweenAlpha(*_particles, 0, PARTICLES_SECONDS)
+                .Delay(PARTICLES_SECONDS)
+                .OnComplete(this, [this] { _particles->SetVisible(false); });
             _badge->SetVisible(true);
             _badge->Object().SetLocalScale(0);
             Tween::Scale(*_badge, 1, POP_SECONDS).Delay(BADGE_DELAY).Eased(Ease::OutBack);
