@@ -12,9 +12,12 @@
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
+#include "liveops/stickers/StickerCollectionInGameUI.h"
+#include "liveops/stickers/StickerPackSpawner.h"
 #include "liveops/stickers/StickersAdapter.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
+#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/HudPorts.h"
 #include "platform_bridge/SDKManager.h"
 #include "progression/achievements/AchievementsAdapter.h"
@@ -62,6 +65,8 @@ void ConnectPorts(engine::Owner owner) {
     PowerUpsPort::Connect<UpgradedStats>();
     MapEvents::Built.Connect(owner, PowerupsSpawner::AddTo);
     MapEvents::Built.Connect(owner, ChestRoomKeySpawner::AddTo);
+    MapEvents::Built.Connect(owner, StickerPackSpawner::AddTo);
+    HudEvents::Built.Connect(owner, StickerCollectionInGameUI::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();

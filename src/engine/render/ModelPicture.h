@@ -9,6 +9,16 @@ namespace engine {
 
 /// A still life of models, fitted into a texture: an icon, the picture of a map.
 struct ModelPicture {
+    /// A sticker's white edge around the models' outline, and its soft shadow; lengths in pixels.
+    struct DieCut {
+        float edge = 0;
+        Color edgeColor = WHITE;
+        /// How far the shadow falls below the edge, and how far it spreads.
+        float shadowDrop = 0;
+        float shadowSpread = 0;
+        Color shadowColor = Color::Hex(0x1B2347).WithAlpha(0.35f);
+    };
+
     struct Item {
         SharedModel model;
         Material material;
@@ -30,6 +40,8 @@ struct ModelPicture {
     Color background = CLEAR;
     /// Its sun turns with the camera, and its fog is not used.
     Atmosphere atmosphere;
+    /// With an edge, the models shrink to leave room for it inside the picture. It needs a clear background.
+    DieCut dieCut;
 
     /// Costs nothing until the texture is first shown.
     Texture ToTexture() const;

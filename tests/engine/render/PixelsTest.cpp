@@ -2,6 +2,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Opening.h"
 #include "engine/render/Quality.h"
@@ -245,6 +246,27 @@ TEST_F(PixelsTest, AMaskCutsWhatIsBelowItToItsRoundedRectangle) {
     Draw();
     EXPECT_NEAR(CountAlongRow(0, PURE_RED), 60, 2);
     EXPECT_TRUE(Shows({22, 22}, PURE_RED));
+    EXPECT_TRUE(Shows({28, 28}, PURE_GREEN));
+}
+
+TEST_F(PixelsTest, ADieCutPictureHasAWhiteEdgeAroundItsModelsAndAShadowOnlyBelow) {
+    // From above, the block is a red square of about 40 pixels, in a picture of 60.
+    const ModelPicture picture{
+        .items = {{Models::Find("test_block"), {.color = PURE_RED, .unlit = true, .castsShadow = false}}},
+        .size = {60, 60},
+        .yaw = 0,
+        .pitch = 90,
+        .dieCut = {.edge = 4, .shadowDrop = 3, .shadowSpread = 2, .shadowColor = BLACK.WithAlpha(0.6f)}};
+    AddCanvas().AddChild<ui::Image>("sticker", Sprite::FromTexture(picture.ToTexture())).Sized(60);
+    Draw();
+    EXPECT_TRUE(Shows({0, 0}, PURE_RED));
+    for (const IVec2& edge : {IVec2(22, 0), IVec2(-22, 0), IVec2(0, 22), IVec2(0, -22)}) {
+        EXPECT_TRUE(Shows(edge, WHITE)) << edge.x << " " << edge.y;
+    }
+    const Color shadow = At({0, -26});
+    EXPECT_LT(shadow.g, 0.8f);
+    EXPECT_GT(shadow.g, 0.05f);
+    EXPECT_TRUE(Shows({0, 27}, PURE_GREEN));
     EXPECT_TRUE(Shows({28, 28}, PURE_GREEN));
 }
 
