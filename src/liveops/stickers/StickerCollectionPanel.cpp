@@ -20,7 +20,10 @@ namespace {
 constexpr int COLUMNS = 3;
 constexpr float SPACING = 10;
 constexpr float CELL_DELAY = 0.03f;
-constexpr float BANNER_HEIGHT = 88;
+constexpr float BANNER_HEIGHT = 104;
+/// The collection's pattern, repeated across the banner in squares of this many units.
+constexpr float TILE_SIZE = 52;
+constexpr IVec2 BANNER_TILES{9, 2};
 constexpr float FLAG_DELAY = 0.5f;
 constexpr float POP_SECONDS = 0.35f;
 
@@ -35,7 +38,11 @@ void StickerCollectionPanel::BuildBody(ui::Rect& body) {
     ui::Stack& column = theme::AddColumn(body, "page", 12).At(0, 0);
     ui::Rect& banner = theme::AddRect(column, "banner").Sized(492, BANNER_HEIGHT);
     _background = theme::AddPanel(banner, "background", theme::PAPER, 24);
-    _logo = theme::AddIcon(banner, "logo", {}, BANNER_HEIGHT - 12).KeepingAspect();
+    _pattern = theme::AddGrid(banner, "pattern", BANNER_TILES.x, Vec2(TILE_SIZE), 0).At(0, 0);
+    for (int i = 0; i < BANNER_TILES.x * BANNER_TILES.y; ++i) {
+        _tiles.push_back(theme::AddImage(*_pattern, fmt::format("tile{}", i)).Sized(TILE_SIZE, TILE_SIZE));
+    }
+    _logo = theme::AddImage(banner, "logo").Sized(2 * BANNER_HEIGHT, BANNER_HEIGHT).KeepingAspect();
     ui::Grid& grid = theme::AddGrid(column, "stickers", COLUMNS, StickerView::SIZE, SPACING);
     for (int i = 0; i < StickerCollectionsController::COLLECTION_SIZE; ++i) {
         _stickers.push_back(grid.Object().AddChild<StickerView>(fmt::format("cell{}", i + 1)));
@@ -80,7 +87,10 @@ void StickerCollectionPanel::Initialize(const std::string& collectionId) {
     Title().Title().SetText(Tr(graphic.title));
     _logo->SetSprite(controller->GetHeaderSprite(collectionId));
     _background->SetColor(controller->GetCollectionColor(collectionId));
-    _slider->SetTone(theme::ToneOf(controller->GetCollectionBarBackgroundMainColor(collectionId)));
+    for (const Ref<ui::Image>& tile : _tiles) {
+        tile->SetSprite(Sprite::FromTexture(graphic.tile));
+    }
+    _slider->SetTone(theme::ToneOf(controller->GetCollectionColor(collectionId)));
     InitializeReward();
     int collected = 0;
     float delay = 0;

@@ -3,6 +3,7 @@
 #include "engine/motion/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "home/footer/FooterPage.h"
 #include "ui_toolkit/theme/Meters.h"
 
@@ -46,6 +47,8 @@ private:
     std::vector<engine::Ref<StickerView>> _stickers;
     engine::Ref<engine::ui::Image> _logo;
     engine::Ref<engine::ui::Image> _background;
+    engine::Ref<engine::ui::Grid> _pattern;
+    std::vector<engine::Ref<engine::ui::Image>> _tiles;
     engine::Ref<theme::ProgressBar> _slider;
     engine::Ref<engine::ui::Rect> _reward;
     engine::Ref<engine::ui::Label> _rewardText;

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float PICTURE_SIZE = 96;
+constexpr float PICTURE_SIZE = 88;
+/// Two lines of the name, under the stars.
+constexpr float NAME_HEIGHT = 36;
 constexpr float STAR_SIZE = 24;
 constexpr float POP_SECONDS = 0.35f;
 constexpr float STAR_STEP = 0.1f;
@@ -32,11 +34,14 @@ void StickerView::Build() {
     _image = theme::AddIcon(Object(), "picture", {}, PICTURE_SIZE).KeepingAspect().At(ui::TOP, {0, -8});
     _questionMark =
         theme::AddIcon(Object(), "unknown", theme::Glyph(Figure::Question, WHITE), 44).At(ui::TOP, {0, -38});
-    ui::Stack& stars = theme::AddRow(Object(), "stars", 2).At(ui::TOP, {0, -PICTURE_SIZE - 4});
+    ui::Stack& stars = theme::AddRow(Object(), "stars", 2).At(ui::TOP, {0, -PICTURE_SIZE - 8});
     for (std::size_t i = 0; i < _stars.size(); ++i) {
         _stars[i] = theme::AddIcon(stars, fmt::format("star{}", i + 1), theme::StarIcon(), STAR_SIZE);
     }
-    _name = theme::AddCaption(Object(), "name", {}, 16).Wide(SIZE.x - 12).At(ui::BOTTOM, {0, 8});
+    _name = theme::AddCaption(Object(), "name", {}, 16)
+                .Wrapped()
+                .Sized(SIZE.x - 12, NAME_HEIGHT)
+                .At(ui::BOTTOM, {0, 4});
     _badge = theme::AddTag(Object(), "new", Tr("TXT_STICKER_NEW"), theme::RED).At(ui::TOP_RIGHT, {4, 6});
 }
 

@@ -29,10 +29,11 @@ void StickersCollectionView::Build() {
     theme::AddPatch(face, "well", color.WithAlpha(0.22f), 18)
         .Sized(SIZE.x - 16, PICTURE_SIZE + 8)
         .At(ui::TOP, {0, -8});
-    _top = theme::AddIcon(face, "picture", controller ? controller->GetHeaderSprite(_collectionId) : Sprite(),
-                          PICTURE_SIZE)
-               .KeepingAspect()
-               .At(ui::TOP, {0, -12});
+    _top =
+        theme::AddImage(face, "picture", controller ? controller->GetHeaderSprite(_collectionId) : Sprite())
+            .Sized(SIZE.x - 12, PICTURE_SIZE)
+            .KeepingAspect()
+            .At(ui::TOP, {0, -12});
     _title = theme::AddText(face, "title", graphic ? Tr(graphic->title) : _collectionId, 19)
                  .Wide(SIZE.x - 16)
                  .At(ui::TOP, {0, -PICTURE_SIZE - 22});

@@ -127,7 +127,7 @@ void StickersPackOpeningPanel::BuildPack(ui::Rect& stage) {
 
 void StickersPackOpeningPanel::BuildReveal(ui::Rect& stage) {
     _header = theme::AddColumn(stage, "header", 4).At(ui::TOP, {0, -128});
-    _headerPicture = theme::AddIcon(*_header, "picture", {}, 120).KeepingAspect();
+    _headerPicture = theme::AddImage(*_header, "picture").Sized(280, 140).KeepingAspect();
     _headerTitle = theme::AddWorldText(*_header, "collection", {}, 30).Wide(480);
     _particles = theme::AddRect(stage, "burst").Sized(STICKER_SIZE * 1.8f, STICKER_SIZE * 1.8f).At(0, 40);
     theme::AddSunburst(*_particles, "glow", STICKER_SIZE * 1.8f, theme::GOLD.light);
@@ -140,10 +140,10 @@ void StickersPackOpeningPanel::BuildReveal(ui::Rect& stage) {
     _stickerName = theme::AddWorldText(stage, "name", {}, 42).Wide(500).At(0, -196);
     _rvButton = stage.Object().AddChild<StickerCollectionsRVButton>("video", std::string(VIDEO_PLACEMENT),
                                                                     [this] { _rvButton->SetVisible(false); });
-    _rvButton->At(ui::BOTTOM, {0, 200});
+    _rvButton->At(ui::BOTTOM, {0, 132});
     _collectText = theme::AddWorldText(stage, "tapToContinue", Tr("TXT_STICKERS_TAP_CONTINUE"), 28)
                        .Wide(480)
-                       .At(ui::BOTTOM, {0, 132});
+                       .At(ui::BOTTOM, {0, 72});
 }
 
 void StickersPackOpeningPanel::Show() {
