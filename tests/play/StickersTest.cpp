@@ -1,8 +1,11 @@
-#include "foundation/services/ServiceLocator.h"
+#include "engine/scene/World.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "liveops/stickers/InGameStickerPack.h"
 #include "liveops/stickers/StickerCollectionsController.h"
 #include "liveops/stickers/StickersPackOpeningPanel.h"
+#include "match/core/BaseGameManager.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "play/PlayTest.h"
 
@@ -13,8 +16,10 @@ using namespace game;
 namespace {
 
 using Controller = StickerCollectionsController;
+using engine::Ref;
+using engine::World;
 
-/// The sticker album with the class defaults, its packs won as a match wins them.
+/// The sticker album with the class defaults, its packs won on the map or at half time.
 class Stickers : public PlayTest {
 protected:
     Stickers() { Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 8}})"); }
@@ -22,14 +27,18 @@ protected:
     static Controller& Album() { return *Controller::Instance; }
     static int Collected() { return Album().CollectedStickersCount(); }
 
-    /// What a match does at its start, and with its pack swallowed; true when it carried one.
-    static bool PlayPackMatch() {
-        StickersPort& stickers = StickersPort::Get();
-        if (!stickers.IsStickersPackLevel(ServiceLocator::GetGameCount())) {
-            stickers.UpdateStickerPackSpawnCounter();
+    /// Swallows the pack that the match put on its map, if it put one: true when it did.
+    bool SwallowPack() {
+        const std::vector<InGameStickerPack*> packs = World::FindAll<InGameStickerPack>();
+        if (packs.empty()) {
             return false;
         }
-        stickers.CollectStickersPack("City");
+        const Ref<InGameStickerPack> pack = *packs.front();
+        BaseGameManager::Instance->CurrentHole()->Object().SetPosition(pack->Object().Position());
+        for (int frame = 0; frame < 240 && pack && !pack->IsEaten(); ++frame) {
+            Play("wait 0.016");
+        }
+        EXPECT_TRUE(!pack || pack->IsEaten());
         return true;
     }
 
@@ -50,12 +59,12 @@ protected:
 
 TEST_F(Stickers, FromTheSeventhMatchAPackOpensAtHomeAndItsStickerStaysAfterARestart) {
     Play("games 5\nhome\nmatch Timer City");
-    EXPECT_FALSE(PlayPackMatch()) << "before the seventh game";
+    EXPECT_FALSE(SwallowPack()) << "before the seventh game";
     ComeHome();
     int packs = 0;
     for (int match = 0; match < 3; ++match) {
         Play("match Timer City");
-        packs += PlayPackMatch() ? 1 : 0;
+        packs += SwallowPack() ? 1 : 0;
         ComeHome();
         EXPECT_EQ(Controller::ReadyPacks(), 0) << "the home opens the pack by itself";
     }

@@ -340,10 +340,11 @@ void StickersPackOpeningPanel::Close() {
         FlyStickerTo(flight, *_postAnimationTarget, _postAnimationTarget->Object(), FIRST_TARGET);
         return;
     }
-    SceneObject* parent = _postAnimationTarget2 ? _postAnimationTarget2->Object().Parent() : nullptr;
+    const Ref<ui::Widget> target2 = _findTarget2 ? _findTarget2() : Ref<ui::Widget>();
+    SceneObject* parent = target2 ? target2->Object().Parent() : nullptr;
     if (parent) {
         // The button slides, so the sticker flies on the canvas beside it rather than inside it.
-        FlyStickerTo(flight, *_postAnimationTarget2, *parent, SECOND_TARGET);
+        FlyStickerTo(flight, *target2, *parent, SECOND_TARGET);
     }
 }
 

@@ -33,11 +33,13 @@ public:
     /// Back to the home.
     void Hide();
 
+    using FindTarget = std::function<engine::Ref<engine::ui::Widget>()>;
+
     /// Where the closing flight goes: the album's way in, and the stickers button that stands in for it
-    /// while the daily missions have the footer's tab.
-    void SetFlightTargets(engine::Ref<engine::ui::Widget> target, engine::Ref<engine::ui::Widget> target2) {
+    /// while the daily missions have the footer's tab, which is looked for as the flight begins.
+    void SetFlightTargets(engine::Ref<engine::ui::Widget> target, FindTarget target2) {
         _postAnimationTarget = target;
-        _postAnimationTarget2 = target2;
+        _findTarget2 = std::move(target2);
     }
 
     OpeningState State() const { return _state; }
@@ -84,7 +86,7 @@ private:
     engine::Ref<engine::ui::Label> _stickerName;
     engine::Ref<engine::ui::Label> _tapToCollect;
     engine::Ref<engine::ui::Widget> _postAnimationTarget;
-    engine::Ref<engine::ui::Widget> _postAnimationTarget2;
+    FindTarget _findTarget2;
     int _rarity = 0;
     OpeningState _state = OpeningState::Enter;
     engine::RoutineHandle _promoHider;

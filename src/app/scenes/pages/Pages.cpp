@@ -21,9 +21,9 @@ void AddHomeFeatures(HomePlaces& places) {
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
-    AddChestroom(places);
-    // After the chest room's stickers button, which the opened sticker may fly to.
+    // Before the chest room's stickers button, which asks whether the album is there.
     AddStickers(places);
+    AddChestroom(places);
 }
 
 } // namespace game

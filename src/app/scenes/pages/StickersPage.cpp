@@ -51,8 +51,11 @@ void AddStickers(HomePlaces& places) {
         target = AddClassicButton(places);
     }
     // With the daily missions on the tab, the stickers button beside the home stands in for it.
-    opening.SetFlightTargets(target,
-                             places.canvas.GetInChildren<StickersHomeButtonController>(engine::Search::All));
+    opening.SetFlightTargets(target, [canvas = engine::Ref<engine::SceneObject>(&places.canvas)] {
+        StickersHomeButtonController* button =
+            canvas ? canvas->GetInChildren<StickersHomeButtonController>(engine::Search::All) : nullptr;
+        return engine::Ref<engine::ui::Widget>(button);
+    });
 }
 
 } // namespace game
