@@ -12,6 +12,9 @@
 #include "liveops/map_offers/RVForSpecialMapController.h"
 #include "liveops/map_offers/RVForSpecialMapV2Controller.h"
 #include "liveops/special_mode/SpecialModeOfferAdapter.h"
+#include "liveops/stickers/StickerCollectionsController.h"
+#include "liveops/stickers/StickerCollectionsPanel.h"
+#include "liveops/stickers/StickersPackOpeningPanel.h"
 #include "progression/characters_unlocking/CharactersPopupController.h"
 #include "progression/characters_unlocking/HolesButtonControllerV2.h"
 #include "progression/daily_missions/DailyMissionsController.h"
@@ -67,6 +70,13 @@ class Navigation : public HomeNavigationPort {
             StarRoadHomeButtonController::Instance->Refresh();
         }
     }
+    // A ready pack that cannot give a sticker never holds the home.
+    bool StickersPackReady() const override {
+        const StickerCollectionsController* stickers = StickerCollectionsController::Instance.Get();
+        return stickers && StickersPackOpeningPanel::Instance &&
+               StickerCollectionsController::IsStickersPackReady() && stickers->CanDrawSticker();
+    }
+    void ShowStickersPackOpening() override { StickersPackOpeningPanel::Instance->Show(); }
     void SpecialMapOnHomeShown() override {
         if (RVForSpecialMapV2Controller* offer = RVForSpecialMapV2Controller::Instance()) {
             offer->OnHomeShown();
@@ -93,7 +103,7 @@ class SpecialMapOffer : public SpecialMapOfferPort {
     }
 };
 
-/// The Stickers tab shows the daily missions; the sticker album comes later.
+/// The Stickers tab shows the daily missions when they are on, and the sticker album otherwise.
 class StickersTab : public StickersTabPort {
     bool HasDailyMissions() const override {
         return DailyMissionsController::Instance && DailyMissionsPageController::Instance;
@@ -109,6 +119,23 @@ class StickersTab : public StickersTabPort {
     void CloseDailyMissions(int dir) override {
         if (DailyMissionsPageController::Instance) {
             DailyMissionsPageController::Instance->CALLBACK_BUTTON_Close(dir);
+        }
+    }
+    bool HasStickerCollections() const override {
+        return StickerCollectionsController::Instance && StickerCollectionsPanel::Instance;
+    }
+    bool HasNewSticker() const override {
+        return StickerCollectionsController::Instance &&
+               StickerCollectionsController::Instance->HasNewSticker();
+    }
+    void ShowStickerCollections(int dir) override {
+        if (StickerCollectionsPanel::Instance) {
+            StickerCollectionsPanel::Instance->Show(dir);
+        }
+    }
+    void HideStickerCollections(int dir) override {
+        if (StickerCollectionsPanel::Instance) {
+            StickerCollectionsPanel::Instance->Hide(dir);
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "liveops/common/FastLoadingScreenController.h"
 #include "liveops/stickers/StickerCollectionInGameUI.h"
 #include "liveops/stickers/StickerPackSpawner.h"
+#include "liveops/stickers/StickersAdapter.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
 #include "match/flow/hud/HudEvents.h"
@@ -75,6 +76,7 @@ void ConnectPorts(engine::Owner owner) {
     ConnectHomePorts();
     FastLoadingPort::Connect<FastLoadingScreens>();
     ChestroomPort::Connect<ChestroomAdapter>();
+    StickersPort::Connect<StickersAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

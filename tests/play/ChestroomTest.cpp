@@ -101,6 +101,8 @@ TEST_F(Chestroom, TheThirdKeyTurnsTheWayHomeIntoTheRoomInEveryModeWonOrLost) {
 }
 
 TEST_F(Chestroom, EachChestPaysOnceWhatItShowedAlsoWhenContinueComesAtOnce) {
+    // A sticker pack won in the match would open at home with the same sound as a chest.
+    Configure(R"({"StickerCollectionsConfig": {"IsActive": false}})");
     HoldKeys(3);
     Play("match Timer City\nfinish");
     ToRoom();

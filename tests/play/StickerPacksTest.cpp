@@ -129,6 +129,7 @@ TEST_F(StickerPacksTest, TheHalfTimeReelsPackIsAnnouncedByTheSameOverlay) {
 }
 
 TEST_F(StickerPacksTest, WithoutTheCollectionsNoMatchCarriesAPack) {
+    Configure(R"({"StickerCollectionsConfig": {"IsActive": false}})");
     Play("games 9\nuntil Home\nmatch Timer City");
     EXPECT_TRUE(Packs().empty());
     EXPECT_FALSE(IsShown("stickerPack/content"));

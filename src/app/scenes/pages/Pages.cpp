@@ -21,6 +21,8 @@ void AddHomeFeatures(HomePlaces& places) {
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
+    // Before the chest room's stickers button, which asks whether the album is there.
+    AddStickers(places);
     AddChestroom(places);
 }
 

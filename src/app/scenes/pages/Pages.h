@@ -41,5 +41,7 @@ void AddRankRoad(HomePlaces& places);
 void AddTutorials(HomePlaces& places);
 /// The chest room's panel of keys held, and the stickers button.
 void AddChestroom(HomePlaces& places);
+/// The sticker album, a collection's page, the pack opening and the classic home's stickers button.
+void AddStickers(HomePlaces& places);
 
 } // namespace game
