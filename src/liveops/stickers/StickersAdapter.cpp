@@ -1,5 +1,6 @@
 #include "liveops/stickers/StickersAdapter.h"
 
+#include "liveops/stickers/StickerCollectionInGameUI.h"
 #include "liveops/stickers/StickerCollectionsController.h"
 #include "liveops/stickers/StickerCollectionsPanel.h"
 
@@ -14,6 +15,10 @@ StickerCollectionsController* Controller() {
 
 bool StickersAdapter::IsLive() const {
     return Controller() && StickerCollectionsController::IsLive() && !Controller()->IsCompleted();
+}
+
+void StickersAdapter::ShowPackOverlay() {
+    StickerCollectionInGameUI::Announce();
 }
 
 void StickersAdapter::AddStickerPack(const std::string& source) {
