@@ -12,8 +12,11 @@
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
+#include "liveops/seasonal_event/SeasonalEventChristmasCollectibleSpawnController.h"
+#include "liveops/seasonal_event/SeasonalEventChristmasGameController.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
+#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/HudPorts.h"
 #include "platform_bridge/SDKManager.h"
 #include "progression/achievements/AchievementsAdapter.h"
@@ -61,6 +64,8 @@ void ConnectPorts(engine::Owner owner) {
     PowerUpsPort::Connect<UpgradedStats>();
     MapEvents::Built.Connect(owner, PowerupsSpawner::AddTo);
     MapEvents::Built.Connect(owner, ChestRoomKeySpawner::AddTo);
+    MapEvents::Built.Connect(owner, SeasonalEventChristmasCollectibleSpawnController::AddTo);
+    HudEvents::Built.Connect(owner, SeasonalEventChristmasGameController::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
