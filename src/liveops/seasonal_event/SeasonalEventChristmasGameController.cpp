@@ -6,7 +6,6 @@
 #include "liveops/seasonal_event/SeasonalEventCollectibleView.h"
 #include "liveops/seasonal_event/SeasonalEventObjectiveView.h"
 #include "match/flow/hud/HudEvents.h"
-#include "match/flow/hud/UIIndicatorManager.h"
 
 namespace game {
 
@@ -15,11 +14,11 @@ using namespace engine;
 void SeasonalEventChristmasGameController::AddTo(const HudPlaces& hud) {
     // The floating "+1" of a cane shows its picture.
     InlineSprites::Register("Candy", SeasonalEventCollectibleView::Icon());
-    auto& counter = hud.counters.AddChild<SeasonalEventCollectibleHudView>("candyCanes",
-                                                                           SeasonalEventCollectibleView::Icon())
-                        .At(ui::LEFT);
-    auto& objective = hud.hud.AddChild<SeasonalEventObjectiveView>("seasonalObjective");
-    hud.indicators.KeepClear(objective.Content());
+    auto& counter =
+        hud.counters
+            .AddChild<SeasonalEventCollectibleHudView>("candyCanes", SeasonalEventCollectibleView::Icon())
+            .At(ui::LEFT);
+    hud.counters.AddChild<SeasonalEventObjectiveView>("seasonalObjective").At(ui::LEFT);
     hud.hud.Add<SeasonalEventChristmasGameController>(counter);
 }
 

@@ -12,7 +12,8 @@ class SeasonalEventChristmasGameController final : public SeasonalEventGameContr
 public:
     using SeasonalEventGameController::SeasonalEventGameController;
 
-    /// Its counter at the foot of the HUD's counters, its objective banner under them.
+    /// Its counter and, under it, its objective banner at the foot of the HUD's counters, which the markers
+    /// keep clear of.
     static void AddTo(const HudPlaces& hud);
 
 private:

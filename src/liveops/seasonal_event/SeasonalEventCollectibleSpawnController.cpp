@@ -58,8 +58,8 @@ void SeasonalEventCollectibleSpawnController::Spawn() {
     }
 }
 
-void SeasonalEventCollectibleSpawnController::SpawnCollectibleAt(SeasonalEventCollectibleSpawnPointModel& point,
-                                                                 bool isInitialSpawn) {
+void SeasonalEventCollectibleSpawnController::SpawnCollectibleAt(
+    SeasonalEventCollectibleSpawnPointModel& point, bool isInitialSpawn) {
     auto& view = point.Object().AddChild<SeasonalEventCollectibleView>("Candy Cane");
     view.Object().SetRotation(NO_ROTATION);
     // Before the place's own listener, so that the place still counts as taken while a new one is sought.
@@ -106,8 +106,10 @@ void SeasonalEventCollectibleSpawnController::RemoveOutOfViewCollectible() {
     std::ranges::stable_sort(byDistance, {}, [hole](const SeasonalEventCollectibleView* cane) {
         return LengthSquared(cane->Object().Position() - hole);
     });
-    const auto farthest = std::ranges::find_if(byDistance.rbegin(), byDistance.rend(),
-                                               [this](const auto* cane) { return IsPointOutOfView(cane->Object().Position()); });
+    const auto farthest =
+        std::ranges::find_if(byDistance.rbegin(), byDistance.rend(), [this](const auto* cane) {
+            return IsPointOutOfView(cane->Object().Position());
+        });
     if (farthest != byDistance.rend()) {
         std::erase_if(_collectibles, [cane = *farthest](const auto& kept) { return kept.Get() == cane; });
         (*farthest)->Destruct();

@@ -2,26 +2,35 @@
 
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/SeasonalEventPort.h"
-#include "liveops/seasonal_event/SeasonalEventCollectibleView.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr Color CANE_RED = Color::Hex(0xEE1C36);
+constexpr Color CANE_RED_DARK = Color::Hex(0x9E0E25);
+
+} // namespace
+
 void SeasonalEventObjectiveView::Build() {
     Sized(SIZE.x, SIZE.y);
-    _content = theme::AddRect(*this, "content").Fill();
-    const Shape pill{
-        .radius = FULLY_ROUND, .color = theme::GLASS, .outline = 2, .outlineColor = WHITE.WithAlpha(0.35f)};
-    theme::AddImage(*_content, "pill", pill).Fill();
-    auto& row = theme::AddRow(*_content, "row", 6).Fill({8, 2, 16, 2});
-    theme::AddIcon(row, "icon", SeasonalEventCollectibleView::Icon(), 40);
-    theme::AddWorldText(row, "objective", Tr("TXT_SEASONAL_MATCH_OBJECTIVE"), 20).Flexible();
+    // The canes' own red and white, so that it reads as the event's and not as one of the match's counters.
+    const Shape ribbon{.radius = FULLY_ROUND,
+                       .color = CANE_RED,
+                       .bottomColor = CANE_RED_DARK,
+                       .outline = 3,
+                       .outlineColor = WHITE};
+    theme::AddImage(*this, "ribbon", ribbon).Fill();
+    ui::Label& text = theme::AddWorldText(*this, "objective", Tr("TXT_SEASONAL_MATCH_OBJECTIVE"), 20);
+    text.SetStyle(theme::OutlinedStyle(20, CANE_RED_DARK));
+    text.Fill({14, 4, 14, 4});
 }
 
 void SeasonalEventObjectiveView::OnStart() {
-    _content->SetVisible(SeasonalEventPort::Get().IsPlayingSeasonalEventMap());
+    SetVisible(SeasonalEventPort::Get().IsPlayingSeasonalEventMap());
 }
 
 } // namespace game

@@ -6,20 +6,15 @@
 namespace game {
 
 /// The match HUD's banner that tells the player to collect the event's canes. It shows only in a match on
-/// the event's map.
+/// the event's map, and elsewhere takes no room.
 class SeasonalEventObjectiveView final : public ui::Placeable<SeasonalEventObjectiveView> {
 public:
     /// Points, high enough for one line at the smallest font.
     static constexpr engine::Vec2 SIZE{250, 44};
 
-    /// The part that shows.
-    ui::Rect& Content() const { return *_content; }
-
 private:
     void Build() override;
     void OnStart() override;
-
-    engine::Ref<ui::Rect> _content;
 };
 
 } // namespace game
