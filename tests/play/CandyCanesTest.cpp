@@ -7,6 +7,7 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
+#include "match/flow/ModeUIManager.h"
 
 namespace {
 
@@ -62,8 +63,9 @@ TEST_F(CandyCanesTest, OnTheEventMapEveryModeHasCanesAndThePlayersAreCountedAndS
         Play(std::string("match ") + mode + " Christmas");
         std::vector<SeasonalEventCollectibleView*> canes = Canes();
         ASSERT_EQ(canes.size(), 22u);
-        Play("wait 0.5");
-        EXPECT_EQ(TextOf("candyCanes/content/value"), "0") << "slid in as play begins";
+        EXPECT_FALSE(IsShown("candyCanes/content/value")) << "not under the countdown's last word";
+        Play("wait 1.5");
+        EXPECT_EQ(TextOf("candyCanes/content/value"), "0") << "slid in once play has begun";
         EXPECT_TRUE(IsShown("seasonalObjective/objective"));
 
         SeasonalEventCollectibleView& nearest = *std::ranges::min(canes, {}, [](const auto* cane) {
@@ -104,6 +106,85 @@ TEST_F(CandyCanesTest, ACaneThatABotSwallowsCountsForNobodyAndNeverGrowsBackInAB
     EXPECT_FALSE(eaten->Object().IsActive());
     EXPECT_TRUE(Pref(PENDING).is_null());
 }
+
+/// A screen size and a language.
+class CandyCanesHudTest : public CandyCanesTest,
+                          public testing::WithParamInterface<std::pair<engine::IVec2, const char*>> {
+protected:
+    struct Box {
+        std::string path;
+        int left, bottom, right, top;
+
+        bool Overlaps(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+
+    /// The ink of every text on the screen, and whether it is one of the event's.
+    static std::vector<std::pair<Box, bool>> Inks(const Json& ui) {
+        std::vector<std::pair<Box, bool>> inks;
+        for (const Json& widget : ui["widgets"]) {
+            if (widget.contains("ink") && widget["ink"][2] > 0) {
+                const Json& ink = widget["ink"];
+                const std::string path = widget["path"];
+                const bool ours = path.find("candyCanes") != std::string::npos ||
+                                  path.find("seasonalObjective") != std::string::npos;
+                inks.push_back({{path, ink[0], ink[1], ink[0].get<int>() + ink[2].get<int>(),
+                                 ink[1].get<int>() + ink[3].get<int>()},
+                                ours});
+            }
+        }
+        return inks;
+    }
+
+    /// What the event's texts cover, or where they leave the screen.
+    std::vector<std::string> Clashes() {
+        const engine::IVec2 screen = GetParam().first;
+        const std::vector<std::pair<Box, bool>> inks = Inks(Play("ui"));
+        std::vector<std::string> clashes;
+        for (const auto& [box, ours] : inks) {
+            if (!ours) {
+                continue;
+            }
+            if (box.left < 0 || box.bottom < 0 || box.right > screen.x || box.top > screen.y) {
+                clashes.push_back(box.path + " leaves the screen");
+            }
+            for (const auto& [other, theirs] : inks) {
+                if (&other != &box && box.Overlaps(other)) {
+                    clashes.push_back(box.path + " overlaps " + other.path);
+                }
+            }
+        }
+        return clashes;
+    }
+};
+
+TEST_P(CandyCanesHudTest, TheCounterAndTheBannerLieClearOfEveryOtherTextInEveryMode) {
+    options.size = GetParam().first;
+    options.language = GetParam().second;
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 60}})");
+    SetFlag();
+    for (const char* mode : {"Timer", "BattleRoyale", "SpeedRun"}) {
+        SCOPED_TRACE(mode);
+        Play(std::string("match ") + mode + " Christmas\nautoplay on");
+        for (int look = 0; look < 24; ++look) {
+            if (look % 6 == 0) {
+                ModeUIManager::Running()->ShowCurrency(1, CurrencyType::Candycanes);
+            }
+            Play("wait 0.25");
+            ASSERT_EQ(Clashes(), std::vector<std::string>()) << look * 0.25 << " s in";
+        }
+        EXPECT_TRUE(IsShown("candyCanes/content/value"));
+        Play("home");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CandyCanesHudTest,
+                         testing::Values(std::pair{engine::IVec2(540, 960), "English"},
+                                         std::pair{engine::IVec2(720, 960), "France"},
+                                         std::pair{engine::IVec2(540, 1260), "Japanese"},
+                                         std::pair{engine::IVec2(720, 960), "Chinese"}),
+                         [](const auto& test) { return test.param.second; });
 
 TEST_F(CandyCanesTest, OffTheEventMapThereAreNoCanesAndNoCounter) {
     Play("match Timer Christmas");

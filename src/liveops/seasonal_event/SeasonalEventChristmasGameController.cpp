@@ -18,8 +18,8 @@ void SeasonalEventChristmasGameController::AddTo(const HudPlaces& hud) {
         hud.counters
             .AddChild<SeasonalEventCollectibleHudView>("candyCanes", SeasonalEventCollectibleView::Icon())
             .At(ui::LEFT);
-    hud.counters.AddChild<SeasonalEventObjectiveView>("seasonalObjective").At(ui::LEFT);
-    hud.hud.Add<SeasonalEventChristmasGameController>(counter);
+    hud.counters.AddChild<SeasonalEventObjectiveView>("seasonalObjective", &hud.countdown).At(ui::LEFT);
+    hud.hud.Add<SeasonalEventChristmasGameController>(counter, &hud.countdown);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "liveops/seasonal_event/SeasonalEventCollectibleSpawnController.h"
 #include "liveops/seasonal_event/SeasonalEventPersistenceController.h"
 #include "match/flow/ModeUIManager.h"
+#include "match/flow/hud/UICountdown.h"
 
 namespace game {
 
@@ -20,8 +21,9 @@ bool IsPlayingEventMap() {
 
 } // namespace
 
-SeasonalEventGameController::SeasonalEventGameController(HudCurrencyView& hudCurrencyView)
-    : _hudCurrencyView(hudCurrencyView) {}
+SeasonalEventGameController::SeasonalEventGameController(HudCurrencyView& hudCurrencyView,
+                                                         UICountdown* countdown)
+    : _hudCurrencyView(hudCurrencyView), _countdown(countdown) {}
 
 void SeasonalEventGameController::OnCreate() {
     SeasonalEventCollectibleSpawnController::Initialize.Connect(
@@ -56,8 +58,14 @@ void SeasonalEventGameController::OnGameStateChanged() {
     GameStateController::Instance()->OnGameStateChange.Disconnect(this);
     if (IsPlayingEventMap()) {
         _hudCurrencyView->SetValue(0, false);
-        _hudCurrencyView->SetEnabled(true, false);
+        StartRoutine(ShowCounter());
     }
+}
+
+engine::Routine SeasonalEventGameController::ShowCounter() {
+    // "Go!" lies over the foot of the HUD's counters.
+    co_await engine::Until([this] { return !_countdown || !_countdown->IsShowing(); });
+    _hudCurrencyView->SetEnabled(true, false);
 }
 
 void SeasonalEventGameController::OnSpawnControllerInitialized() {

@@ -1,5 +1,8 @@
 #include "liveops/seasonal_event/SeasonalEventObjectiveView.h"
 
+#include "match/flow/hud/UICountdown.h"
+
+#include "engine/core/Time.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/SeasonalEventPort.h"
 #include "ui_toolkit/theme/Theme.h"
@@ -12,11 +15,15 @@ namespace {
 
 constexpr Color CANE_RED = Color::Hex(0xEE1C36);
 constexpr Color CANE_RED_DARK = Color::Hex(0x9E0E25);
+constexpr float FADE_SECONDS = 0.3f;
 
 } // namespace
 
+SeasonalEventObjectiveView::SeasonalEventObjectiveView(UICountdown* countdown) : _countdown(countdown) {}
+
 void SeasonalEventObjectiveView::Build() {
     Sized(SIZE.x, SIZE.y);
+    _group = Object().Add<ui::CanvasGroup>(0);
     // The canes' own red and white, so that it reads as the event's and not as one of the match's counters.
     const Shape ribbon{.radius = FULLY_ROUND,
                        .color = CANE_RED,
@@ -31,6 +38,11 @@ void SeasonalEventObjectiveView::Build() {
 
 void SeasonalEventObjectiveView::OnStart() {
     SetVisible(SeasonalEventPort::Get().IsPlayingSeasonalEventMap());
+}
+
+void SeasonalEventObjectiveView::OnUpdate() {
+    const bool covered = _countdown && _countdown->IsShowing();
+    _group->SetAlpha(MoveTowards(_group->Alpha(), covered ? 0.0f : 1.0f, Time::Delta() / FADE_SECONDS));
 }
 
 } // namespace game

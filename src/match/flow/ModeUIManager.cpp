@@ -72,7 +72,8 @@ void ModeUIManager::Build() {
 
 void ModeUIManager::OnCreate() {
     MatchView::OnCreate();
-    HudEvents::Built.Fire({.counters = *_counters, .hud = *gameHudRoot, .indicators = *_indicators});
+    HudEvents::Built.Fire(
+        {.counters = *_counters, .hud = *gameHudRoot, .indicators = *_indicators, .countdown = *_countdown});
 }
 
 void ModeUIManager::AddClock() {

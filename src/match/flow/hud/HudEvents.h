@@ -8,6 +8,7 @@ class SceneObject;
 
 namespace game {
 
+class UICountdown;
 class UIIndicatorManager;
 
 /// The places of a match's HUD that features above the match may add their widgets to.
@@ -18,6 +19,8 @@ struct HudPlaces {
     engine::SceneObject& hud;
     /// Tell it what must stay clear of the markers and the floating numbers.
     UIIndicatorManager& indicators;
+    /// The numbers before play, over the upper middle of the screen: what lies there waits for them to go.
+    UICountdown& countdown;
 };
 
 struct HudEvents {
