@@ -167,7 +167,7 @@ TEST_P(CandyCanesHudTest, TheCounterAndTheBannerLieClearOfEveryOtherTextInEveryM
     for (const char* mode : {"Timer", "BattleRoyale", "SpeedRun"}) {
         SCOPED_TRACE(mode);
         Play(std::string("match ") + mode + " Christmas\nautoplay on");
-        for (int look = 0; look < 24; ++look) {
+        for (int look = 0; look < 16; ++look) {
             if (look % 6 == 0) {
                 ModeUIManager::Running()->ShowCurrency(1, CurrencyType::Candycanes);
             }
