@@ -12,6 +12,8 @@
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
+#include "liveops/seasonal_event/SeasonalEventChristmasCollectibleSpawnController.h"
+#include "liveops/seasonal_event/SeasonalEventChristmasGameController.h"
 #include "liveops/stickers/StickerCollectionInGameUI.h"
 #include "liveops/stickers/StickerPackSpawner.h"
 #include "liveops/stickers/StickersAdapter.h"
@@ -67,6 +69,8 @@ void ConnectPorts(engine::Owner owner) {
     MapEvents::Built.Connect(owner, ChestRoomKeySpawner::AddTo);
     MapEvents::Built.Connect(owner, StickerPackSpawner::AddTo);
     HudEvents::Built.Connect(owner, StickerCollectionInGameUI::AddTo);
+    MapEvents::Built.Connect(owner, SeasonalEventChristmasCollectibleSpawnController::AddTo);
+    HudEvents::Built.Connect(owner, SeasonalEventChristmasGameController::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();

@@ -1,11 +1,8 @@
 #include "liveops/chest_room/ChestRoomKey.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
-#include "match/core/MatchLayers.h"
 #include "match/core/ports/DailyMissionsPort.h"
 #include "match/core/ports/LiveOpsPorts.h"
 #include "match/core/powerups/PowerUpLook.h"
@@ -34,15 +31,7 @@ ChestRoomKey::ChestRoomKey() : CollectibleView(SIZING) {}
 void ChestRoomKey::Build() {
     SceneObject& object = Object();
     object.SetLocalScale(START_SCALE);
-    object.SetLayer(MatchLayers::OnGround());
-    object.SetTag(Tags::FALLING_OBJECT);
-    object.Add<RigidBody>(RigidBodyDef{.startsAtRest = true, .turnFreedom = Vec3(0)});
-    object.Add<Collider>(ColliderShape::Box(BODY_SIZE, UP * (BODY_SIZE.y / 2)));
-    // Pooled, it is switched off once eaten, so a battle royale does not bring it back.
-    object
-        .Add<FallingObject>(
-            FallingObjectData{.points = 0, .objectTags = {TAG}, .onlyForPlayer = false, .pooledObject = true})
-        .RegisterFallingStateListener(*this);
+    MakePickupBody(TAG, BODY_SIZE).RegisterFallingStateListener(*this);
     _model = object.AddChild<ModelRenderer>(MODEL, MODEL, Material{.castsShadow = false}).Object();
     AddGroundEffect();
 }

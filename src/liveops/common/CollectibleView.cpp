@@ -1,7 +1,10 @@
 #include "liveops/common/CollectibleView.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "match/core/BaseGameManager.h"
+#include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
@@ -32,6 +35,16 @@ void CollectibleView::SetScaleTo(float scale, bool convertToScaleForHoleSize) {
 
 void CollectibleView::SetSize(float size) {
     _currentSize = size;
+}
+
+FallingObject& CollectibleView::MakePickupBody(const std::string& tag, Vec3 bodySize) {
+    SceneObject& object = Object();
+    object.SetLayer(MatchLayers::OnGround());
+    object.SetTag(Tags::FALLING_OBJECT);
+    object.Add<RigidBody>(RigidBodyDef{.startsAtRest = true, .turnFreedom = Vec3(0)});
+    object.Add<Collider>(ColliderShape::Box(bodySize, UP * (bodySize.y / 2)));
+    return object.Add<FallingObject>(
+        FallingObjectData{.points = 0, .objectTags = {tag}, .onlyForPlayer = false, .pooledObject = true});
 }
 
 void CollectibleView::Destruct() {

@@ -5,9 +5,11 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace game {
 
+class FallingObject;
 class FallingObjectBehaviour;
 class Hole;
 
@@ -50,6 +52,11 @@ public:
     void Destruct();
 
 protected:
+    /// Makes its object something that lies on the map: a body of that size at its foot, which any hole
+    /// swallows from the first level, marked with the tag and worth no points. It is pooled, so that once
+    /// eaten it is switched off, and a battle royale does not bring it back.
+    FallingObject& MakePickupBody(const std::string& tag, engine::Vec3 bodySize);
+
     /// Its worth, for a kind of collectible that has one of its own; runs before Collect is raised.
     virtual void OnEatenInternal() {}
 

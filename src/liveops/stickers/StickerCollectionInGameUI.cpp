@@ -5,7 +5,7 @@
 #include "engine/render/model/Models.h"
 #include "liveops/stickers/InGameStickerPack.h"
 #include "liveops/stickers/StickerCatalog.h"
-#include "match/flow/ModeUIManager.h"
+#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/UIIndicatorManager.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -34,9 +34,9 @@ Sprite PackPicture() {
 
 } // namespace
 
-void StickerCollectionInGameUI::AddTo(ModeUIManager& hud) {
-    auto& overlay = hud.gameHudRoot->AddChild<StickerCollectionInGameUI>("stickerPack").At(ui::RIGHT, PLACE);
-    hud.IndicatorsComponent().KeepClear(overlay.GetRect());
+void StickerCollectionInGameUI::AddTo(const HudPlaces& hud) {
+    auto& overlay = hud.hud.AddChild<StickerCollectionInGameUI>("stickerPack").At(ui::RIGHT, PLACE);
+    hud.indicators.KeepClear(overlay.GetRect());
 }
 
 void StickerCollectionInGameUI::Announce() {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class ModeUIManager;
+struct HudPlaces;
 
 /// Announces a sticker pack won in a match, by a pick-up or at half time: the pack pops in spinning at the
 /// side of the HUD, and rays and a glow light up behind it. It stays for the rest of the match, out of the
@@ -19,7 +19,7 @@ public:
     static constexpr float PACK_SIZE = 104;
 
     /// On the HUD of a mode that has just been built.
-    static void AddTo(ModeUIManager& hud);
+    static void AddTo(const HudPlaces& hud);
     /// Shows the running match's overlay; outside a match, nothing. What StickersPort::ShowPackOverlay does.
     static void Announce();
 

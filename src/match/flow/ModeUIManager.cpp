@@ -10,6 +10,7 @@
 #include "match/flow/breaks/HalfTimeUI.h"
 #include "match/flow/hud/ChestIndicator.h"
 #include "match/flow/hud/EmphasizeKillsController.h"
+#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/UIBlackScreen.h"
 #include "match/flow/hud/UICountdown.h"
 #include "match/flow/hud/UICounter.h"
@@ -67,6 +68,12 @@ void ModeUIManager::Build() {
     _cover = theme::AddCanvas(Object(), "cover", theme::COVER_ORDER).Object();
     _loading = _cover->AddChild<UILoading>("loading").Fill().Hidden();
     _blackScreen = _cover->AddChild<UIBlackScreen>("blackScreen").Fill();
+}
+
+void ModeUIManager::OnCreate() {
+    MatchView::OnCreate();
+    HudEvents::Built.Fire(
+        {.counters = *_counters, .hud = *gameHudRoot, .indicators = *_indicators, .countdown = *_countdown});
 }
 
 void ModeUIManager::AddClock() {

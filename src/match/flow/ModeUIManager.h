@@ -70,6 +70,8 @@ public:
 
 protected:
     void Build() override;
+    /// Lets the features above the match add to the HUD that the mode has built.
+    void OnCreate() override;
     void ShowBlackScreen(Action then) override;
     void OpenExtraTime(ExtraTimeAnswer answer, int count) override;
     virtual bool ShowsTutorial() const { return true; }

@@ -3,7 +3,6 @@
 #include "foundation/features/OptimizationHelper.h"
 #include "match/flow/battleroyalegame/UIEventScore.h"
 #include "match/flow/battleroyalegame/UIGameOverBattleRoyale.h"
-#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/UICounter.h"
 #include "match/flow/hud/UIEventChest.h"
 #include "match/flow/hud/UIRealTimeRanking.h"
@@ -23,7 +22,6 @@ void UIManager::Build() {
     AddRanking(gameHudRoot->AddChild<UIRealTimeRankingBattleRoyale>("ranking"), true);
     AddEventScore();
     _gameOver = Screens().AddChild<UIGameOverBattleRoyale>("gameOver");
-    HudEvents::Built.Fire(*this);
 }
 
 void UIManager::AddEventScore() {

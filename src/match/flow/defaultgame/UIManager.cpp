@@ -3,7 +3,6 @@
 #include "foundation/config/Configs.h"
 #include "foundation/sound/SoundManager.h"
 #include "match/core/hole/Hole.h"
-#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/UIDeath.h"
 #include "match/flow/hud/UIRealTimeRanking.h"
 
@@ -20,7 +19,6 @@ void UIManager::Build() {
     AddRanking(gameHudRoot->AddChild<UIRealTimeRankingTimer>("ranking"));
     _death = gameHudRoot->AddChild<UIDeath>("death").Fill().Hidden();
     AddEndScreens();
-    HudEvents::Built.Fire(*this);
 }
 
 void UIManager::OnCreate() {

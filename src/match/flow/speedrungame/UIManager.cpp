@@ -1,7 +1,6 @@
 #include "match/flow/speedrungame/UIManager.h"
 
 #include "match/core/hole/Hole.h"
-#include "match/flow/hud/HudEvents.h"
 #include "match/flow/hud/UIIndicatorManager.h"
 #include "match/flow/speedrungame/UIGameOverSpeedRun.h"
 #include "match/flow/speedrungame/UIProgressionSpeedRun.h"
@@ -18,7 +17,6 @@ void UIManager::Build() {
     ShowDuringPlay(*_progression);
     IndicatorsComponent().KeepClear(_progression->GetRect());
     _gameOver = Screens().AddChild<UIGameOverSpeedRun>("gameOver");
-    HudEvents::Built.Fire(*this);
 }
 
 void UIManager::OnCreate() {
