@@ -12,6 +12,7 @@
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
+#include "liveops/seasonal_event/SeasonalEventAdapter.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
 #include "match/flow/hud/HudPorts.h"
@@ -70,6 +71,7 @@ void ConnectPorts(engine::Owner owner) {
     ConnectHomePorts();
     FastLoadingPort::Connect<FastLoadingScreens>();
     ChestroomPort::Connect<ChestroomAdapter>();
+    SeasonalEventPort::Connect<SeasonalEventAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

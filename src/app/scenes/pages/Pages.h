@@ -41,5 +41,10 @@ void AddRankRoad(HomePlaces& places);
 void AddTutorials(HomePlaces& places);
 /// The chest room's panel of keys held, and the stickers button.
 void AddChestroom(HomePlaces& places);
+/// The Christmas event's panel, and its side button in the column of side offers.
+void AddSeasonalEvent(HomePlaces& places);
+/// Where a side offer's button goes: the column of side offers, where the right column has one; else the
+/// right column, else the home.
+engine::SceneObject& SideOffersOf(HomePlaces& places);
 
 } // namespace game
