@@ -162,6 +162,7 @@ bool SeasonalEventController::OnEventOver() {
     SeasonalEventPersistenceController& saves = PersistenceController();
     // Back from a match that outlived the event: the next ones are ordinary again.
     _isPlayingSeasonalEventMap = false;
+    _setup.button->Hide(false);
     if (saves.IsEventFinished()) {
         saves.Save();
         return false;
