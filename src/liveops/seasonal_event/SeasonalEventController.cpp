@@ -16,6 +16,7 @@
 #include "home/ports/FastLoadingPort.h"
 #include "liveops/seasonal_event/SeasonalEventButtonView.h"
 #include "liveops/seasonal_event/SeasonalEventPanelView.h"
+#include "match/core/maps/MapCatalog.h"
 #include "match/core/skins/SkinManager.h"
 #include "progression/characters/CharactersController.h"
 #include "progression/ranks/RankManager.h"
@@ -188,7 +189,8 @@ SeasonalEventModel SeasonalEventController::GetCurrentState() {
 }
 
 MapManager::Map SeasonalEventController::EventMap() const {
-    return MapManager::Instance ? MapManager::Instance->GetMapWithId(_setup.mapId) : nullptr;
+    // A seasonal map is left out of the worlds that the player chooses from.
+    return MapCatalog::Find(_setup.mapId);
 }
 
 void SeasonalEventController::ShowPanel() {
@@ -224,7 +226,7 @@ void SeasonalEventController::OnGameStateChanged() {
 
 void SeasonalEventController::OnPlayClicked() {
     MapManager::Map map = EventMap();
-    if (!map || !HomeManager::Instance) {
+    if (!map || !HomeManager::Instance || !MapManager::Instance) {
         Log::Error("[{}] The event's map \"{}\" is not there", ClassName(), _setup.mapId);
         return;
     }

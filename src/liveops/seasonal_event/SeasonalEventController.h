@@ -107,7 +107,7 @@ private:
 class SeasonalEventChristmasController final : public SeasonalEventController {
 public:
     static constexpr std::string_view Id = "SeasonalEventChristmas";
-    static constexpr std::string_view MAP_ID = "christmas";
+    static constexpr std::string_view MAP_ID = "Christmas";
 
     explicit SeasonalEventChristmasController(Setup setup) : SeasonalEventController(std::move(setup)) {}
 

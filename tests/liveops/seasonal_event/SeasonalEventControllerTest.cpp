@@ -45,7 +45,7 @@ protected:
             return skin.eventName == SkinEvent::Christmas;
         });
         controller = panel->Object().Add<SeasonalEventChristmasController>(SeasonalEventController::Setup{
-            .panel = *panel, .button = *button, .mapId = "christmas", .skins = christmas});
+            .panel = *panel, .button = *button, .mapId = "Christmas", .skins = christmas});
         RunFrames();
     }
 
