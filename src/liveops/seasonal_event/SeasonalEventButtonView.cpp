@@ -9,10 +9,16 @@ using namespace engine;
 
 namespace {
 
-constexpr float TREE_SIZE = 40;
-constexpr float CANE_SIZE = 24;
-constexpr float AMOUNT_FONT = 17;
-constexpr Vec2 BAR{80, 14};
+// From the top of the face down, above the countdown at its foot.
+constexpr float TREE_SIZE = 32;
+constexpr float TREE_TOP = 3;
+constexpr float CANE_SIZE = 20;
+constexpr float AMOUNT_FONT = 16;
+constexpr float AMOUNT_TOP = 35;
+constexpr Vec2 BAR{76, 10};
+constexpr float BAR_TOP = 57;
+constexpr float TIMER_WIDTH = AbstractStackableButtonView::SIZE.x - 10;
+constexpr float TIMER_HEIGHT = 28;
 
 } // namespace
 
@@ -22,11 +28,16 @@ void SeasonalEventButtonView::Build() {
     ButtonTile().Object().SetName("seasonalEventButton");
     ButtonTile().SetTone(theme::RED);
     Timer().useDaysHoursNotation = true;
-    theme::AddIcon(Face(), "tree", theme::Emoji("🎄"), TREE_SIZE).At(ui::TOP, {0, -4});
-    ui::Stack& amount = theme::AddRow(Face(), "amount", 2).At(ui::TOP, {0, -44});
+    // Days and hours run longer than minutes and seconds in some languages: shrink them into the tile.
+    if (SceneObject* timer = Face().Object().FindChild("timer")) {
+        timer->Get<ui::Label>()->Sized(TIMER_WIDTH, TIMER_HEIGHT);
+    }
+    theme::AddIcon(Face(), "tree", theme::Emoji("🎄"), TREE_SIZE).At(ui::TOP, {0, -TREE_TOP});
+    ui::Stack& amount = theme::AddRow(Face(), "amount", 2).Tall(CANE_SIZE).At(ui::TOP, {0, -AMOUNT_TOP});
     theme::AddIcon(amount, "cane", CandyCaneIcon(), CANE_SIZE);
     _amountText = theme::AddWorldText(amount, "count", "0", AMOUNT_FONT);
-    _fill = theme::AddProgressBar(Face(), "fill", theme::GREEN).Sized(BAR.x, BAR.y).At(ui::TOP, {0, -70});
+    _fill =
+        theme::AddProgressBar(Face(), "fill", theme::GREEN).Sized(BAR.x, BAR.y).At(ui::TOP, {0, -BAR_TOP});
 }
 
 void SeasonalEventButtonView::SetProgress(const SeasonalEventModel& seasonalEventModel) {

@@ -221,6 +221,9 @@ void SeasonalEventController::OnPanelHide() {
 void SeasonalEventController::OnGameStateChanged() {
     if (!GameStateController::Instance()->IsHomeVisible()) {
         _setup.button->Hide(false);
+    } else if (HomeManager::Instance && HomeManager::Instance->IsClassic()) {
+        // The second home's navigation asks the event itself; the classic home has none.
+        OnHomeShown();
     }
 }
 

@@ -253,12 +253,15 @@ void SeasonalEventPanelView::ApplyProgress(SeasonalEventModel model) {
     _applying = StartRoutine(RunApplyProgress(_model.pendingCollectibles));
 }
 
+void SeasonalEventPanelView::OnLateUpdate() {
+    // The canes land on the bar's count, which climbs as they do.
+    _collectibleMovePosition->Object().SetPosition(_fillbarView->AmountPanel().Object().Position());
+}
+
 Routine SeasonalEventPanelView::RunApplyProgress(int amount) {
     SetBlocked(true);
     SetInactivityBlocked(true);
     co_await Seconds(APPLY_START_DELAY);
-    // The canes land on the bar's count.
-    _collectibleMovePosition->Object().SetPosition(_fillbarView->AmountPanel().Object().Position());
     _fillbarView
         ->AnimateValue(_model.NewTotalProgress(), _model.NewTotalCount(),
                        BAR_BASE_SECONDS + BAR_SECONDS_PER_CANE * static_cast<float>(amount))

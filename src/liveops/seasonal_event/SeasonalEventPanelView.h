@@ -65,6 +65,7 @@ private:
     void BuildFoot(engine::SceneObject& card);
     void Initialize();
     void OnDestroy() override;
+    void OnLateUpdate() override;
     void FillBubbles();
     engine::Routine RunApplyProgress(int amount);
     void LaunchCollectible();

@@ -18,8 +18,8 @@ constexpr float CHECK_SIZE = 36;
 constexpr float AMOUNT_ICON = 36;
 constexpr float AMOUNT_FONT = 19;
 constexpr float SKIN_ICON = 62;
-/// Paid prizes sink into the bubble's own white.
-constexpr Color OVERLAY = Color::Hex(0xFFFFFF);
+/// Paid prizes sink into the bubble's own white, still to be made out.
+constexpr Color OVERLAY = Color::Hex(0xFFFFFF, 0.6f);
 
 } // namespace
 
@@ -34,7 +34,8 @@ void SeasonalEventPrizeView::Build() {
     _gemParent = AddAmountLayout("gems", theme::GemIcon(), _gemText);
     _spawnPosition = theme::AddRect(group, "coinGemPosition").Sized(1).At(ui::CENTER, {0, 8});
     _skinPosition = theme::AddRect(group, "skinPosition").Sized(SKIN_ICON).At(ui::CENTER);
-    _fadeOverlayImage = theme::AddPatch(group, "fade", OVERLAY.WithAlpha(OVERLAY_ALPHA), 18).Fill();
+    _fadeOverlayImage =
+        theme::AddImage(group, "fade", Sprite::Rounded(18, OVERLAY)).Tinted(WHITE.WithAlpha(OVERLAY_ALPHA));
     _checkmarkImage = theme::AddSeal(group, "check", CHECK_SIZE).At(ui::BOTTOM_RIGHT, {6, -6});
     SetPrize(nullptr);
     SetClaimed(false, true);

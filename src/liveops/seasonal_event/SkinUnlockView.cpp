@@ -1,6 +1,7 @@
 #include "liveops/seasonal_event/SkinUnlockView.h"
 
 #include "engine/ui/Canvas.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "liveops/seasonal_event/AnimatedTiledImageView.h"
 #include "liveops/seasonal_event/SeasonalEventPrizeView.h"
@@ -19,6 +20,8 @@ constexpr float CELEBRATE_PAUSE = 0.8f;
 constexpr float SHINE_SECONDS = 0.6f;
 constexpr float LINGER_PAUSE = 1.5f;
 constexpr float TARGET_SIZE = 280;
+constexpr float NAME_FONT = 48;
+constexpr float NAME_WIDTH = 480;
 constexpr float BACKDROP_TILE = 120;
 constexpr float BACKDROP_SHARE = 0.6f;
 /// The character's own icon, faint, repeated over the dark.
@@ -37,6 +40,10 @@ void SkinUnlockView::Build() {
             .Fill();
     _tiledBackgroundImage->SetColor(TILE_TINT);
     _rays = theme::AddSunburst(*_background, "rays", TARGET_SIZE * 2).At(ui::CENTER, {0, 40});
+    theme::AddRibbon(*_background, "title", Tr("TXT_XMAS_NEW_CHARACTER"), theme::GOLD)
+        .At(ui::CENTER, {0, 250});
+    _name =
+        theme::AddTitle(*_background, "name", "", NAME_FONT).Sized(NAME_WIDTH, 64).At(ui::CENTER, {0, -150});
     _targetSkinTransform = theme::AddRect(Object(), "target").Sized(TARGET_SIZE).At(ui::CENTER, {0, 40});
     _confetti = Object().AddChild<Confetti>("confetti").Fill();
     _skinImage = theme::AddIcon(Object(), "skin", {}, SeasonalEventPrizeView::SIZE).At(ui::CENTER);
@@ -57,6 +64,8 @@ Promise SkinUnlockView::Play(SeasonalEventPrizeView& prizeOrigin) {
     SetVisible(true);
     _tiledBackgroundImage->SetImage(prizeOrigin.SkinIcon());
     _skinImage->SetSprite(prizeOrigin.SkinIcon());
+    const auto* won = dynamic_cast<const SkinModel*>(prizeOrigin.PrizeModel().get());
+    _name->SetText(won ? Tr(won->skin.holeName) : std::string());
     _skinImage->GetRect().SetSizeDelta(_skinStartSize);
     _skinImage->Object().SetPosition(PrizePosition());
     _background->SetAlpha(1);

@@ -3,6 +3,7 @@
 #include "engine/motion/Promise.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -32,6 +33,7 @@ private:
     engine::Ref<AnimatedTiledImageView> _tiledBackgroundImage;
     engine::Ref<engine::ui::Image> _skinImage;
     engine::Ref<engine::ui::Image> _rays;
+    engine::Ref<engine::ui::Label> _name;
     engine::Ref<engine::ui::Rect> _targetSkinTransform;
     engine::Ref<Confetti> _confetti;
     engine::Ref<SeasonalEventPrizeView> _currentPrizeView;
