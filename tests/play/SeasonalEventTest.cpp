@@ -64,19 +64,25 @@ TEST_F(SeasonalEventTest, FromTheSeventhGameItsPanelLeadsToTheChristmasMapAndEac
     ASSERT_EQ(State(), "SeasonalEvent") << "back from the event's map, the panel applies the canes";
     Try("tap close");
     EXPECT_EQ(State(), "SeasonalEvent") << "no way out while the canes fly";
-    Play("wait 40");
+
+    // Closed while they fly, the game has applied and paid nothing yet.
+    Play("wait 3");
+    Quit();
+    Play("until Home\nhome\nwait 1");
+    EXPECT_EQ(Saved(PENDING), 250);
+    EXPECT_EQ(Saved(APPLIED), 0);
+    EXPECT_EQ(CurrencyV2Controller::Coins(), coins);
+    // The button's panel flies them again; closed during the celebrations, everything has been paid.
+    Play(fmt::format("tap {}\nwait 16", BUTTON));
     EXPECT_EQ(Saved(PENDING), 0);
     EXPECT_EQ(Saved(APPLIED), 250);
-    EXPECT_EQ(CurrencyV2Controller::Coins(), coins + 25 + 50);
-    EXPECT_EQ(CurrencyV2Controller::Gems(), gems + 10);
-    Play("tap close\nwait 1");
-
     Quit();
-    Play("until Home\nwait 1");
-    EXPECT_FALSE(IsShown(PANEL)) << "after a restart the home shows only the button";
-    EXPECT_TRUE(IsShown(BUTTON));
+    Play(fmt::format("until Home\nhome\nwait 1\ntap {}\nwait 30", BUTTON));
+    EXPECT_EQ(CurrencyV2Controller::Coins(), coins + 25 + 50) << "each milestone once";
+    EXPECT_EQ(CurrencyV2Controller::Gems(), gems + 10);
+    Play("tap close\nwait 1\nhome");
+    EXPECT_FALSE(IsShown(PANEL));
     EXPECT_EQ(TextOf(fmt::format("{}/face/amount/count", BUTTON)), "400");
-    EXPECT_EQ(CurrencyV2Controller::Coins(), coins + 75);
 
     // The reindeer, won at 50, is worn from the star road's tab.
     Play("tap footer/Holes\nwait 0.5\ntap tabStarRoad\nwait 0.5");

@@ -34,7 +34,6 @@ constexpr std::int64_t SECONDS_PER_HOUR = 3600;
 /// The analytics source of the prizes and the characters.
 constexpr std::string_view REWARD_SOURCE = "SeasonalEventChristmas";
 constexpr std::string_view CHARACTER_SOURCE = "seasonal_event";
-constexpr std::string_view LAST_MILESTONE_TEXT = "圣诞活动结束了!";
 
 using PrizeField = std::vector<std::string> SeasonalEventChristmasConfig::*;
 
@@ -263,7 +262,7 @@ void SeasonalEventController::OnPanelAppliedProgress() {
                 saves.SetIsEventFinished(true);
                 chain = chain.Then(this, [panel = _setup.panel] {
                     if (panel) {
-                        panel->ShowFinished(Tr(LAST_MILESTONE_TEXT));
+                        panel->ShowFinished(Tr(SeasonalEventPanelView::OVER_TEXT));
                     }
                 });
             }
@@ -367,6 +366,9 @@ PrizeList SeasonalEventController::CreatePrizesForMilestone(int index) const {
 
 std::shared_ptr<const AbstractPrizeModel>
 SeasonalEventController::CreatePrizeFromStringSegments(std::span<const std::string> segments) const {
+    if (segments.size() != 2) {
+        return nullptr;
+    }
     const std::string& kind = segments[0];
     const std::string& value = segments[1];
     if (kind == "skin") {

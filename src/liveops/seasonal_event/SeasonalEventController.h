@@ -35,10 +35,8 @@ public:
     static bool IsPlayingSeasonalEventMap() { return _isPlayingSeasonalEventMap; }
     static void SetIsPlayingSeasonalEventMap(bool playing) { _isPlayingSeasonalEventMap = playing; }
 
-    virtual SeasonalEventPersistenceController& PersistenceController() = 0;
-    const SeasonalEventPersistenceController& PersistenceController() const {
-        return const_cast<SeasonalEventController*>(this)->PersistenceController();
-    }
+    /// Holds nothing itself: every read goes to the store.
+    virtual SeasonalEventPersistenceController& PersistenceController() const = 0;
 
     /// Switched on, and played enough games or forced by a tester.
     bool CanShow() const;
@@ -111,12 +109,12 @@ public:
 
     explicit SeasonalEventChristmasController(Setup setup) : SeasonalEventController(std::move(setup)) {}
 
-    SeasonalEventPersistenceController& PersistenceController() override { return _persistence; }
+    SeasonalEventPersistenceController& PersistenceController() const override { return _persistence; }
 
 private:
     std::string_view ClassName() const override { return "SeasonalEventChristmasController"; }
 
-    SeasonalEventChristmasPersistenceController _persistence;
+    mutable SeasonalEventChristmasPersistenceController _persistence;
 };
 
 } // namespace game

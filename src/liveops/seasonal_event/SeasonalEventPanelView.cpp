@@ -176,7 +176,7 @@ void SeasonalEventPanelView::Show(SeasonalEventModel model, bool /*instantly*/) 
     if (_model.isEventFinished) {
         const bool allReached =
             !_model.milestones.empty() && _model.currentCollectibles >= _model.milestones.back()->requirement;
-        ShowFinished(Tr(allReached ? "圣诞活动结束了!" : "圣诞活动完成了!"));
+        ShowFinished(Tr(allReached ? OVER_TEXT : COMPLETE_TEXT));
         return;
     }
     HideFinished();

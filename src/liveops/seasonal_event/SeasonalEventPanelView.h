@@ -29,6 +29,10 @@ class Button;
 /// event is over a closing text takes the place of Play and the timer.
 class SeasonalEventPanelView : public engine::ui::Placeable<SeasonalEventPanelView> {
 public:
+    /// The closing texts: every milestone reached, or the week over first.
+    static constexpr std::string_view OVER_TEXT = "圣诞活动结束了!";
+    static constexpr std::string_view COMPLETE_TEXT = "圣诞活动完成了!";
+
     engine::Signal<> Hidden;
     engine::Signal<> Play;
     engine::Signal<> ApplyProgressFinish;
