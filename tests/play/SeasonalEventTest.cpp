@@ -119,5 +119,26 @@ TEST_F(SeasonalEventTest, AWeekAfterItFirstShowedTheEventIsOverAndNeverComesBack
     EXPECT_FALSE(IsShown(BUTTON));
 }
 
+/// The classic home, where ranks give the characters and no star road keeps them.
+class ClassicSeasonalEventTest : public SeasonalEventTest {
+protected:
+    ClassicSeasonalEventTest() {
+        ConfigureFrom("classic.json");
+        Configure(R"({"SeasonalEventChristmasConfig": {"isEnabled": true}})");
+    }
+};
+
+TEST_F(ClassicSeasonalEventTest, TheClassicHomeOpensThePanelAndWearsTheCharacterWonAtOnce) {
+    Play(fmt::format("games 7\nset {} 60\nuntil SeasonalEvent", PENDING));
+    ASSERT_TRUE(IsShown(PANEL));
+    Play("wait 20");
+    EXPECT_EQ(Saved(APPLIED), 60);
+    EXPECT_EQ(PlayerData::Instance().skin, 57) << "the reindeer, won at 50, is worn";
+    EXPECT_FALSE(Pref("Kavrin_SeasonalEventChristmas_skin_unlocked_57").is_null());
+    EXPECT_EQ(Pref("Kavrin_SeasonalEventChristmas_skin_at_rank57"), 0);
+    Play("tap close\nwait 1\nhome");
+    EXPECT_TRUE(IsShown(BUTTON));
+}
+
 } // namespace
 } // namespace game

@@ -217,11 +217,23 @@ void SeasonalEventController::OnPanelHide() {
     }
 }
 
+void SeasonalEventController::OnStart() {
+    if (IsEnabled() && GameStateController::Instance()->IsHomeVisible()) {
+        OnClassicHomeShown();
+    }
+}
+
 void SeasonalEventController::OnGameStateChanged() {
     if (!GameStateController::Instance()->IsHomeVisible()) {
         _setup.button->Hide(false);
-    } else if (HomeManager::Instance && HomeManager::Instance->IsClassic()) {
-        // The second home's navigation asks the event itself; the classic home has none.
+    } else {
+        OnClassicHomeShown();
+    }
+}
+
+void SeasonalEventController::OnClassicHomeShown() {
+    // The second home's navigation asks the event itself; the classic home has none.
+    if (HomeManager::Instance && HomeManager::Instance->IsClassic()) {
         OnHomeShown();
     }
 }

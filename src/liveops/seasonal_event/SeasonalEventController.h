@@ -90,7 +90,9 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroySpecific() override;
+    void OnClassicHomeShown();
     bool TryShow();
     /// The home check of an event whose time is up.
     bool OnEventOver();
