@@ -262,27 +262,33 @@ void SeasonalEventController::OnPanelAppliedProgress() {
     const int pending = saves.PendingCollectibles();
     const int current = saves.CollectibleCount();
     TryCreateMilestones();
-    // Everything is paid and saved in this frame; the animations only show it.
-    Promise chain = Promise::Resolved();
+    // Everything is paid and saved in this frame; the celebrations, one after another, only show it.
+    Promise celebrations = Promise::Resolved();
     for (const std::shared_ptr<MilestoneModel>& milestone : _milestones) {
         if (current < milestone->requirement && milestone->requirement <= pending + current) {
             AwardMilestoneToPlayer(*milestone);
-            chain = chain.Then(this, [panel = _setup.panel, milestone] {
-                return panel ? panel->PlayRewardMilestoneAnimation(*milestone) : Promise::Resolved();
-            });
-            if (milestone == _milestones.back()) {
-                saves.SetIsEventFinished(true);
-                chain = chain.Then(this, [panel = _setup.panel] {
-                    if (panel) {
-                        panel->ShowFinished(Tr(SeasonalEventPanelView::OVER_TEXT));
-                    }
-                });
-            }
+            celebrations = Celebrate(celebrations, milestone);
         }
     }
     saves.SetPendingCollectibles(0);
     saves.SetCollectibleCount(current + pending);
     saves.Save();
+}
+
+Promise SeasonalEventController::Celebrate(const Promise& after, std::shared_ptr<MilestoneModel> milestone) {
+    const Ref<SeasonalEventPanelView> panel = _setup.panel;
+    Promise shown = after.Then(this, [panel, milestone] {
+        return panel ? panel->PlayRewardMilestoneAnimation(*milestone) : Promise::Resolved();
+    });
+    if (milestone != _milestones.back()) {
+        return shown;
+    }
+    PersistenceController().SetIsEventFinished(true);
+    return shown.Then(this, [panel] {
+        if (panel) {
+            panel->ShowFinished(Tr(SeasonalEventPanelView::OVER_TEXT));
+        }
+    });
 }
 
 void SeasonalEventController::AwardMilestoneToPlayer(const MilestoneModel& milestone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Static.h"
+#include "engine/motion/Promise.h"
 #include "engine/scene/SingletonMB.h"
 #include "foundation/config/LiveOpsConfigs.h"
 #include "liveops/seasonal_event/SeasonalEventModel.h"
@@ -96,6 +97,8 @@ private:
     bool TryShow();
     /// The home check of an event whose time is up.
     bool OnEventOver();
+    /// After `after`, the panel's celebration of that milestone; the last one also ends the event.
+    engine::Promise Celebrate(const engine::Promise& after, std::shared_ptr<MilestoneModel> milestone);
     MapManager::Map EventMap() const;
 
     static inline engine::Static<bool> _isPlayingSeasonalEventMap;
