@@ -11,6 +11,7 @@
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/map_offers/RVForSpecialMapController.h"
 #include "liveops/map_offers/RVForSpecialMapV2Controller.h"
+#include "liveops/seasonal_event/SeasonalEventController.h"
 #include "liveops/special_mode/SpecialModeOfferAdapter.h"
 #include "liveops/stickers/StickerCollectionsController.h"
 #include "liveops/stickers/StickerCollectionsPanel.h"
@@ -48,6 +49,10 @@ class DailyRewardsArrival : public DailyRewardsPort {
 
 /// What the navigation may open by itself, feature by feature.
 class Navigation : public HomeNavigationPort {
+    bool SeasonalEventTookHome() override {
+        SeasonalEventController* event = SeasonalEventController::Instance();
+        return event && event->OnHomeShown();
+    }
     bool CharactersPopupNeedsShowing() const override {
         return CharactersPopupController::Instance && CharactersPopupController::NeedToBeShown();
     }

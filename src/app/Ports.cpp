@@ -12,6 +12,7 @@
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
+#include "liveops/seasonal_event/SeasonalEventAdapter.h"
 #include "liveops/seasonal_event/SeasonalEventChristmasCollectibleSpawnController.h"
 #include "liveops/seasonal_event/SeasonalEventChristmasGameController.h"
 #include "liveops/stickers/StickerCollectionInGameUI.h"
@@ -81,6 +82,7 @@ void ConnectPorts(engine::Owner owner) {
     FastLoadingPort::Connect<FastLoadingScreens>();
     ChestroomPort::Connect<ChestroomAdapter>();
     StickersPort::Connect<StickersAdapter>();
+    SeasonalEventPort::Connect<SeasonalEventAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

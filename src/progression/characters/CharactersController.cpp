@@ -97,6 +97,16 @@ CharactersController::GetCharactersByCategory(CharacterCategory category) const 
             characters.push_back(character);
         }
     }
+    if (category == CharacterCategory::StarRoad) {
+        // An event's character that was won but that the list leaves out can still be worn from this tab.
+        const std::vector<CharacterV2Data>& listed = Config().Characters().value;
+        for (const SkinParameters& character : _characters) {
+            if (character.eventName != SkinEvent::None && IsCharacterUnlocked(character.id) &&
+                std::ranges::find(listed, character.id, &CharacterV2Data::characterId) == listed.end()) {
+                characters.push_back(&character);
+            }
+        }
+    }
     return characters;
 }
 

@@ -11,9 +11,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-/// The column of side offers, where the right column has one; else the right column, else the home.
 SceneObject& SideOffersOf(HomePlaces& places) {
     if (!places.sideRight) {
         return places.canvas;
@@ -22,8 +19,6 @@ SceneObject& SideOffersOf(HomePlaces& places) {
     ActiveOfferStackView* view = stack ? stack->Get<ActiveOfferStackView>() : nullptr;
     return view ? view->Content().Object() : places.sideRight->Object();
 }
-
-} // namespace
 
 /// Both special-map offers' popups over the home, and the second one's side button in the column of side
 /// offers. Comes after the offers, whose column it joins.

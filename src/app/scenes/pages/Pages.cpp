@@ -18,6 +18,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddOffers(places);
     AddMapOffers(places);
     AddSpecialMode(places);
+    AddSeasonalEvent(places);
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
