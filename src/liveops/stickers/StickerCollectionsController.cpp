@@ -84,7 +84,7 @@ void StickerCollectionsController::Initialize() {
     std::optional<StickerCollectionsData> read;
     if (!saved.empty() && !(read = FromJson<StickerCollectionsData>(saved))) {
         // Nothing else holds the album, so the player starts it again rather than losing the game.
-        Log::Error("The saved sticker collections cannot be read; starting from the defaults");
+        Log::Warning("The saved sticker collections cannot be read; starting from the defaults");
     }
     if (read) {
         _collections = std::move(*read);
@@ -249,7 +249,9 @@ void StickerCollectionsController::SaveCollection() const {
 }
 
 int StickerCollectionsController::ReadyPacks() {
-    return Preferences::GetInt(PACKS_READY_KEY);
+    // Written within the stickers still to find; a save that holds more, or fewer than none, is read so too.
+    const int stored = std::max(Preferences::GetInt(PACKS_READY_KEY), 0);
+    return Instance ? std::min(stored, Instance->StickerPacksAvailableCount()) : stored;
 }
 
 void StickerCollectionsController::SetStickerPackReady(int qty) const {

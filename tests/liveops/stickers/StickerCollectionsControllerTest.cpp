@@ -1,5 +1,9 @@
 #include "liveops/stickers/StickerFixture.h"
 
+#include "engine/core/Log.h"
+
+#include <memory>
+
 namespace game {
 namespace {
 
@@ -37,9 +41,14 @@ TEST_F(StickerCollections, ANewPlayerHasTheDefaultsInTheirOrderAndNothingIsWritt
 }
 
 TEST_F(StickerCollections, AnUnreadableAlbumIsLoggedAndTheDefaultsServe) {
+    auto told = std::make_shared<int>(0);
+    engine::Log::Written.Connect(this, [told](engine::LogLevel level, std::string_view line) {
+        *told +=
+            level == engine::LogLevel::Warning && line.find("sticker collections") != std::string_view::npos;
+    });
     Preferences::SetString(Controller::COLLECTIONS_KEY, "{\"entries\": [tru");
     Controller& controller = Make();
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(*told, 1);
     ASSERT_EQ(controller.Collections().size(), 4u);
     EXPECT_EQ(controller.Collections().front().collectionId, "a");
     EXPECT_EQ(controller.CollectedStickersCount(), 0);
@@ -58,6 +67,13 @@ TEST_F(StickerCollections, ReadyPacksNeverOutnumberTheStickersLeftToFind) {
         Controller::SetStickerPackNotReady();
     }
     EXPECT_EQ(Controller::ReadyPacks(), 0);
+
+    for (const auto& [stored, read] : {std::pair{-5, 0}, {2147483647, 3}}) {
+        engine::Preferences::SetInt(Controller::PACKS_READY_KEY, stored);
+        EXPECT_EQ(Controller::ReadyPacks(), read) << "a save holding " << stored;
+    }
+    controller.AddStickerPack("halftime_spin");
+    EXPECT_EQ(Controller::ReadyPacks(), 3) << "no overflow past the largest count";
 }
 
 /// The question of each match's start from game 5 on, with every pack swallowed but in the game `missed`.
