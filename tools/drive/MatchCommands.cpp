@@ -4,6 +4,7 @@
 #include "engine/ui/Inspection.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
+#include "liveops/stickers/StickerCollectionsController.h"
 #include "match/core/BaseGameManager.h"
 #include "match/core/maps/MapCatalog.h"
 
@@ -16,11 +17,21 @@ constexpr double PATIENCE_SECONDS = 120;
 /// For a mode without a clock, and on top of the clock of the others.
 constexpr double LONGEST_MATCH_SECONDS = 3600;
 
+/// What a row of screens hands out one at a time: while it goes down, the row is long but not stuck.
+int Handouts() {
+    return StickerCollectionsController::ReadyPacks();
+}
+
 /// Lets time pass, and does `act` a few times a second, until `done`.
 void Persist(Session& session, const std::function<bool()>& done, const std::function<void()>& act,
              double seconds) {
-    const double end = session.Elapsed() + seconds;
+    double end = session.Elapsed() + seconds;
+    int handouts = Handouts();
     while (!session.RunUntil(done, GLANCE_SECONDS)) {
+        if (const int left = Handouts(); left < handouts) {
+            handouts = left;
+            end = session.Elapsed() + seconds;
+        }
         if (session.Elapsed() > end) {
             throw CommandError(fmt::format("stuck in the state {} of the scene {}", ToString(session.State()),
                                            engine::World::MainScene().Name()));
