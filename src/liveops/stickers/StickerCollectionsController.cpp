@@ -249,9 +249,12 @@ void StickerCollectionsController::SaveCollection() const {
 }
 
 int StickerCollectionsController::ReadyPacks() {
-    // Written within the stickers still to find; a save that holds more, or fewer than none, is read so too.
+    // Written within the stickers still to find. A save that holds fewer than none, or more than the album
+    // has stickers, is damaged; the bound is the whole album's, which stays put while a pack is being opened.
     const int stored = std::max(Preferences::GetInt(PACKS_READY_KEY), 0);
-    return Instance ? std::min(stored, Instance->StickerPacksAvailableCount()) : stored;
+    return Instance
+               ? std::min<int>(stored, CollectionSize() * static_cast<int>(Instance->Collections().size()))
+               : stored;
 }
 
 void StickerCollectionsController::SetStickerPackReady(int qty) const {

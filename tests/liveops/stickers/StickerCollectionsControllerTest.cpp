@@ -68,7 +68,7 @@ TEST_F(StickerCollections, ReadyPacksNeverOutnumberTheStickersLeftToFind) {
     }
     EXPECT_EQ(Controller::ReadyPacks(), 0);
 
-    for (const auto& [stored, read] : {std::pair{-5, 0}, {2147483647, 3}}) {
+    for (const auto& [stored, read] : {std::pair{-5, 0}, {2147483647, 36}}) {
         engine::Preferences::SetInt(Controller::PACKS_READY_KEY, stored);
         EXPECT_EQ(Controller::ReadyPacks(), read) << "a save holding " << stored;
     }
