@@ -9,6 +9,8 @@
 #include "foundation/state/GameStateController.h"
 #include "ui_toolkit/theme/Theme.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -80,6 +82,12 @@ void CurrencyV2Panel::OnDisable() {
         state->OnGameStateChange.Disconnect(this);
     }
     CurrencyV2Controller::BalanceChanged(_currencyType)->Disconnect(this);
+}
+
+bool CurrencyV2Panel::AnyOnScreen() {
+    return std::ranges::any_of(std::array{CoinsPanel, GemsPanel, TicketsPanel}, [](const auto& panel) {
+        return panel && panel->_content && panel->_content->Object().IsActiveSelf();
+    });
 }
 
 Vec2 CurrencyV2Panel::InSocket() const {

@@ -19,6 +19,9 @@ public:
     explicit CurrencyV2Panel(CurrencyType currencyType, bool showDuringGameplay = false)
         : _currencyType(currencyType), _showDuringGameplay(showDuringGameplay) {}
 
+    /// Some balance's pill is on the screen, or on its way there: over a match, under the HUD's counters.
+    static bool AnyOnScreen();
+
 private:
     static constexpr int USUAL_SPRITE_AMOUNT = 100;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/ports/SeasonalEventPort.h"
+#include "foundation/wallet/CurrencyV2Panel.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -41,7 +42,8 @@ void SeasonalEventObjectiveView::OnStart() {
 }
 
 void SeasonalEventObjectiveView::OnUpdate() {
-    const bool covered = _countdown && _countdown->IsShowing();
+    // The countdown's numbers and the balances that a break or a prize brings in take its place for a while.
+    const bool covered = (_countdown && _countdown->IsShowing()) || CurrencyV2Panel::AnyOnScreen();
     _group->SetAlpha(MoveTowards(_group->Alpha(), covered ? 0.0f : 1.0f, Time::Delta() / FADE_SECONDS));
 }
 
