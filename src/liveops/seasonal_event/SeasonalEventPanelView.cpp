@@ -200,6 +200,7 @@ void SeasonalEventPanelView::Hide(bool /*instantly*/) {
     }
     _timerView->StopTimer();
     _applying.Stop();
+    _barStart.Stop();
     _content->SetActive(false);
     SetInactivityBlocked(false);
     Hidden.Fire();
@@ -250,6 +251,7 @@ void SeasonalEventPanelView::OnDestroy() {
 void SeasonalEventPanelView::ApplyProgress(SeasonalEventModel model) {
     _model = std::move(model);
     _applying.Stop();
+    _barStart.Stop();
     _applying = StartRoutine(RunApplyProgress(_model.pendingCollectibles));
 }
 
@@ -262,10 +264,11 @@ Routine SeasonalEventPanelView::RunApplyProgress(int amount) {
     SetBlocked(true);
     SetInactivityBlocked(true);
     co_await Seconds(APPLY_START_DELAY);
-    _fillbarView
-        ->AnimateValue(_model.NewTotalProgress(), _model.NewTotalCount(),
-                       BAR_BASE_SECONDS + BAR_SECONDS_PER_CANE * static_cast<float>(amount))
-        .Delay(BAR_DELAY);
+    // The bar climbs alongside the flights, from shortly after the first; its buzzes climb with it.
+    const float barSeconds = BAR_BASE_SECONDS + BAR_SECONDS_PER_CANE * static_cast<float>(amount);
+    _barStart = After(BAR_DELAY, [this, barSeconds] {
+        _fillbarView->AnimateValue(_model.NewTotalProgress(), _model.NewTotalCount(), barSeconds);
+    });
     for (int i = 0; i < amount; ++i) {
         LaunchCollectible();
         co_await Seconds(LAUNCH_INTERVAL);

@@ -96,6 +96,7 @@ private:
     std::vector<engine::Ref<SeasonalEventPrizeBubbleView>> _prizeBubbles;
     SeasonalEventModel _model;
     engine::RoutineHandle _applying;
+    engine::RoutineHandle _barStart;
     bool _isInitialized = false;
     bool _inactivityBlocked = false;
 };

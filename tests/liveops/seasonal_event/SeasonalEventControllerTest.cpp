@@ -8,9 +8,11 @@
 #include "foundation/features/FeatureManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "host/Haptics.h"
 #include "host/sdk/AnalyticsStorageHelper.h"
 #include "host/sdk/Toruvan.h"
 #include "liveops/seasonal_event/SeasonalEventButtonView.h"
+#include "liveops/seasonal_event/SeasonalEventFillbarView.h"
 #include "liveops/seasonal_event/SeasonalEventPanelView.h"
 #include "liveops/seasonal_event/SeasonalEventPrizeBubbleView.h"
 #include "liveops/seasonal_event/SeasonalEventPrizeView.h"
@@ -160,6 +162,32 @@ TEST_F(SeasonalEventHome, CanesApplyOnlyWhenTheyHaveLandedAndEachMilestonePaysOn
     EXPECT_FALSE(saves.IsEventFinished());
 }
 
+TEST_F(SeasonalEventHome, TheBarBuzzesAsItClimbsAndNotBefore) {
+    Haptics haptics;
+    FeatureManager::Config().AndroidHaptics.Override(true);
+    Introduce();
+    double elapsed = 0;
+    std::optional<double> firstBuzz;
+    haptics.Played.Connect(this, [&](const std::string& name) {
+        if (name == "pop" && !firstBuzz) {
+            firstBuzz = elapsed;
+        }
+    });
+    BackFromMatch(30);
+    // A second for the panel to settle, then half a second of flights before the bar moves.
+    std::optional<double> firstClimb;
+    for (; elapsed < 3 && !(firstBuzz && firstClimb); elapsed += 0.05) {
+        RunSeconds(0.05);
+        if (!firstClimb && panel->Fillbar().TotalCount() > 0) {
+            firstClimb = elapsed;
+        }
+    }
+    ASSERT_TRUE(firstClimb);
+    ASSERT_TRUE(firstBuzz);
+    EXPECT_GE(*firstClimb, 1.45);
+    EXPECT_GE(*firstBuzz, *firstClimb - 0.06) << "a buzz before the bar has moved";
+}
+
 TEST_F(SeasonalEventHome, CrossingTheLastMilestoneEndsTheEventAfterItsCelebration) {
     Introduce();
     saves.SetCollectibleCount(790);
@@ -226,7 +254,7 @@ TEST_F(SeasonalEventHome, WithTheStarRoadACharacterIsUnlockedAndCanBeWornFromIts
     EXPECT_FALSE(inTab("santa")) << "not won";
 }
 
-TEST_F(SeasonalEventHome, PrizeStringsAreReadLeniantlyAndTheBadOnesSkipped) {
+TEST_F(SeasonalEventHome, PrizeStringsAreReadLenientlyAndTheBadOnesSkipped) {
     const struct {
         std::vector<std::string> segments;
         std::string shown;
