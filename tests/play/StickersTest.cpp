@@ -93,6 +93,19 @@ TEST_F(Stickers, TheLastStickersCompleteTheAlbumForGood) {
     EXPECT_TRUE(Album().IsCompleted());
 }
 
+TEST_F(Stickers, WithTheDailyMissionsOnTheTabTheButtonStillOpensACompleteAlbum) {
+    Configure(R"({"DailyMissionsConfig": {"IsEnabled": true}})");
+    Play("games 9\nhome");
+    Album().DebugUnlockAllStickersExceptTwo();
+    StickersPort::Get().AddStickerPack("halftime_spin");
+    StickersPort::Get().AddStickerPack("halftime_spin");
+    Play("tap footer/Holes\nwait 0.5\nhome");
+    ASSERT_TRUE(Album().IsCompleted());
+    Quit();
+    Play("home\ntap stickersButton/stickers\nwait 0.5");
+    EXPECT_EQ(Play("state")["state"], "StickerCollections");
+}
+
 TEST_F(Stickers, TheSecondVersionPaysACollectionOnceHoweverOftenItIsShown) {
     Configure(R"({"StickerCollectionsConfig": {"version": 2}})");
     Play("games 9\nhome");

@@ -31,7 +31,7 @@ constexpr Vec3 SHINE_PUNCH{15, 15, 15};
 
 bool StickersHomeButtonController::IsWanted() {
     return Configs().dailyMissionsConfig.IsEnabled && FeatureManager::Config().StickerCollections &&
-           StickersPort::Get().IsLive() &&
+           StickersPort::Get().HasAlbum() &&
            ServiceLocator::GetGameCount() >= Configs().stickerCollectionsConfig.FirstTimeAppearLevel;
 }
 

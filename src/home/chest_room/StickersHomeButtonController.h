@@ -11,7 +11,8 @@ namespace game {
 /// opens the daily missions, so it is there only with daily missions on and sticker collections live.
 class StickersHomeButtonController final : public engine::ui::Placeable<StickersHomeButtonController> {
 public:
-    /// Daily missions on, sticker collections live and switched on, and enough games played.
+    /// Daily missions on, the sticker album there and switched on, and enough games played; a complete album
+    /// is still looked at.
     static bool IsWanted();
 
     void CheckAndShow();

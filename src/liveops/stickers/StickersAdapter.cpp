@@ -17,6 +17,10 @@ bool StickersAdapter::IsLive() const {
     return Controller() && StickerCollectionsController::IsLive() && !Controller()->IsCompleted();
 }
 
+bool StickersAdapter::HasAlbum() const {
+    return Controller() && StickerCollectionsController::IsLive();
+}
+
 void StickersAdapter::ShowPackOverlay() {
     StickerCollectionInGameUI::Announce();
 }

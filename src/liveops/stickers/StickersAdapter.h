@@ -9,6 +9,7 @@ namespace game {
 class StickersAdapter : public StickersPort {
 public:
     bool IsLive() const override;
+    bool HasAlbum() const override;
     void ShowPackOverlay() override;
     void AddStickerPack(const std::string& source) override;
     int MissingStickers() const override;

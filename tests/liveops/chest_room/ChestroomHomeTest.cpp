@@ -21,6 +21,7 @@ using engine::World;
 /// Sticker collections as they will be once they land.
 struct LiveStickers : StickersPort {
     bool IsLive() const override { return true; }
+    bool HasAlbum() const override { return true; }
     bool HasNewSticker() const override { return newSticker; }
     void OpenCollections() override { ++opened; }
 

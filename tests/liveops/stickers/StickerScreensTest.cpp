@@ -152,11 +152,13 @@ TEST_F(StickerScreens, ThePurchaseSpendsOnlyGemsThePlayerHas) {
     EXPECT_EQ(CurrencyV2Controller::Gems(), 14);
     EXPECT_EQ(Controller::ReadyPacks(), 0);
 
-    CurrencyV2Controller::SetGems(15);
+    CurrencyV2Controller::SetGems(30);
     album->Show(0);
     RunSeconds(0.5);
     Tap("buy");
-    EXPECT_EQ(CurrencyV2Controller::Gems(), 0);
+    // A second press as the album fades out buys nothing more.
+    World::FindAll<PurchaseStickersButton>().front()->CALLBACK_BUTTON_OnPurchasePressed();
+    EXPECT_EQ(CurrencyV2Controller::Gems(), 15);
     EXPECT_EQ(Controller::ReadyPacks(), 3);
     EXPECT_TRUE(opening->IsShowing());
     EXPECT_EQ(states.CurrentState(), GameState::StickerPackOpening);

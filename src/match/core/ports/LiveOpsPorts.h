@@ -38,6 +38,8 @@ class StickersPort : public engine::Port<StickersPort> {
 public:
     /// Whether packs can be won.
     virtual bool IsLive() const { return false; }
+    /// The album is there to be looked at, also once every sticker is found.
+    virtual bool HasAlbum() const { return false; }
     /// Announces a pack won in a match.
     virtual void ShowPackOverlay() {}
     virtual void AddStickerPack(const std::string& /*source*/) {}
