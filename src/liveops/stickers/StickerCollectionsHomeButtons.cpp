@@ -2,6 +2,7 @@
 
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/state/GameStateController.h"
+#include "liveops/stickers/IconAnimation.h"
 #include "liveops/stickers/StickerCollectionsController.h"
 #include "liveops/stickers/StickerCollectionsPanel.h"
 #include "liveops/stickers/StickersPackOpeningPanel.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// Real seconds before the badge of a new sticker pops in.
 constexpr float BADGE_DELAY = 1.5f;
+/// How far the album's icon jumps when it calls for attention, in canvas units.
+constexpr float ICON_JUMP = 14;
 
 bool HomeInFront() {
     const GameStateController* states = GameStateController::Instance();
@@ -28,6 +31,9 @@ void StickerCollectionsHomeButtons::Build() {
     Sized(SideTile::SIZE.x, SideTile::SIZE.y);
     _tile.emplace(Object(), "stickers", theme::Emoji("📔"), Tr("TXT_STICKERS_BUTTON"), theme::PURPLE, -1);
     _tile->Content().OnTap(this, &StickerCollectionsHomeButtons::Open);
+    if (SceneObject* icon = _tile->Content().Face().Object().FindChild("icon")) {
+        icon->Add<IconAnimation>(ICON_JUMP);
+    }
 }
 
 void StickerCollectionsHomeButtons::OnEnable() {
