@@ -79,15 +79,42 @@ void AddClouds(SceneObject& camera) {
 } // namespace
 
 void HomeStage::Build() {
+    Instance = this;
     Object().Add<Environment>(Atmosphere{.horizon = HAZE});
     SceneObject& rig = Object().CreateChild("CameraRig");
     AddCamera(rig);
     AddSky(_camera->Object());
     AddClouds(_camera->Object());
     rig.SetLocalRotation(FromYaw(-SWAY_DEGREES));
-    Tween::LocalRotate(rig, UP * SWAY_DEGREES, SWAY_SECONDS)
-        .Eased(Ease::InOutSine)
-        .Loops(FOREVER, Loop::Yoyo);
+    Sway();
+}
+
+SceneObject& HomeStage::Rig() {
+    return *_camera->Object().Parent();
+}
+
+void HomeStage::Sway() {
+    _sway = Tween::LocalRotate(Rig(), UP * SWAY_DEGREES, SWAY_SECONDS)
+                .Eased(Ease::InOutSine)
+                .Loops(FOREVER, Loop::Yoyo);
+}
+
+void HomeStage::HoldStill(bool still) {
+    if (std::exchange(_still, still) == still) {
+        return;
+    }
+    _sway.Kill();
+    if (!still) {
+        _sway = Tween::LocalRotate(Rig(), UP * -SWAY_DEGREES, SWAY_SECONDS / 2)
+                    .Eased(Ease::InOutSine)
+                    .OnComplete(this, [this] { Sway(); });
+    }
+}
+
+void HomeStage::OnUpdate() {
+    if (!_still) {
+        FitToScreen();
+    }
 }
 
 void HomeStage::OnEnable() {
