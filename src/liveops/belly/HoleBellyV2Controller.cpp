@@ -172,8 +172,9 @@ void HoleBellyV2Controller::OnEntryClicked() {
         return;
     }
     _isInInterior = true;
-    _references.cameraController->PlayInAnimation();
+    // Before the flight, whose start marker lifts it again at once.
     _references.mainMenuScreen->SetBlockerEnabled(true);
+    _references.cameraController->PlayInAnimation();
     Toruvan::TrackCustomEvent("HoleBellyV2Open");
     _persistence.SetTutorialCompleted(true);
     _persistence.Save();
