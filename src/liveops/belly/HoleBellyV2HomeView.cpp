@@ -15,6 +15,7 @@ namespace {
 
 /// Well below the pit's darkness: nothing left there can be seen.
 constexpr float LOST_BELOW = -30;
+constexpr float BODY_RADIUS = 0.3f;
 
 } // namespace
 
@@ -55,7 +56,8 @@ void HoleBellyV2HomeView::PlayFillAnimation(const std::vector<std::string>& temp
         HoleBellyV2ObjectView& object =
             HoleBellyV2ObjectView::Make(Object(), name, layout.homeObjectTargetSize);
         object.Gravity = layout.homeGravity;
-        object.Object().Add<Collider>(ColliderShape::Sphere(layout.homeObjectTargetSize / 2));
+        // Small enough that the column's objects never start inside one another.
+        object.Object().Add<Collider>(ColliderShape::Sphere(BODY_RADIUS));
         object.Initialize(true);
         const float x = Random::Range(-layout.bellySpawnRadius, layout.bellySpawnRadius);
         const float z = Random::Range(-layout.bellySpawnRadius, layout.bellySpawnRadius);
