@@ -32,10 +32,11 @@ protected:
 
     static std::vector<ScoreModel> Log() { return HoleBellyV2Scores::LoadScoreData(); }
 
-    /// The ids of the maps that have at least one of their models in the belly's pile.
+    /// The ids of the maps that have at least one of their models in the belly's pile, buried or not.
     static std::set<std::string> MapsInPile() {
         std::set<std::string> shown;
-        for (const HoleBellyV2ObjectView* object : engine::World::FindAll<HoleBellyV2ObjectView>()) {
+        for (const HoleBellyV2ObjectView* object :
+             engine::World::FindAll<HoleBellyV2ObjectView>(engine::Search::All)) {
             for (const MapReference& map : MapManager::Instance->Maps()) {
                 const auto& models = map.mapParameters->holeBellyV2Objects;
                 if (std::ranges::find(models, object->Object().Name()) != models.end()) {

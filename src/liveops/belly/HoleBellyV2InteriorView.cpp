@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int WALL_PIECES = 16;
+constexpr float BURIED_BELOW = 0.45f;
 constexpr float WALL_THICKNESS = 1;
 /// Seconds from the first drop to the promise of FallInObjects.
 constexpr float FALL_SECONDS = 1;
@@ -97,6 +98,7 @@ void HoleBellyV2InteriorView::SetFill(const std::vector<ConcreteScoreModel>& sco
     const std::size_t lastToShow = scores.size() - (hasPendingNewObjects && scores.size() > 1 ? 2 : 1);
     std::size_t current = 0;
     float band = 0;
+    float top = 0;
     for (const BellyPoint& point : HoleBellyV2Layout::Pile().positions) {
         const float f = GetFractionFromY(point.Vec());
         if (f < 0 || f > 1) {
@@ -104,12 +106,26 @@ void HoleBellyV2InteriorView::SetFill(const std::vector<ConcreteScoreModel>& sco
         }
         if (f > band + scores[current].fraction) {
             if (current == lastToShow) {
-                return;
+                break;
             }
             band += scores[current].fraction;
             ++current;
         }
         InstantiateObject(scores[current], point.Vec());
+        top = f;
+    }
+    Unbury(top);
+}
+
+/// An object this far under the top of the pile cannot be seen from above; kept switched off, it costs no
+/// drawing until spending fill brings it near the top. In shares of a full belly, beyond the third that a
+/// claim takes.
+void HoleBellyV2InteriorView::Unbury(float top) {
+    for (const Ref<HoleBellyV2ObjectView>& object : _activeObjects) {
+        if (object) {
+            object->Object().SetActive(GetFractionFromY(object->Object().LocalPosition()) >=
+                                       top - BURIED_BELOW);
+        }
     }
 }
 
@@ -158,6 +174,8 @@ Promise HoleBellyV2InteriorView::DecreaseFillTo(float progress) {
 
 /// From the newest object down, each above the fill shrinks away; a frame removes as many as its time pays.
 Routine HoleBellyV2InteriorView::RemoveAbove(float progress, Promise done) {
+    // What lies under the new top is there before the top goes.
+    Unbury(progress);
     const float cost = HoleBellyV2Layout::Get().removeObjectsSpeed;
     float budget = 0;
     for (std::size_t i = _activeObjects.size(); i-- > 0;) {

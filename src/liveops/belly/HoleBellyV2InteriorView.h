@@ -39,6 +39,7 @@ private:
     void InstantiateObject(const ConcreteScoreModel& slice, engine::Vec3 position);
     void DropObject(const ConcreteScoreModel& slice, int index);
     void ClearObjects();
+    void Unbury(float top);
     engine::Routine RemoveAbove(float progress, engine::Promise done);
 
     std::vector<engine::Ref<HoleBellyV2ObjectView>> _activeObjects;

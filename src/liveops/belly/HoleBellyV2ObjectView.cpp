@@ -15,7 +15,7 @@ namespace {
 constexpr float SHRINK_SECONDS = 0.1f;
 constexpr float LINEAR_DRAG = 0.5f;
 /// The pile is seen from a few units off; the coarse levels keep its thousands of faces down.
-constexpr int PILE_DETAIL = 2;
+constexpr int PILE_DETAIL = 3;
 
 } // namespace
 
