@@ -32,7 +32,7 @@ void HoleBellyV2InteriorScreen::BuildPanel() {
     theme::AddHeading(panel, "title", Tr("TXT_BELLY_V2_TITLE"), 34)
         .Tinted(WHITE)
         .At(ui::TOP, {0, -TOP_BAR - 8});
-    ui::Rect& bottom = theme::AddColumn(panel, "claims", 0).At(ui::BOTTOM, {0, BOTTOM_MARGIN}).GetRect();
+    ui::Rect& bottom = theme::AddColumn(panel, "claims", 14).At(ui::BOTTOM, {0, BOTTOM_MARGIN}).GetRect();
     theme::AddCaption(bottom, "hint", Tr("TXT_BELLY_V2_HINT"), 18).Tinted(WHITE);
     auto& row = theme::AddRow(bottom, "powerups", 20);
     for (PowerUpType type : POWERUPS) {

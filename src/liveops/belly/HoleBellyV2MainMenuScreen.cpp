@@ -19,7 +19,7 @@ void HoleBellyV2MainMenuScreen::Build() {
     Sized(WIDTH, HEIGHT);
     auto& button = theme::AddTile(*this, "belly", theme::PURPLE).Sized(WIDTH, HEIGHT);
     button.OnTap(this, [this] { Enter.Fire(); });
-    theme::AddIcon(button.Face(), "icon", theme::Emoji("🍽️"), 50).At(ui::CENTER, {0, 12});
+    theme::AddIcon(button.Face(), "icon", theme::Emoji("🍽️"), 44).At(ui::CENTER, {0, 6});
     theme::AddCaption(button.Face(), "caption", Tr("TXT_BELLY_V2_BUTTON"), 17)
         .Tinted(WHITE)
         .At(ui::BOTTOM, {0, 8});

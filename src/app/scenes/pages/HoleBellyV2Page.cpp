@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "home/HomeManager.h"
+#include "home/stage/HomeHole.h"
 #include "liveops/belly/HoleBellyV2CameraController.h"
 #include "liveops/belly/HoleBellyV2Controller.h"
 #include "liveops/belly/HoleBellyV2HomeView.h"
@@ -39,6 +40,11 @@ void AddHoleBellyV2(HomePlaces& places) {
         .homeView = places.root.AddChild<HoleBellyV2HomeView>("bellyHomeView"),
         .rvProcessor = canvas.Add<RvButtonDecorator>(),
         .showHideSceneObjects = {places.canvas, places.root.FindChild("Maps")}};
+    // The hole goes round the chamber's mouth; what it drops and sparkles at home stays at home.
+    if (places.home.references.hole) {
+        references.showHideSceneObjects.emplace_back(
+            places.home.references.hole->Object().FindChild("BellyParticles"));
+    }
     places.root.AddChild<HoleBellyV2Controller>("bellyController", std::move(references));
 }
 
