@@ -102,4 +102,18 @@ TEST_F(HoleBellyV2Play, TheBellyOpensByItselfOnceAtTwoThirdsFromTheEighthGame) {
     }
 }
 
+TEST_F(HoleBellyV2Play, AnUnpaidClaimTakesNothingAndLeavesTheBellyUsable) {
+    options.channel = "store";
+    Play("games 12\nset Kavrin_HoleBellyV2_TutorialCompleted 1\nhome");
+    HoleBellyV2Scores::SaveScoreData(std::vector<ScoreModel>(12, ScoreModel{550, "Mars"}));
+    Quit();
+    // The store channel shows its placeholder for a few seconds before the video fails.
+    Play("home\nads fail\ntap belly\nwait 3.5\ntap magnet\nwait 6");
+    EXPECT_EQ(TakeEvents("video", "HoleBellyV2Claim").size(), 1u);
+    EXPECT_EQ(Log().size(), 12u);
+    EXPECT_EQ(Play("state")["state"], "HoleBellyV2");
+    Play("tap close\nwait 3");
+    EXPECT_EQ(Play("state")["state"], "Home");
+}
+
 } // namespace

@@ -48,6 +48,7 @@ void HoleBellyV2InteriorView::Build() {
     Object().SetPosition(HoleBellyV2Layout::Get().chamber.Vec());
     BuildChamber();
     _pile = Object().CreateChild("Pile");
+    SetEnabled(false);
 }
 
 /// The belly's walls and floor, and the colliders that the falling slice lands on.
