@@ -32,6 +32,10 @@ void HoleBellyV2InteriorScreen::BuildPanel() {
     theme::AddHeading(panel, "title", Tr("TXT_BELLY_V2_TITLE"), 34)
         .Tinted(WHITE)
         .At(ui::TOP, {0, -TOP_BAR - 8});
+    // A shade behind the hint keeps it readable over whatever the pile shows.
+    ui::Image& shade =
+        theme::AddPatch(panel, "shade", BLACK.WithAlpha(0.28f), 24).At(ui::BOTTOM, {0, BOTTOM_MARGIN - 12});
+    shade.Sized(500, 250);
     ui::Rect& bottom = theme::AddColumn(panel, "claims", 14).At(ui::BOTTOM, {0, BOTTOM_MARGIN}).GetRect();
     theme::AddCaption(bottom, "hint", Tr("TXT_BELLY_V2_HINT"), 18).Tinted(WHITE);
     auto& row = theme::AddRow(bottom, "powerups", 20);

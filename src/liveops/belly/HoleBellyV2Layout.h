@@ -43,7 +43,7 @@ struct HoleBellyV2Layout {
     /// from there.
     BellyPoint chamber{0, -200, 0};
     float innerRadius = 5.5f;
-    float wallHeight = 12;
+    float wallHeight = 20;
     /// Heights in the chamber of an empty and of a full belly.
     float positionMin = 0.3f;
     float positionMax = 7.6f;
@@ -65,7 +65,7 @@ struct HoleBellyV2Layout {
     float removeObjectsSpeed = 0.004f;
 
     /// The home hole's world position and scale while the camera is inside: round the chamber's mouth.
-    BellyPoint homeHolePosition{0, -188, 0};
+    BellyPoint homeHolePosition{0, -180, 0};
     float homeHoleScale = 2;
 
     /// The drop into the home hole after a match.
