@@ -39,9 +39,9 @@ struct HoleBellyV2FlightKey {
 
 /// The chamber under the home hole, the pile's tuning and the camera's flight: all of it data.
 struct HoleBellyV2Layout {
-    /// World position of the middle of the chamber's floor, far below the home so that nothing of it shows
-    /// from there.
-    BellyPoint chamber{0, -200, 0};
+    /// World position of the middle of the chamber's floor: far below the home and behind its camera, so that
+    /// nothing of it shows from there or on the way to the hole.
+    BellyPoint chamber{0, -200, -600};
     float innerRadius = 5.5f;
     float wallHeight = 20;
     /// Heights in the chamber of an empty and of a full belly.
@@ -65,7 +65,7 @@ struct HoleBellyV2Layout {
     float removeObjectsSpeed = 0.004f;
 
     /// The home hole's world position and scale while the camera is inside: round the chamber's mouth.
-    BellyPoint homeHolePosition{0, -180, 0};
+    BellyPoint homeHolePosition{0, -180, -600};
     float homeHoleScale = 2;
 
     /// The drop into the home hole after a match.
