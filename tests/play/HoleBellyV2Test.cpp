@@ -108,7 +108,9 @@ TEST_F(HoleBellyV2Play, AnUnpaidClaimTakesNothingAndLeavesTheBellyUsable) {
     HoleBellyV2Scores::SaveScoreData(std::vector<ScoreModel>(12, ScoreModel{550, "Mars"}));
     Quit();
     // The store channel shows its placeholder for a few seconds before the video fails.
-    Play("home\nads fail\ntap belly\nwait 3.5\ntap magnet\nwait 6");
+    Play("home\nads fail\ntap belly\nwait 1.6\ntap close\nwait 2");
+    EXPECT_EQ(Play("state")["state"], "HoleBellyV2") << "the way out is ignored while the camera flies in";
+    Play("tap magnet\nwait 6");
     EXPECT_EQ(TakeEvents("video", "HoleBellyV2Claim").size(), 1u);
     EXPECT_EQ(Log().size(), 12u);
     EXPECT_EQ(Play("state")["state"], "HoleBellyV2");

@@ -127,20 +127,22 @@ void HoleBellyV2Controller::OnHomeShown() {
     Toruvan::TrackCustomEvent("HoleBellyV2Home");
     LoadConcreteScores();
     const bool fill = _persistence.HasPendingNewObjectsForMainMenu();
-    if (fill) {
-        _persistence.SetHasPendingNewObjectsForMainMenu(false);
-    }
-    const bool autoEntry =
-        fill && GameStateController::Instance()->CurrentState() == GameState::Home &&
-        !_persistence.TutorialCompleted() &&
-        ServiceLocator::GetGameCount() >= HoleBellyV2Scores::Config().autoNavigateAppearance &&
-        GetProgress(true) >= AUTO_ENTRY_PROGRESS;
-    if (autoEntry) {
+    _persistence.SetHasPendingNewObjectsForMainMenu(false);
+    StartRoutine(HomeSequence(fill, TryAutoEntry(fill)));
+    _persistence.Save();
+}
+
+/// Once per player, on a home that shows a new slice dropping in, from the configured game on, at two thirds.
+bool HoleBellyV2Controller::TryAutoEntry(bool fill) {
+    const bool due = fill && GameStateController::Instance()->CurrentState() == GameState::Home &&
+                     !_persistence.TutorialCompleted() &&
+                     ServiceLocator::GetGameCount() >= HoleBellyV2Scores::Config().autoNavigateAppearance &&
+                     GetProgress(true) >= AUTO_ENTRY_PROGRESS;
+    if (due) {
         _persistence.SetTutorialCompleted(true);
         _references.mainMenuScreen->SetBlockerEnabled(true);
     }
-    StartRoutine(HomeSequence(fill, autoEntry));
-    _persistence.Save();
+    return due;
 }
 
 Routine HoleBellyV2Controller::HomeSequence(bool fill, bool autoEntry) {
@@ -188,28 +190,29 @@ void HoleBellyV2Controller::OnExitClicked() {
     _references.cameraController->PlayOutAnimation();
 }
 
+/// The way out plays the way in backwards, so there the end marker comes first and the start marker last.
 void HoleBellyV2Controller::OnTransitionFinish(bool isEnd) {
-    if (_isInInterior) {
-        if (!isEnd) {
-            _isAnimating = true;
-            GameStateController::Instance()->SetCurrentState(GameState::HoleBellyV2);
-            SetFooterShown(false);
-            _references.interiorView->SetEnabled(true);
-            _references.mainMenuScreen->SetBlockerEnabled(false);
-            _references.mainMenuScreen->SetEnabled(false, true);
-        } else {
-            _isAnimating = false;
-        }
-    } else if (isEnd) {
+    if (isEnd) {
+        _isAnimating = !_isInInterior;
+    } else if (_isInInterior) {
         _isAnimating = true;
+        SetInside(true);
     } else {
         _isAnimating = false;
-        GameStateController::Instance()->SetCurrentState(GameState::Home);
-        SetFooterShown(true);
-        _references.interiorView->SetEnabled(false);
-        _references.mainMenuScreen->SetEnabled(true, true);
+        SetInside(false);
         TryShowIndicators();
     }
+}
+
+/// At the start marker: the state, the footer, the interior and the home's button change sides.
+void HoleBellyV2Controller::SetInside(bool inside) {
+    GameStateController::Instance()->SetCurrentState(inside ? GameState::HoleBellyV2 : GameState::Home);
+    SetFooterShown(!inside);
+    _references.interiorView->SetEnabled(inside);
+    if (inside) {
+        _references.mainMenuScreen->SetBlockerEnabled(false);
+    }
+    _references.mainMenuScreen->SetEnabled(!inside, true);
 }
 
 void HoleBellyV2Controller::OnCameraEnterExitInterior() {

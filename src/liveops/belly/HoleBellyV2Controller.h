@@ -69,6 +69,8 @@ private:
     void OnPowerupClaimed(HoleBellyV2PowerupView& view, float progressCost);
     void OnCameraEnterExitInterior();
     void OnTransitionFinish(bool isEnd);
+    void SetInside(bool inside);
+    bool TryAutoEntry(bool fill);
 
     void TryShowIndicators();
     engine::Routine HomeSequence(bool fill, bool autoEntry);
