@@ -158,6 +158,7 @@ void HoleBellyV2InteriorView::DropObject(const ConcreteScoreModel& slice, int in
     const HoleBellyV2Layout& layout = HoleBellyV2Layout::Get();
     HoleBellyV2ObjectView& object = HoleBellyV2ObjectView::Make(*_pile, AnyOf(slice.objects), ObjectSize());
     object.Gravity = layout.gravity;
+    object.AngularVelocityMinMax = {layout.angularVelocityMin, layout.angularVelocityMax};
     object.TranslationMinMax = {layout.translationMin, layout.translationMax};
     object.Object().Add<Collider>(ColliderShape::Box(Vec3(Random::Range(1.0f, 1.5f))));
     object.Initialize(true);

@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float SHRINK_SECONDS = 0.1f;
+constexpr float TUMBLE_SECONDS = 1.2f;
 constexpr float LINEAR_DRAG = 0.5f;
 /// The pile is seen from a few units off; the coarse levels keep its thousands of faces down.
 constexpr int PILE_DETAIL = 3;
@@ -50,6 +51,18 @@ void HoleBellyV2ObjectView::OnStart() {
     const float z = Random::Range(-TranslationMinMax.x, TranslationMinMax.y);
     _body->SetVelocity({x, -Gravity, z});
     _body->Wake();
+    Tumble();
+}
+
+/// The body turns only as it meets others; the model inside it spins on its own as the fall begins, about a
+/// random axis, slowing down.
+void HoleBellyV2ObjectView::Tumble() {
+    const float speed = Random::Range(AngularVelocityMinMax.x, AngularVelocityMinMax.y);
+    if (speed <= 0 || Object().ChildCount() == 0) {
+        return;
+    }
+    const Vec3 axis = glm::normalize(Vec3(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 1));
+    Tween::LocalRotate(Object().Child(0), axis * speed * TUMBLE_SECONDS, TUMBLE_SECONDS).Relative();
 }
 
 void HoleBellyV2ObjectView::DisablePhysics() {

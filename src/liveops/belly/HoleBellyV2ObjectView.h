@@ -11,8 +11,10 @@ namespace game {
 /// Its model hangs below it, centred, so that it turns about its middle.
 class HoleBellyV2ObjectView : public engine::Component {
 public:
-    /// Units a second squared, and units a second sideways.
+    /// Units a second squared.
     float Gravity = 10;
+    /// Degrees a second of the tumble as it starts to fall, and units a second sideways.
+    engine::Vec2 AngularVelocityMinMax{0};
     engine::Vec2 TranslationMinMax{0};
 
     /// Makes a copy of the model under `parent`, its largest side `size` long.
@@ -26,6 +28,8 @@ public:
 
 private:
     void OnStart() override;
+
+    void Tumble();
 
     engine::Ref<engine::RigidBody> _body;
 };
