@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr int WALL_PIECES = 16;
+/// In shares of a full belly: the top is uneven, and the objects leave gaps that a thinner layer would show
+/// the floor through.
 constexpr float BURIED_BELOW = 0.45f;
 constexpr float WALL_THICKNESS = 1;
 /// Seconds from the first drop to the promise of FallInObjects.
@@ -119,8 +121,7 @@ void HoleBellyV2InteriorView::SetFill(const std::vector<ConcreteScoreModel>& sco
 }
 
 /// An object this far under the top of the pile cannot be seen from above; kept switched off, it costs no
-/// drawing until spending fill brings it near the top. In shares of a full belly, beyond the third that a
-/// claim takes.
+/// drawing until spending fill brings it near the top.
 void HoleBellyV2InteriorView::Unbury(float top) {
     for (const Ref<HoleBellyV2ObjectView>& object : _activeObjects) {
         if (object) {
