@@ -8,6 +8,7 @@
 #include "home/ports/ArrivalPorts.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "liveops/belly/HoleBellyV2Controller.h"
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/map_offers/RVForSpecialMapController.h"
 #include "liveops/map_offers/RVForSpecialMapV2Controller.h"
@@ -85,6 +86,11 @@ class Navigation : public HomeNavigationPort {
     void SpecialMapOnHomeShown() override {
         if (RVForSpecialMapV2Controller* offer = RVForSpecialMapV2Controller::Instance()) {
             offer->OnHomeShown();
+        }
+    }
+    void HoleBellyOnHomeShown() override {
+        if (HoleBellyV2Controller* belly = HoleBellyV2Controller::Instance.Get()) {
+            belly->OnHomeShown();
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "home/windows/WindowsController.h"
 #include "host/ports/PhrasePort.h"
+#include "liveops/belly/HoleBellyV2Adapter.h"
 #include "liveops/chest_room/ChestRoomKeySpawner.h"
 #include "liveops/chest_room/ChestroomAdapter.h"
 #include "liveops/common/FastLoadingScreenController.h"
@@ -81,6 +82,7 @@ void ConnectPorts(engine::Owner owner) {
     ConnectHomePorts();
     FastLoadingPort::Connect<FastLoadingScreens>();
     ChestroomPort::Connect<ChestroomAdapter>();
+    HoleBellyPort::Connect<HoleBellyV2Adapter>();
     StickersPort::Connect<StickersAdapter>();
     SeasonalEventPort::Connect<SeasonalEventAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);

@@ -128,6 +128,25 @@ def growth(folder, matches):
     return memory[min(5, matches)], memory[matches]
 
 
+def belly_interior(folder, seconds=5):
+    """Logic and drawing a frame inside a full second belly, its pile of twelve matches laid out."""
+    everything = json.loads((ROOT / "assets" / "config" / "everything.json").read_text())
+    config = Path(folder) / "belly.json"
+    config.write_text(json.dumps(everything))
+    maps = ("City", "Farm", "Mars", "Pirates", "Jurassic", "Mall", "Scifi", "Office", "City", "Farm", "Mars", "Pirates")
+    log = json.dumps({"scoreModels": [{"p": 550, "m": m} for m in maps]}, separators=(",", ":"))
+    driver = Driver(["--config", str(config)])
+    try:
+        for line in ("games 12", "set Kavrin_HoleBellyV2_TutorialCompleted 1", f"set HoleBellyV2Score {json.dumps(log)}",
+                     "home", "tap belly", "wait 3", "stats", f"wait {seconds}"):
+            answer = driver.ask(line)
+            if not answer["ok"]:
+                raise RuntimeError(f"{line}: {answer['error']}")
+        return driver.ask("stats")
+    finally:
+        driver.close()
+
+
 def scaling(seconds):
     """Logic a frame on a field of things, and on four times the things over four times the area."""
     costs = []
@@ -229,6 +248,10 @@ def main():
         if options.starts:
             starts = [start_time() for _ in range(options.starts)]
             extra.append(("process start to the home drawn: s", "1", f"{statistics.median(starts):.2f}"))
+        belly = belly_interior(folder)
+        extra.append(("logic / drawing a frame inside the full second belly: mean ms", "1 / 16.7",
+                      f"{belly['update_ms']['mean']:.2f} / {belly['draw_ms']['mean']:.2f} "
+                      f"({belly['triangles']} triangles, {belly['draw_calls']} draws)"))
         cost = scaling(max(options.seconds, 30))
         extra.append(("logic a frame, 3000 things and 20 holes on a field: mean ms", "", f"{cost[0]:.2f}"))
         extra.append(("the same, 12000 things on four times the area", "1.5x", f"{cost[1]:.2f} ({cost[1] / cost[0]:.2f}x)"))

@@ -10,6 +10,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddRankRoad(places);
     AddWorlds(places);
     AddDailyRewards(places);
+    AddHoleBellyV2(places);
     // The right-hand column, from the top: the store, then the others.
     AddStore(places);
     AddAchievementsPanel(places);

@@ -39,6 +39,8 @@ void AddRewardBubble(HomePlaces& places);
 void AddRankRoad(HomePlaces& places);
 /// The tickets, game-mode and belly tutorials, each once per install.
 void AddTutorials(HomePlaces& places);
+/// The second belly: its button under the daily prizes', its chamber, its screen and its controller.
+void AddHoleBellyV2(HomePlaces& places);
 /// The chest room's panel of keys held, and the stickers button.
 void AddChestroom(HomePlaces& places);
 /// The sticker album, a collection's page, the pack opening and the classic home's stickers button.
