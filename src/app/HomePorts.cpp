@@ -8,6 +8,8 @@
 #include "home/ports/ArrivalPorts.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "liveops/belly/CameraRig.h"
+#include "liveops/belly/HoleBellyAdapter.h"
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/map_offers/RVForSpecialMapController.h"
 #include "liveops/map_offers/RVForSpecialMapV2Controller.h"
@@ -85,6 +87,11 @@ class Navigation : public HomeNavigationPort {
     void SpecialMapOnHomeShown() override {
         if (RVForSpecialMapV2Controller* offer = RVForSpecialMapV2Controller::Instance()) {
             offer->OnHomeShown();
+        }
+    }
+    void HoleBellyOnHomeShown() override {
+        if (CameraRig::Instance) {
+            CameraRig::Instance->OnHomeShown();
         }
     }
 };
@@ -194,6 +201,8 @@ void ConnectHomePorts() {
     SpecialModeOfferPort::Connect<SpecialModeOfferAdapter>();
     CharactersPopupPort::Connect<RankRoadPopup>();
     HolesButtonPort::Connect<RankButtonIcon>();
+    HoleBellyScreenPort::Connect<HoleBellyScreenAdapter>();
+    HoleBellyTutorialPort::Connect<HoleBellyTutorialAdapter>();
     ConnectRewardPorts();
 }
 
