@@ -8,7 +8,6 @@
 #include "home/ports/ArrivalPorts.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
-#include "liveops/belly/CameraRig.h"
 #include "liveops/belly/HoleBellyAdapter.h"
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/map_offers/RVForSpecialMapController.h"
@@ -87,11 +86,6 @@ class Navigation : public HomeNavigationPort {
     void SpecialMapOnHomeShown() override {
         if (RVForSpecialMapV2Controller* offer = RVForSpecialMapV2Controller::Instance()) {
             offer->OnHomeShown();
-        }
-    }
-    void HoleBellyOnHomeShown() override {
-        if (CameraRig::Instance) {
-            CameraRig::Instance->OnHomeShown();
         }
     }
 };

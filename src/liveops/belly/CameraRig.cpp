@@ -11,6 +11,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/state/GameStateController.h"
 #include "home/HomeManager.h"
+#include "home/rank/HomeLevel.h"
 #include "home/stage/HomeHole.h"
 #include "home/stage/HomeStage.h"
 #include "home/tutorials/HoleBellyFTUEController.h"
@@ -110,17 +111,23 @@ void CameraRig::OnStart() {
         return;
     }
     _flyInDue = true;
-    TryFlyIn();
+    StartRoutine(AwaitHomeInFront());
 }
 
-void CameraRig::OnHomeShown() {
-    TryFlyIn();
+bool CameraRig::IsClearToFly() const {
+    // The classic home's rank bar may end in a rank-up, which holds no game state of its own.
+    const bool filling = HomeLevel::Instance && HomeLevel::Instance->IsFilling();
+    return idlePosition && IsHomeInFront() && !filling;
 }
 
-void CameraRig::TryFlyIn() {
-    if (_flyInDue && IsHomeInFront()) {
-        _flyInDue = false;
-        Animate(AUTO_FLY_DELAY);
+/// The home's arrival popups go first; the camera goes once the home has been in front for a moment.
+Routine CameraRig::AwaitHomeInFront() {
+    while (_flyInDue) {
+        co_await Until([this] { return IsClearToFly(); });
+        co_await Seconds(AUTO_FLY_DELAY);
+        if (IsClearToFly()) {
+            Animate(0);
+        }
     }
 }
 

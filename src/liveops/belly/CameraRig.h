@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/motion/Routine.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
@@ -34,8 +35,6 @@ public:
     /// The belly's overlay is due: it shows itself when the home is in front.
     static bool WantsTutorial();
 
-    /// The home is in front again: a fly-in that waited for it goes now.
-    void OnHomeShown();
     void Animate(float delay);
     void SecondPartOfAnimation();
     void AnimateBack();
@@ -65,7 +64,8 @@ private:
     /// After the home's own start, which opens its arrival popups: they go first.
     int StartOrder() const override;
 
-    void TryFlyIn();
+    bool IsClearToFly() const;
+    engine::Routine AwaitHomeInFront();
     void TakeCamera();
     void GiveCameraBack();
     void FlyLens(const engine::Lens& to, float seconds, float delay);
