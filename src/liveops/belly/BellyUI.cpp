@@ -118,9 +118,12 @@ void BellyUI::BUTTON_CALLBACK_BellyButton() {
 }
 
 void BellyUI::BUTTON_CALLBACK_BackButton() {
-    if (!IsShowing()) {
-        return;
+    if (IsShowing()) {
+        Leave();
     }
+}
+
+void BellyUI::Leave() {
     HoleBelly::Instance->StopSpawning();
     CameraRig::Instance->AnimateBack();
     After(BACK_TO_HOME_UI, [this] { DelayShowMainUi(); });

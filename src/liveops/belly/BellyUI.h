@@ -27,6 +27,8 @@ public:
     /// The home's belly button.
     void BUTTON_CALLBACK_BellyButton();
     void BUTTON_CALLBACK_BackButton();
+    /// As the back button does, also while the camera is still on its way in.
+    void Leave();
     void DelayShowMainUi();
     /// A failed video leaves the belly as it was.
     void AwardPowerUp(PowerUpType type);

@@ -90,6 +90,21 @@ int CameraRig::StartOrder() const {
     return HomeManager::START_ORDER + 1;
 }
 
+void CameraRig::OnEnable() {
+    GameStateController::Instance()->OnGameStateChange.Connect(this, &CameraRig::OnGameStateChanged);
+}
+
+void CameraRig::OnDisable() {
+    GameStateController::Instance()->OnGameStateChange.Disconnect(this);
+}
+
+/// Another screen that hands the home back while the camera is down there takes the camera home too.
+void CameraRig::OnGameStateChanged() {
+    if (!idlePosition && !_returning && GameStateController::Instance()->CurrentState() == GameState::Home) {
+        BellyUI::Instance->Leave();
+    }
+}
+
 void CameraRig::OnStart() {
     if (IsReplaced()) {
         return;
@@ -171,6 +186,7 @@ void CameraRig::SecondPartOfAnimation() {
 }
 
 void CameraRig::AnimateBack() {
+    _returning = true;
     SceneObject& rig = Stage().Rig();
     Tween::KillAll(rig);
     Tween::Rotate(rig, FromEuler(initialRot), animationSpeed).Delay(BACK_DELAY).Eased(Ease::InOutQuad);
@@ -190,6 +206,7 @@ void CameraRig::ResetBelly() {
 void CameraRig::SetCameraRigState() {
     GiveCameraBack();
     idlePosition = true;
+    _returning = false;
     GameStateController::Instance()->SetCurrentState(GameState::Home);
 }
 

@@ -60,7 +60,10 @@ public:
 private:
     void Build() override;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
+    void OnGameStateChanged();
     /// After the home's own start, which opens its arrival popups: they go first.
     int StartOrder() const override;
 
@@ -74,6 +77,7 @@ private:
     engine::Quat _cameraLocalRot = engine::NO_ROTATION;
     engine::Lens _homeLens;
     bool _flyInDue = false;
+    bool _returning = false;
     static inline bool tutorialDue = false;
 };
 
