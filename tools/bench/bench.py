@@ -128,6 +128,21 @@ def growth(folder, matches):
     return memory[min(5, matches)], memory[matches]
 
 
+def belly():
+    """Logic and drawing a frame at home while a full belly's copies fall into it, and the most of them."""
+    driver = Driver([])
+    try:
+        # A full belly, nine games in, its overlay already seen: every template falls.
+        for line in ("games 9", "set c} 3040", "set Kavrin.Optimization.HoleBellyImprovements.HoleBellyFTUEShown 1",
+                     "until Home 60", "wait 2.5", "tap belly", "wait 1.2", "stats", "wait 5"):
+            answer = driver.ask(line)
+            if not answer["ok"]:
+                raise RuntimeError(f"belly, {line}: {answer['error']}")
+        return driver.ask("stats")
+    finally:
+        driver.close()
+
+
 def scaling(seconds):
     """Logic a frame on a field of things, and on four times the things over four times the area."""
     costs = []
@@ -229,6 +244,12 @@ def main():
         if options.starts:
             starts = [start_time() for _ in range(options.starts)]
             extra.append(("process start to the home drawn: s", "1", f"{statistics.median(starts):.2f}"))
+        falling = belly()
+        extra.append(("home with the belly's copies falling: logic a frame, mean / p99 ms", "1",
+                      f"{falling['update_ms']['mean']:.2f} / {falling['update_ms']['p99']:.2f}"))
+        extra.append(("the same, drawing a frame: mean / p99 ms", "16.7",
+                      f"{falling['draw_ms']['mean']:.2f} / {falling['draw_ms']['p99']:.2f} "
+                      f"({falling['triangles']} triangles)"))
         cost = scaling(max(options.seconds, 30))
         extra.append(("logic a frame, 3000 things and 20 holes on a field: mean ms", "", f"{cost[0]:.2f}"))
         extra.append(("the same, 12000 things on four times the area", "1.5x", f"{cost[1]:.2f} ({cost[1] / cost[0]:.2f}x)"))

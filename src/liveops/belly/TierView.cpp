@@ -37,7 +37,7 @@ void TierView::Build() {
     iconOutline = theme::AddIcon(*buttonBg, "outline", Sprite::Ring(0.12f), ICON_SIZE + 12);
     icon = theme::AddIcon(*buttonBg, "icon", ServiceLocator::GetPowerupIcon(powerUp), ICON_SIZE);
     _name =
-        theme::AddCaption(button->Face(), "name", PowerUpLook::NameOf(powerUp), 18).At(ui::BOTTOM, {0, 12});
+        theme::AddWorldText(button->Face(), "name", PowerUpLook::NameOf(powerUp), 18).At(ui::BOTTOM, {0, 12});
     _video = theme::AddIcon(button->Face(), "video", theme::VideoIcon(), 30).At(ui::TOP_RIGHT, {4, 8});
     line = theme::AddImage(column, "line", Sprite::Rounded(LINE_HEIGHT / 2)).Sized(WIDTH, LINE_HEIGHT);
     Sized(WIDTH, TILE_HEIGHT + 8 + LINE_HEIGHT);

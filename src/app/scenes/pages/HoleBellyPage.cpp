@@ -41,6 +41,8 @@ void AddHoleBelly(HomePlaces& places) {
     auto& button = places.sideLeft->Object().AddChild<HomeSideButton>(
         "bellyButton", look, [&screen] { screen.BUTTON_CALLBACK_BellyButton(); }, nullptr);
     places.home.references.bellyButton = button.Object();
+    // Worth a look once a tier is lit by more than its own share.
+    button.SetBadge(CameraRig::BellyFillLevel() > 1.0f / BellyUI::TIERS);
 }
 
 } // namespace game
