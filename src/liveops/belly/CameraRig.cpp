@@ -32,6 +32,8 @@ constexpr Vec3 AT_MOUTH{0, 2.6f, -0.7f};
 /// Wider inside, where the pile is near.
 constexpr float INSIDE_FIELD_OF_VIEW = 64;
 constexpr float BACK_DELAY = 0.2f;
+/// Beyond the camera's near plane, which would cut the ground away around it.
+constexpr float CLEAR_OF_MOUTH = 1.5f;
 
 bool Improved() {
     return Configs().holeBellyImprovementsConfig.HoleBellySmallImprovementsActive;
@@ -190,12 +192,20 @@ void CameraRig::AnimateBack() {
     SceneObject& rig = Stage().Rig();
     Tween::KillAll(rig);
     Tween::Rotate(rig, FromEuler(initialRot), animationSpeed).Delay(BACK_DELAY).Eased(Ease::InOutQuad);
+    // The mouth closes over the chamber as the camera comes out of it: above the ground the chamber would
+    // show through, and below it the ground would hide the way out.
     Tween::Path(rig, {animPos1, AT_MOUTH, OVER_MOUTH, initialPos}, animationSpeed)
         .Delay(BACK_DELAY)
         .Eased(Ease::InOutQuad)
+        .OnStep(this,
+                [this, &rig] {
+                    if (rig.Position().y > hole->Object().Position().y + CLEAR_OF_MOUTH &&
+                        bellyObjects->IsChamberShown()) {
+                        ResetBelly();
+                    }
+                })
         .OnComplete(this, [this] { SetCameraRigState(); });
     FlyLens(_homeLens, animationSpeed, BACK_DELAY);
-    After(animationSpeed * 0.5f, [this] { ResetBelly(); });
 }
 
 void CameraRig::ResetBelly() {
@@ -204,6 +214,9 @@ void CameraRig::ResetBelly() {
 }
 
 void CameraRig::SetCameraRigState() {
+    if (bellyObjects->IsChamberShown()) {
+        ResetBelly();
+    }
     GiveCameraBack();
     idlePosition = true;
     _returning = false;

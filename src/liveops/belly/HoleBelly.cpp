@@ -105,6 +105,10 @@ void HoleBelly::ShowChamber(bool shown) {
     _chamber->SetActive(shown);
 }
 
+bool HoleBelly::IsChamberShown() const {
+    return _chamber->IsActiveSelf();
+}
+
 void HoleBelly::Initialize() {
     if (IsEnabled()) {
         return;

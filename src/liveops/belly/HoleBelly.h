@@ -30,6 +30,7 @@ public:
     void DestroyFallingObjects();
     /// The chamber is only there while the camera flies through it: it would show below the diorama.
     void ShowChamber(bool shown);
+    bool IsChamberShown() const;
 
     engine::SceneObject& GetSpawnPoint(const BellyFallItem& item);
     /// How many of the templates fall, for this fill of the belly.
