@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/state/GameStateController.h"
 #include "home/stage/HomeStage.h"
 #include "home/tutorials/HoleBellyFTUEController.h"
 #include "liveops/belly/HoleBelly.h"
@@ -70,6 +71,20 @@ TEST_F(HoleBellyTest, AfterTheSixthMatchTheCameraDivesInAndTheLastMapsObjectsFal
     EXPECT_NE(State(), "HoleBelly") << "the home, or a popup that it opened";
     EXPECT_GT(CameraHeight(), 20) << "back over the diorama";
     EXPECT_TRUE(Fallen().empty());
+}
+
+TEST_F(HoleBellyTest, AScreenThatHandsTheHomeBackTakesTheCameraHomeFromAnywhereOnItsWay) {
+    for (const double after : {0.2, 0.9, 3.0}) {
+        Play(fmt::format("games 7\nset {} 1\nhome\nwait 2.1\ntap belly\nwait {}", TUTORIAL_SHOWN, after));
+        ASSERT_EQ(State(), "HoleBelly") << after;
+        GameStateController::Instance()->SetCurrentState(GameState::Home);
+        Play("wait 2.5");
+        EXPECT_EQ(State(), "Home") << after;
+        EXPECT_GT(CameraHeight(), 20) << after;
+        EXPECT_FALSE(IsShown("bellyScreen/belly/content")) << after;
+        EXPECT_TRUE(IsShown("bellyButton/belly")) << after;
+        Quit();
+    }
 }
 
 TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithItsPowerUp) {

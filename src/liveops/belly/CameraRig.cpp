@@ -192,9 +192,13 @@ void CameraRig::AnimateBack() {
     SceneObject& rig = Stage().Rig();
     Tween::KillAll(rig);
     Tween::Rotate(rig, FromEuler(initialRot), animationSpeed).Delay(BACK_DELAY).Eased(Ease::InOutQuad);
+    // Called back before it was down, the camera turns round where it is.
+    const bool below = rig.Position().y < hole->Object().Position().y;
+    std::vector<Vec3> way =
+        below ? std::vector<Vec3>{animPos1, AT_MOUTH, OVER_MOUTH, initialPos} : std::vector<Vec3>{initialPos};
     // The mouth closes over the chamber as the camera comes out of it: above the ground the chamber would
     // show through, and below it the ground would hide the way out.
-    Tween::Path(rig, {animPos1, AT_MOUTH, OVER_MOUTH, initialPos}, animationSpeed)
+    Tween::Path(rig, std::move(way), animationSpeed)
         .Delay(BACK_DELAY)
         .Eased(Ease::InOutQuad)
         .OnStep(this,
