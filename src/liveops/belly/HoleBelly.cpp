@@ -39,6 +39,7 @@ constexpr float MIDDLE_SHIFT = 1;
 constexpr int COPIES_A_FRAME = 7;
 constexpr float MIDDLE_DELAY = 0.03f;
 constexpr float HAPTIC_DELAY = 0.3f;
+constexpr int COPY_DETAIL = 1;
 
 bool Improved() {
     return Configs().holeBellyImprovementsConfig.HoleBellySmallImprovementsActive;
@@ -177,7 +178,10 @@ BellyFallItem& HoleBelly::MakeCopy(const std::string& model, int index) {
 
 SceneObject& HoleBelly::CreateCopy(const std::string& model) {
     SceneObject& copy = Object().CreateChild(model);
-    const Model& look = copy.Add<ModelRenderer>(model, Material{.castsShadow = false}).GetModel();
+    auto& renderer = copy.Add<ModelRenderer>(model, Material{.castsShadow = false});
+    // A pile of small things close up costs its edges: one level coarser looks the same and draws faster.
+    renderer.heldDetail = COPY_DETAIL;
+    const Model& look = renderer.GetModel();
     const Bounds bounds = look.LocalBounds();
     const float scale = COPY_SIZE / std::max(glm::length(bounds.Size()), 0.01f);
     copy.SetLocalScale(scale);
