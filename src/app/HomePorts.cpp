@@ -8,6 +8,7 @@
 #include "home/ports/ArrivalPorts.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "liveops/belly/HoleBellyAdapter.h"
 #include "liveops/belly/HoleBellyV2Controller.h"
 #include "liveops/common/ActiveOfferStackController.h"
 #include "liveops/map_offers/RVForSpecialMapController.h"
@@ -200,6 +201,8 @@ void ConnectHomePorts() {
     SpecialModeOfferPort::Connect<SpecialModeOfferAdapter>();
     CharactersPopupPort::Connect<RankRoadPopup>();
     HolesButtonPort::Connect<RankButtonIcon>();
+    HoleBellyScreenPort::Connect<HoleBellyScreenAdapter>();
+    HoleBellyTutorialPort::Connect<HoleBellyTutorialAdapter>();
     ConnectRewardPorts();
 }
 

@@ -25,7 +25,11 @@ constexpr const char* PROGRESS = "Kavrin.Opti.DM.missionprogress";
 
 class DailyMissionsTest : public PlayTest {
 protected:
-    DailyMissionsTest() { Configure(CONFIG); }
+    DailyMissionsTest() {
+        Configure(CONFIG);
+        // The belly would fly the camera in at the homes between these matches.
+        Configure(R"({"GeneralConfig": {"IsBellyEnabled": false}})");
+    }
 
     static DailyMissionsPageController& Page() { return *DailyMissionsPageController::Instance; }
     static bool TabBadge() {

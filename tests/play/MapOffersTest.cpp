@@ -25,6 +25,8 @@ protected:
         // The special-mode offer asks first on some of the same games (6, 11, 16, 21, 26...).
         Configure(
             R"({"GameDurationConfig": {"GameDurationInSeconds": 3}, "RvForSpecialModeConfig": {"IsEnabled": false}})");
+        // The belly would fly the camera in at the homes between these matches.
+        Configure(R"({"GeneralConfig": {"IsBellyEnabled": false}})");
     }
 
     /// From a home that has settled, past its guard.

@@ -235,8 +235,8 @@ TEST_F(PowerupsPageTest, TheBellysButtonLeavesTheBellyAndThenPressesTheTab) {
         void PressBackButton() override { ++presses; }
         int presses = 0;
     };
-    const Belly& belly = HoleBellyScreenPort::Connect<Belly>();
     Play("games 6\nuntil Home\nwait 2.1");
+    const Belly& belly = HoleBellyScreenPort::Connect<Belly>();
     HomeManager::Instance->references.play->Object().AddChild<UpgradablePowerupsHoleBellyButton>("belly").At(
         ui::TOP, {0, 160});
     Play("wait 0.1\ntap belly/upgrades\nwait 0.5");

@@ -18,6 +18,8 @@ constexpr int WEEK_SECONDS = 168 * 3600;
 class SeasonalEventTest : public PlayTest {
 protected:
     SeasonalEventTest() {
+        // The belly would fly the camera in at the homes between these matches.
+        Configure(R"({"GeneralConfig": {"IsBellyEnabled": false}})");
         Configure(R"({"SeasonalEventChristmasConfig": {"isEnabled": true},
                       "GameDurationConfig": {"GameDurationInSeconds": 3},
                       "RvForSpecialModeConfig": {"IsEnabled": false}})");

@@ -12,7 +12,11 @@ constexpr std::string_view ROAD_CROWNS = "starRoadButton/starRoad/face/progress/
 /// shorter matches.
 class SecondHomeTest : public PlayTest {
 protected:
-    SecondHomeTest() { Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 15}})"); }
+    SecondHomeTest() {
+        Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 15}})");
+        // The belly would fly the camera in at the homes between these matches.
+        Configure(R"({"GeneralConfig": {"IsBellyEnabled": false}})");
+    }
 
     /// Plays a match from Play and comes back; returns the state that the home settles in, after closing the
     /// star road if it opened by itself.

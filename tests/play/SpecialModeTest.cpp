@@ -17,6 +17,8 @@ protected:
     SpecialModeTest() {
         Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 3},
                       "SpecialOfferV2Config": {"IsActive": false}})");
+        // The belly would fly the camera in at the homes between these matches.
+        Configure(R"({"GeneralConfig": {"IsBellyEnabled": false}})");
     }
 
     /// From the home, past its guard, with that many games played: Play, and a moment for what it opens.

@@ -190,6 +190,13 @@ protected:
     ~BellyTutorialTest() override { HoleBellyTutorialPort::Connect<HoleBellyTutorialPort>(); }
 
     bool Showing() { return IsShown("bellyTutorial/overlay/dim"); }
+    /// The game connects the belly of its own as it boots: this one takes its place before the home loads.
+    template <class Belly>
+    void ComeHomeTo(int games) {
+        Play(fmt::format("games {}\nwait 0", games));
+        HoleBellyTutorialPort::Connect<Belly>();
+        Play("wait 3");
+    }
 };
 
 TEST_F(BellyTutorialTest, AnUnconnectedBellyNeverShowsIt) {
@@ -199,8 +206,7 @@ TEST_F(BellyTutorialTest, AnUnconnectedBellyNeverShowsIt) {
 }
 
 TEST_F(BellyTutorialTest, ClosingSavesAtOnceAndItNeverComesBack) {
-    HoleBellyTutorialPort::Connect<DueBelly>();
-    ComeHome(3);
+    ComeHomeTo<DueBelly>(3);
     ASSERT_TRUE(Showing());
     EXPECT_EQ(State(), "HoleBellyTutorial");
     Play("tap bellyTutorial/overlay/close");
@@ -214,8 +220,7 @@ TEST_F(BellyTutorialTest, ClosingSavesAtOnceAndItNeverComesBack) {
 
 TEST_F(BellyTutorialTest, ItsTargetClosesItAndKeepsItsOwnAction) {
     ConfigureFrom("classic.json");
-    HoleBellyTutorialPort::Connect<PointedBelly>();
-    ComeHome(3);
+    ComeHomeTo<PointedBelly>(3);
     ASSERT_TRUE(Showing());
     EXPECT_TRUE(IsShown("modes/pointer/hand"));
     Play("tap modes\nwait 0.5");

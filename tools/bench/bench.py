@@ -128,6 +128,26 @@ def growth(folder, matches):
     return memory[min(5, matches)], memory[matches]
 
 
+def stats_after(options, lines):
+    """Plays those lines and answers the frames' figures since the first "stats" among them."""
+    driver = Driver(options)
+    try:
+        for line in lines:
+            answer = driver.ask(line)
+            if not answer["ok"]:
+                raise RuntimeError(f"{line}: {answer['error']}")
+        return driver.ask("stats")
+    finally:
+        driver.close()
+
+
+def belly():
+    """Logic and drawing a frame at home while a full belly's copies fall into it, and the most of them."""
+    # A full belly, nine games in, its overlay already seen: every template falls.
+    return stats_after([], ("games 9", "set c} 3040", "set Kavrin.Optimization.HoleBellyImprovements.HoleBellyFTUEShown 1",
+                            "until Home 60", "wait 2.5", "tap belly", "wait 1.2", "stats", "wait 5"))
+
+
 def belly_interior(folder, seconds=5):
     """Logic and drawing a frame inside a full second belly, its pile of twelve matches laid out."""
     everything = json.loads((ROOT / "assets" / "config" / "everything.json").read_text())
@@ -135,16 +155,9 @@ def belly_interior(folder, seconds=5):
     config.write_text(json.dumps(everything))
     maps = ("City", "Farm", "Mars", "Pirates", "Jurassic", "Mall", "Scifi", "Office", "City", "Farm", "Mars", "Pirates")
     log = json.dumps({"scoreModels": [{"p": 550, "m": m} for m in maps]}, separators=(",", ":"))
-    driver = Driver(["--config", str(config)])
-    try:
-        for line in ("games 12", "set Kavrin_HoleBellyV2_TutorialCompleted 1", f"set HoleBellyV2Score {json.dumps(log)}",
-                     "home", "tap belly", "wait 3", "stats", f"wait {seconds}"):
-            answer = driver.ask(line)
-            if not answer["ok"]:
-                raise RuntimeError(f"{line}: {answer['error']}")
-        return driver.ask("stats")
-    finally:
-        driver.close()
+    return stats_after(["--config", str(config)],
+                       ("games 12", "set Kavrin_HoleBellyV2_TutorialCompleted 1", f"set HoleBellyV2Score {json.dumps(log)}",
+                        "home", "tap belly", "wait 3", "stats", f"wait {seconds}"))
 
 
 def scaling(seconds):
@@ -248,10 +261,16 @@ def main():
         if options.starts:
             starts = [start_time() for _ in range(options.starts)]
             extra.append(("process start to the home drawn: s", "1", f"{statistics.median(starts):.2f}"))
-        belly = belly_interior(folder)
+        falling = belly()
+        extra.append(("home with the belly's copies falling: logic a frame, mean / p99 ms", "1",
+                      f"{falling['update_ms']['mean']:.2f} / {falling['update_ms']['p99']:.2f}"))
+        extra.append(("the same, drawing a frame: mean / p99 ms", "16.7",
+                      f"{falling['draw_ms']['mean']:.2f} / {falling['draw_ms']['p99']:.2f} "
+                      f"({falling['triangles']} triangles)"))
+        interior = belly_interior(folder)
         extra.append(("logic / drawing a frame inside the full second belly: mean ms", "1 / 16.7",
-                      f"{belly['update_ms']['mean']:.2f} / {belly['draw_ms']['mean']:.2f} "
-                      f"({belly['triangles']} triangles, {belly['draw_calls']} draws)"))
+                      f"{interior['update_ms']['mean']:.2f} / {interior['draw_ms']['mean']:.2f} "
+                      f"({interior['triangles']} triangles, {interior['draw_calls']} draws)"))
         cost = scaling(max(options.seconds, 30))
         extra.append(("logic a frame, 3000 things and 20 holes on a field: mean ms", "", f"{cost[0]:.2f}"))
         extra.append(("the same, 12000 things on four times the area", "1.5x", f"{cost[1]:.2f} ({cost[1] / cost[0]:.2f}x)"))

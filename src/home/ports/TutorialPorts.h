@@ -21,6 +21,8 @@ public:
     virtual bool WantsTutorial() const { return false; }
     /// What the hand points at; none leaves the hand out.
     virtual engine::ui::Rect* Target() const { return nullptr; }
+    /// Opens the belly, as its button on the home does.
+    virtual void PressBellyButton() {}
 };
 
 } // namespace game

@@ -32,8 +32,9 @@ void HoleBellyFTUEController::Hide() {
 
 void HoleBellyFTUEController::CB_Close() {
     Hide();
-    // The belly's own button, pressed through the overlay, takes the state on to the belly; the close has no
-    // action of its own, and would leave the home held in the tutorial's state.
+    // The close opens the belly too; where the belly is not there to open, the home is handed back rather
+    // than left held in the tutorial's state.
+    HoleBellyTutorialPort::Get().PressBellyButton();
     GameStateController& states = *GameStateController::Instance();
     if (states.CurrentState() == GameState::HoleBellyTutorial) {
         states.SetCurrentState(GameState::Home);

@@ -19,7 +19,7 @@ public:
     void Show() override;
     /// Either way out: the belly's own button or the close. The game state is left to the way out.
     void Hide() override;
-    /// The overlay's close, which hands the home back.
+    /// The overlay's close, which opens the belly.
     void CB_Close();
 
 private:

@@ -23,6 +23,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddRewardBubble(places);
     AddOfflineRewards(places);
     AddTutorials(places);
+    AddHoleBelly(places);
     // Before the chest room's stickers button, which asks whether the album is there.
     AddStickers(places);
     AddChestroom(places);

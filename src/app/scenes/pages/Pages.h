@@ -45,6 +45,8 @@ void AddHoleBellyV2(HomePlaces& places);
 void AddChestroom(HomePlaces& places);
 /// The sticker album, a collection's page, the pack opening and the classic home's stickers button.
 void AddStickers(HomePlaces& places);
+/// The first belly: its chamber, screen and camera flight, and its button in the left column.
+void AddHoleBelly(HomePlaces& places);
 /// The Christmas event's panel, and its side button in the column of side offers.
 void AddSeasonalEvent(HomePlaces& places);
 /// Where a side offer's button goes: the column of side offers, where the right column has one; else the

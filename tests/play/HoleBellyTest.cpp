@@ -1,0 +1,135 @@
+#include "play/PlayTest.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/modes/MapManager.h"
+#include "foundation/profile/PlayerData.h"
+#include "foundation/state/GameStateController.h"
+#include "home/stage/HomeStage.h"
+#include "home/tutorials/HoleBellyFTUEController.h"
+#include "liveops/belly/HoleBelly.h"
+#include "match/core/powerups/PowerUpManager.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+constexpr std::string_view TUTORIAL_SHOWN = HoleBellyFTUEController::HOLE_BELLY_FTUE_SHOWN_KEY;
+/// The first tier, which any belly past its first quarter lights.
+constexpr std::string_view FIRST_TIER = "Magnet/tier/claim";
+
+/// The sixth match played in this run, then the way home, which flies into the belly by itself.
+class HoleBellyTest : public PlayTest {
+protected:
+    std::string State() { return Play("state")["state"]; }
+
+    void PlaySixthMatch(bool tutorialShown = true) {
+        Play(fmt::format("games 5\nset {} {}", TUTORIAL_SHOWN, tutorialShown ? 1 : 0));
+        Play("match Timer City\nfinish");
+    }
+    /// Past the end screens, without touching the belly's own close.
+    void ComeHomeUntil(std::string_view state) {
+        for (int glance = 0; glance < 120 && State() != state; ++glance) {
+            for (std::string_view way : {"continue", "decline", "claim", "close"}) {
+                if (State() != state && Try(fmt::format("tap {}", way))["ok"]) {
+                    break;
+                }
+            }
+            Play("wait 0.5");
+        }
+        ASSERT_EQ(State(), state);
+    }
+    static int Score() { return PlayerData::Instance().scoreInBelly; }
+    static float CameraHeight() { return HomeStage::Instance->GetCamera().Object().Position().y; }
+    /// The copies under the spawn points, by model.
+    static std::vector<std::string> Fallen() {
+        std::vector<std::string> models;
+        for (const auto& point : HoleBelly::Instance->spawnPoints) {
+            for (int i = 0; i < point->ChildCount(); ++i) {
+                models.push_back(point->Child(i).Name());
+            }
+        }
+        return models;
+    }
+};
+
+TEST_F(HoleBellyTest, AfterTheSixthMatchTheCameraDivesInAndTheLastMapsObjectsFall) {
+    PlaySixthMatch();
+    ComeHomeUntil("HoleBelly");
+    Play("wait 4");
+    EXPECT_LT(CameraHeight(), -HoleBelly::FLOOR_DEPTH / 4) << "down through the mouth";
+    const std::vector<std::string> fallen = Fallen();
+    ASSERT_FALSE(fallen.empty());
+    const auto& city = MapManager::Instance->CurrentMap().bellyFallObjects;
+    for (const std::string& model : fallen) {
+        EXPECT_NE(std::ranges::find(city, model), city.end()) << model;
+    }
+    EXPECT_TRUE(IsShown(FIRST_TIER));
+
+    Play("tap close\nwait 3");
+    EXPECT_NE(State(), "HoleBelly") << "the home, or a popup that it opened";
+    EXPECT_GT(CameraHeight(), 20) << "back over the diorama";
+    EXPECT_TRUE(Fallen().empty());
+}
+
+TEST_F(HoleBellyTest, AScreenThatHandsTheHomeBackTakesTheCameraHomeFromAnywhereOnItsWay) {
+    for (const double after : {0.2, 0.9, 3.0}) {
+        Play(fmt::format("games 7\nset {} 1\nhome\nwait 2.1\ntap belly\nwait {}", TUTORIAL_SHOWN, after));
+        ASSERT_EQ(State(), "HoleBelly") << after;
+        GameStateController::Instance()->SetCurrentState(GameState::Home);
+        Play("wait 2.5");
+        EXPECT_EQ(State(), "Home") << after;
+        EXPECT_GT(CameraHeight(), 20) << after;
+        EXPECT_FALSE(IsShown("bellyScreen/belly/content")) << after;
+        EXPECT_TRUE(IsShown("bellyButton/belly")) << after;
+        Quit();
+    }
+}
+
+TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithItsPowerUp) {
+    ConfigureFrom("classic.json");
+    PlaySixthMatch();
+    ComeHomeUntil("HoleBelly");
+    const int score = Score();
+    ASSERT_GT(score, 0);
+    WaitFor(FIRST_TIER, 5);
+
+    Play(fmt::format("ads fail\ntap {}\nwait 2.5", FIRST_TIER));
+    EXPECT_EQ(Score(), score) << "nothing is taken for a video that failed";
+    EXPECT_EQ(State(), "HoleBelly");
+    ASSERT_EQ(TakeEvents("video").size(), 1U);
+
+    Play(fmt::format("ads reward\ntap {}\nuntil Gameplay 15", FIRST_TIER));
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(*PowerUpManager::CurrentPowerUp, PowerUpType::Magnet);
+    const auto videos = TakeEvents("video");
+    ASSERT_EQ(videos.size(), 1U);
+    EXPECT_EQ(videos.front()["name"], "level_fail_mfzs");
+}
+
+TEST_F(HoleBellyTest, TheTutorialsCloseOpensTheBelly) {
+    PlaySixthMatch(false);
+    ComeHomeUntil("HoleBellyTutorial");
+    Play("tap bellyTutorial/overlay/close\nwait 1.5");
+    EXPECT_EQ(State(), "HoleBelly");
+    EXPECT_EQ(Pref(std::string(TUTORIAL_SHOWN)), 1);
+}
+
+TEST_F(HoleBellyTest, TheSecondBellyOrTheStartPowerUpTakesItsPlace) {
+    for (std::string_view config : {R"({"HoleBellyV2Config": {"isEnabled": true}})",
+                                    R"({"StartPowerupConfig": {"IsEnabled": true}})"}) {
+        Configure(config);
+        PlaySixthMatch();
+        Play("home\nwait 3");
+        EXPECT_EQ(State(), "Home") << config;
+        EXPECT_FALSE(IsShown("belly")) << config;
+        EXPECT_FALSE(HoleBelly::Instance) << config;
+        Quit();
+        Configure(
+            R"({"HoleBellyV2Config": {"isEnabled": false}, "StartPowerupConfig": {"IsEnabled": false}})");
+    }
+}
+
+} // namespace
+} // namespace game
