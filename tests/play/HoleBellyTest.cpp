@@ -117,13 +117,16 @@ TEST_F(HoleBellyTest, TheTutorialsCloseOpensTheBelly) {
 }
 
 TEST_F(HoleBellyTest, TheSecondBellyOrTheStartPowerUpTakesItsPlace) {
-    for (std::string_view config : {R"({"HoleBellyV2Config": {"isEnabled": true}})",
-                                    R"({"StartPowerupConfig": {"IsEnabled": true}})"}) {
+    // The second belly has a home button of its own, in the same place.
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"({"HoleBellyV2Config": {"isEnabled": true}})", true},
+        {R"({"StartPowerupConfig": {"IsEnabled": true}})", false}};
+    for (const auto& [config, button] : cases) {
         Configure(config);
         PlaySixthMatch();
         Play("home\nwait 3");
         EXPECT_EQ(State(), "Home") << config;
-        EXPECT_FALSE(IsShown("belly")) << config;
+        EXPECT_EQ(IsShown("belly"), button) << config;
         EXPECT_FALSE(HoleBelly::Instance) << config;
         Quit();
         Configure(
