@@ -152,8 +152,9 @@ TEST_F(HoleBellyV2Play, TheHomeDropShowsTheMapJustPlayedOnceAHomeLoad) {
     EXPECT_EQ(HoleBellyV2Controller::GetMapObjectsFor("Atlantis"),
               MapManager::Instance->Maps().front().mapParameters->holeBellyV2Objects);
 
-    // The home asks again as its popups close; only a new load of the home runs the sequence again.
-    EXPECT_EQ(TakeEvents("analytics", "HoleBellyV2Home").size(), 1u);
+    // The home before the match and the one after it. The home asks again as its popups close; only a new
+    // load of the home runs the sequence again.
+    EXPECT_EQ(TakeEvents("analytics", "HoleBellyV2Home").size(), 2u);
     HoleBellyV2Controller::Instance->OnHomeShown();
     Play("wait 2");
     EXPECT_TRUE(TakeEvents("analytics", "HoleBellyV2Home").empty());
