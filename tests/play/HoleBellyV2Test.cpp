@@ -31,6 +31,28 @@ protected:
     void PlayMatch(std::string_view map) { Play(fmt::format("match Timer {}\nfinish\nhome", map)); }
 
     static std::vector<ScoreModel> Log() { return HoleBellyV2Scores::LoadScoreData(); }
+    static const std::vector<std::string>& ModelsOf(std::string_view mapId) {
+        for (const MapReference& map : MapManager::Instance->Maps()) {
+            if (map.mapParameters->id == mapId) {
+                return map.mapParameters->holeBellyV2Objects;
+            }
+        }
+        return MapManager::Instance->Maps().front().mapParameters->holeBellyV2Objects;
+    }
+    static std::set<std::string> ModelsShown() {
+        std::set<std::string> shown;
+        for (const HoleBellyV2ObjectView* object :
+             engine::World::FindAll<HoleBellyV2ObjectView>(engine::Search::All)) {
+            shown.insert(object->Object().Name());
+        }
+        return shown;
+    }
+    /// Seven slices already in, and a match that brings the eighth.
+    void PlayTheEighthSlice(std::string_view map) {
+        Play("games 7\nset Kavrin_HoleBellyV2_TutorialCompleted 1\nhome");
+        HoleBellyV2Scores::SaveScoreData(std::vector<ScoreModel>(7, ScoreModel{550, "City"}));
+        PlayMatch(map);
+    }
 
     /// The ids of the maps that have at least one of their models in the belly's pile, buried or not.
     static std::set<std::string> MapsInPile() {
@@ -116,6 +138,72 @@ TEST_F(HoleBellyV2Play, AnUnpaidClaimTakesNothingAndLeavesTheBellyUsable) {
     EXPECT_EQ(Play("state")["state"], "HoleBellyV2");
     Play("tap close\nwait 3");
     EXPECT_EQ(Play("state")["state"], "Home");
+}
+
+TEST_F(HoleBellyV2Play, TheHomeDropShowsTheMapJustPlayedOnceAHomeLoad) {
+    PlayTheEighthSlice("Mars");
+    Play("wait 0.3");
+    const std::set<std::string> shown = ModelsShown();
+    ASSERT_FALSE(shown.empty());
+    const auto& mars = ModelsOf("Mars");
+    for (const std::string& model : shown) {
+        EXPECT_NE(std::ranges::find(mars, model), mars.end()) << model << " is not of Mars";
+    }
+    EXPECT_EQ(HoleBellyV2Controller::GetMapObjectsFor("Atlantis"),
+              MapManager::Instance->Maps().front().mapParameters->holeBellyV2Objects);
+
+    // The home before the match and the one after it. The home asks again as its popups close; only a new
+    // load of the home runs the sequence again.
+    EXPECT_EQ(TakeEvents("analytics", "HoleBellyV2Home").size(), 2u);
+    HoleBellyV2Controller::Instance->OnHomeShown();
+    Play("wait 2");
+    EXPECT_TRUE(TakeEvents("analytics", "HoleBellyV2Home").empty());
+    PlayMatch("City");
+    EXPECT_EQ(TakeEvents("analytics", "HoleBellyV2Home").size(), 1u);
+}
+
+TEST_F(HoleBellyV2Play, RightAfterAMatchTheButtonsWaitForTheNewestSliceToFallIn) {
+    PlayTheEighthSlice("Farm");
+    Play("wait 2\ntap belly\nwait 1.4");
+    EXPECT_FALSE(IsShown("magnet/face/lock"));
+    EXPECT_TRUE(IsShown("shrink/face/lock")) << "seven twelfths before the fall";
+    Play("wait 1.5");
+    EXPECT_FALSE(IsShown("shrink/face/lock")) << "two thirds once it lies in";
+    EXPECT_TRUE(IsShown("speed/face/lock"));
+}
+
+TEST_F(HoleBellyV2Play, TheBackKeyInsideLeavesTheBellyAsItsCloseButtonDoes) {
+    Play("games 12\nset Kavrin_HoleBellyV2_TutorialCompleted 1\nhome");
+    HoleBellyV2Scores::SaveScoreData(std::vector<ScoreModel>(6, ScoreModel{550, "Mall"}));
+    Play("tap belly\nwait 1\nkey escape\nwait 2.5");
+    EXPECT_EQ(Play("state")["state"], "HoleBellyV2") << "ignored while the camera flies in";
+    EXPECT_FALSE(IsShown("quit"));
+    Play("key escape\nwait 3");
+    EXPECT_EQ(Play("state")["state"], "Home");
+    EXPECT_FALSE(IsShown("quit"));
+    // On the home itself the key still asks whether to quit.
+    Play("key escape\nwait 0.2");
+    EXPECT_TRUE(IsShown("quit"));
+}
+
+/// A belly configured to hold nothing has nothing to fill, whatever its log says.
+TEST_F(HoleBellyV2Play, ABellyOfNoSizeNeverReadsFullAndItsClaimsTakeNothing) {
+    Configure(R"({"HoleBellyV2Config": {"isEnabled": true, "gamesToFillCompletely": 0}})");
+    Play("games 12\nset Kavrin_HoleBellyV2_TutorialCompleted 1\nhome");
+    HoleBellyV2Scores::SaveScoreData(std::vector<ScoreModel>(6, ScoreModel{550, "Pirates"}));
+    Quit();
+    Play("home\nwait 2");
+    EXPECT_FALSE(IsShown("bellyButton/belly/face/full"));
+    EXPECT_FALSE(IsShown("bellyButton/belly/face/new"));
+    Play("tap belly\nwait 3.5");
+    EXPECT_EQ(HoleBellyV2Controller::Instance->GetProgress(true), 0);
+    for (const char* powerup : {"magnet", "shrink", "speed"}) {
+        EXPECT_TRUE(IsShown(fmt::format("{}/face/lock", powerup))) << powerup;
+        Play(fmt::format("tap {}\nwait 1", powerup));
+    }
+    EXPECT_TRUE(TakeEvents("video", "HoleBellyV2Claim").empty());
+    EXPECT_EQ(Log().size(), 6u);
+    EXPECT_EQ(Play("state")["state"], "HoleBellyV2");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <stdexcept>
 
 using namespace engine;
 
@@ -31,6 +32,9 @@ struct Options {
     std::filesystem::path out = "assets/belly_v2/pile.json";
 };
 
+/// Wider and taller than the chamber the game builds, and with more walls, so that no sphere escapes a run
+/// that lasts thousands of frames. The spheres end up inside the game's walls all the same, since they rest
+/// within innerRadius.
 void AddChamber(const game::HoleBellyV2Layout& layout) {
     World::Create("Floor").Add<Collider>(
         ColliderShape::Box({4 * layout.innerRadius, 1, 4 * layout.innerRadius}, {0, -0.5f, 0}));
@@ -67,13 +71,12 @@ std::vector<Ref<SceneObject>> DropSpheres(Application& application, const Option
     return spheres;
 }
 
-void Write(const Options& options, const std::vector<Ref<SceneObject>>& spheres) {
+void Write(std::ostream& out, const Options& options, const std::vector<Ref<SceneObject>>& spheres) {
     std::vector<Vec3> centres;
     for (const Ref<SceneObject>& sphere : spheres) {
         centres.push_back(sphere->Position());
     }
     std::ranges::stable_sort(centres, {}, [](Vec3 c) { return c.y; });
-    std::ofstream out(options.out);
     out << fmt::format("{{\"sphereRadiusMin\": {}, \"sphereRadiusMax\": {}, \"positions\": [\n",
                        options.radiusMin, options.radiusMax);
     for (std::size_t i = 0; i < centres.size(); ++i) {
@@ -94,10 +97,17 @@ int main(int argc, char** argv) {
     program.add_option("--seed", options.seed, "Of the drops");
     program.add_option("--out", options.out, "The file to write");
     return tools::RunTool(program, argc, argv, [&] {
+        if (options.count < 1) {
+            throw std::runtime_error(fmt::format("--count must be 1 or more, not {}", options.count));
+        }
+        std::ofstream out(options.out);
+        if (!out) {
+            throw std::runtime_error(fmt::format("cannot write {}", options.out.string()));
+        }
         tools::Workbench workbench;
         const game::HoleBellyV2Layout& layout = game::HoleBellyV2Layout::Get();
         AddChamber(layout);
-        Write(options, DropSpheres(workbench.application, options, layout));
+        Write(out, options, DropSpheres(workbench.application, options, layout));
         return 0;
     });
 }

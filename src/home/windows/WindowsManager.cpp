@@ -8,6 +8,7 @@
 #include "host/java/JavaSide.h"
 #include "host/sdk/PrivacySettings.h"
 #include "match/core/BaseGameManager.h"
+#include "match/core/ports/LiveOpsPorts.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/qelt/PayManager.h"
 #include "platform_bridge/qelt/ToolManager.h"
@@ -61,7 +62,8 @@ void WindowsManager::OnUpdate() {
 }
 
 void WindowsManager::AnswerBackKey() {
-    if ((JavaSide::Exists() && JavaSide::Get().TakeBackKey()) || PrivacySettings::TakeBackKey()) {
+    if ((JavaSide::Exists() && JavaSide::Get().TakeBackKey()) || PrivacySettings::TakeBackKey() ||
+        HoleBellyPort::Get().TakeBackKey()) {
         return;
     }
     if (IsExitPanelShown()) {

@@ -1,5 +1,6 @@
 #include "liveops/belly/HoleBellyV2Adapter.h"
 
+#include "liveops/belly/HoleBellyV2Controller.h"
 #include "liveops/belly/HoleBellyV2Scores.h"
 
 namespace game {
@@ -10,6 +11,11 @@ bool HoleBellyV2Adapter::IsV2Enabled() const {
 
 void HoleBellyV2Adapter::TrackAdditionalScore(int points, const std::string& mapId) {
     HoleBellyV2Scores::TrackAdditionalScore(points, mapId);
+}
+
+bool HoleBellyV2Adapter::TakeBackKey() {
+    HoleBellyV2Controller* belly = HoleBellyV2Controller::Instance.Get();
+    return belly && belly->TakeBackKey();
 }
 
 } // namespace game

@@ -9,6 +9,7 @@ class HoleBellyV2Adapter final : public HoleBellyPort {
 public:
     bool IsV2Enabled() const override;
     void TrackAdditionalScore(int points, const std::string& mapId) override;
+    bool TakeBackKey() override;
 };
 
 } // namespace game

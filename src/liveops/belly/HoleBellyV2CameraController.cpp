@@ -27,11 +27,11 @@ float ToHorizontal(float verticalDegrees) {
 
 } // namespace
 
-void HoleBellyV2CameraController::PlayInAnimation() {
+bool HoleBellyV2CameraController::PlayInAnimation() {
     HomeStage* stage = HomeStage::Instance.Get();
     const auto& flight = HoleBellyV2Layout::Get().flight;
     if (!stage || flight.empty()) {
-        return;
+        return false;
     }
     if (_direction == 0 && _time <= 0) {
         stage->HoldStill(true);
@@ -43,6 +43,7 @@ void HoleBellyV2CameraController::PlayInAnimation() {
         Finish.Fire(false);
     }
     _direction = 1;
+    return true;
 }
 
 void HoleBellyV2CameraController::PlayOutAnimation() {

@@ -17,7 +17,8 @@ public:
     /// False at the start marker, true at the end marker.
     engine::Signal<bool> Finish;
 
-    void PlayInAnimation();
+    /// False, and nothing happens, without a home camera to fly.
+    bool PlayInAnimation();
     void PlayOutAnimation();
     /// 0 clear, 1 black, as the flight stands now.
     float FadeAmount() const { return _fadeAmount; }

@@ -79,9 +79,10 @@ void HoleBellyV2Controller::OnUpdate() {
 
 void HoleBellyV2Controller::LoadConcreteScores() {
     _concreteScores.clear();
+    // A belly of no size has nothing to fill: every slice of it is empty.
     const float total = HoleBellyV2Scores::TotalScoreAmount();
     for (ScoreModel& score : HoleBellyV2Scores::LoadScoreData()) {
-        const float fraction = static_cast<float>(score.p) / total;
+        const float fraction = total > 0 ? static_cast<float>(score.p) / total : 0;
         std::vector<std::string> objects = GetMapObjectsFor(score.m);
         _concreteScores.push_back({fraction, std::move(score), std::move(objects)});
     }
@@ -170,16 +171,34 @@ void HoleBellyV2Controller::TryShowIndicators() {
 }
 
 void HoleBellyV2Controller::OnEntryClicked() {
-    if (_isAnimating) {
+    if (_isAnimating || !StartFlightIn()) {
         return;
     }
-    _isInInterior = true;
-    // Before the flight, whose start marker lifts it again at once.
-    _references.mainMenuScreen->SetBlockerEnabled(true);
-    _references.cameraController->PlayInAnimation();
     Toruvan::TrackCustomEvent("HoleBellyV2Open");
     _persistence.SetTutorialCompleted(true);
     _persistence.Save();
+}
+
+/// A flight that cannot start must not leave the home behind its blocker.
+bool HoleBellyV2Controller::StartFlightIn() {
+    _isInInterior = true;
+    // Before the flight, whose start marker lifts it again at once.
+    _references.mainMenuScreen->SetBlockerEnabled(true);
+    if (_references.cameraController->PlayInAnimation()) {
+        return true;
+    }
+    Log::Error("[HoleBellyV2Controller] The camera cannot fly into the belly; it stays shut");
+    _isInInterior = false;
+    _references.mainMenuScreen->SetBlockerEnabled(false);
+    return false;
+}
+
+bool HoleBellyV2Controller::TakeBackKey() {
+    if (!_isInInterior && !_isAnimating) {
+        return false;
+    }
+    OnExitClicked();
+    return true;
 }
 
 void HoleBellyV2Controller::OnExitClicked() {
@@ -277,6 +296,9 @@ Routine HoleBellyV2Controller::InteriorSequence() {
 }
 
 void HoleBellyV2Controller::OnPowerupClaimed(HoleBellyV2PowerupView& view, float progressCost) {
+    if (HoleBellyV2Scores::TotalScoreAmount() <= 0) {
+        return;
+    }
     OptimizationCustomEventTrackerWrapper::TrackNewItem(POWER_UP_TYPES.NameOf(view.PowerupType()),
                                                         "hole_belly", "powerup");
     _references.interiorScreen->SetBlockerEnabled(true);

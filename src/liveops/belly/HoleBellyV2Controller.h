@@ -55,6 +55,10 @@ public:
     static std::vector<std::string> GetMapObjectsFor(const std::string& mapId);
     static std::vector<std::string> GetLastMapObjects();
 
+    /// Inside, or on the way in or out, the back key belongs to the belly: it leaves as the close button
+    /// does, and is ignored while the camera flies.
+    bool TakeBackKey();
+
     bool IsInInterior() const { return _isInInterior; }
     bool IsAnimating() const { return _isAnimating; }
 
@@ -65,6 +69,7 @@ private:
 
     void SetEnabled();
     void OnEntryClicked();
+    bool StartFlightIn();
     void OnExitClicked();
     void OnPowerupClaimed(HoleBellyV2PowerupView& view, float progressCost);
     void OnCameraEnterExitInterior();

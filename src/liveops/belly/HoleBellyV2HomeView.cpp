@@ -50,23 +50,28 @@ void HoleBellyV2HomeView::PlayFillAnimation(const std::vector<std::string>& temp
     if (templates.empty()) {
         return;
     }
-    const HoleBellyV2Layout& layout = HoleBellyV2Layout::Get();
-    for (int i = 0; i < layout.fillObjectCount; ++i) {
-        const std::string& name = templates[Random::Range(0, static_cast<int>(templates.size()))];
-        HoleBellyV2ObjectView& object =
-            HoleBellyV2ObjectView::Make(Object(), name, layout.homeObjectTargetSize);
-        object.Gravity = layout.homeGravity;
-        // Small enough that the column's objects never start inside one another.
-        object.Object().Add<Collider>(ColliderShape::Sphere(BODY_RADIUS));
-        object.Initialize(true);
-        const float x = Random::Range(-layout.bellySpawnRadius, layout.bellySpawnRadius);
-        const float z = Random::Range(-layout.bellySpawnRadius, layout.bellySpawnRadius);
-        const float y =
-            layout.bellySpawnHeight * static_cast<float>(i) / static_cast<float>(layout.fillObjectCount);
-        object.Object().SetPosition(layout.bellySpawnPoint.Vec() + Vec3(x, y, z));
-        _activeObjects.emplace_back(&object);
+    for (int i = 0; i < HoleBellyV2Layout::Get().fillObjectCount; ++i) {
+        DropObject(templates[Random::Range(0, static_cast<int>(templates.size()))], i);
     }
     _simulatePhysics = true;
+}
+
+/// The `index`th of the column that falls into the hole, the lowest first, turning and drifting as it goes.
+void HoleBellyV2HomeView::DropObject(const std::string& name, int index) {
+    const HoleBellyV2Layout& layout = HoleBellyV2Layout::Get();
+    HoleBellyV2ObjectView& object = HoleBellyV2ObjectView::Make(Object(), name, layout.homeObjectTargetSize);
+    object.Gravity = layout.homeGravity;
+    object.AngularVelocityMinMax = {layout.homeAngularVelocityMin, layout.homeAngularVelocityMax};
+    object.TranslationMinMax = {layout.homeTranslationMin, layout.homeTranslationMax};
+    // Small enough that the column's objects never start inside one another.
+    object.Object().Add<Collider>(ColliderShape::Sphere(BODY_RADIUS));
+    object.Initialize(true);
+    const float x = Random::Range(-layout.bellySpawnRadius, layout.bellySpawnRadius);
+    const float z = Random::Range(-layout.bellySpawnRadius, layout.bellySpawnRadius);
+    const float y =
+        layout.bellySpawnHeight * static_cast<float>(index) / static_cast<float>(layout.fillObjectCount);
+    object.Object().SetPosition(layout.bellySpawnPoint.Vec() + Vec3(x, y, z));
+    _activeObjects.emplace_back(&object);
 }
 
 void HoleBellyV2HomeView::OnUpdate() {

@@ -21,6 +21,7 @@ private:
     void OnUpdate() override;
 
     void ClearObjects();
+    void DropObject(const std::string& name, int index);
 
     std::vector<engine::Ref<HoleBellyV2ObjectView>> _activeObjects;
     bool _simulatePhysics = false;

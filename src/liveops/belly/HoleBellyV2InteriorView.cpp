@@ -30,6 +30,13 @@ Quat GetRandomRotation() {
     return FromEuler({x, y, z});
 }
 
+/// The recorded sphere a pile object rests in: what the newest slice lands on.
+ColliderShape PileShape() {
+    const HoleBellyV2Pile& pile = HoleBellyV2Layout::Pile();
+    const float radius = (pile.sphereRadiusMin + pile.sphereRadiusMax) / 2;
+    return ColliderShape::Sphere(radius > 0 ? radius : HoleBellyV2InteriorView::ObjectSize() / 2);
+}
+
 const std::string& AnyOf(const std::vector<std::string>& objects) {
     return objects[Random::Range(0, static_cast<int>(objects.size()))];
 }
@@ -139,6 +146,7 @@ void HoleBellyV2InteriorView::InstantiateObject(const ConcreteScoreModel& slice,
     object.Object().SetLocalPosition(position);
     object.Object().SetLocalRotation(GetRandomRotation());
     object.Initialize(false);
+    object.Object().Add<Collider>(PileShape());
     _activeObjects.emplace_back(&object);
 }
 

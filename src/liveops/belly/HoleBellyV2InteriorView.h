@@ -13,8 +13,8 @@ namespace game {
 class HoleBellyV2ObjectView;
 
 /// The chamber under the home hole where what past matches fed the belly lies piled up by map. The pile is
-/// laid out at recorded places without physics; only the newest slice is simulated as it tumbles in, and
-/// spending fill takes objects off the top.
+/// laid out at recorded places without bodies, each with a fixed collider of its recorded sphere; only the
+/// newest slice is simulated as it tumbles in, and spending fill takes objects off the top.
 class HoleBellyV2InteriorView : public engine::Component {
 public:
     void SetEnabled(bool enabled);

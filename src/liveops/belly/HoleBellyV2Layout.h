@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,15 +77,24 @@ struct HoleBellyV2Layout {
     int fillObjectCount = 8;
     float homeGravity = 9.81f;
     float homeObjectTargetSize = 2.2f;
+    /// Degrees a second of the drop's tumble, and units a second sideways.
+    float homeAngularVelocityMin = 60;
+    float homeAngularVelocityMax = 240;
+    float homeTranslationMin = 0.2f;
+    float homeTranslationMax = 0.8f;
 
     /// Seconds of the flight at which its markers lie.
     float startMarker = 0;
     float crossingMarker = 1.2f;
     float endMarker = 2.2f;
-    std::vector<HoleBellyV2FlightKey> flight;
+    std::vector<HoleBellyV2FlightKey> flight = BuiltInFlight();
 
     /// Read from the assets, or the defaults with one logged error when they are missing or broken.
     static const HoleBellyV2Layout& Get();
+    /// The layout in `text`, none when the file is missing. Without a flight of two keys or more it flies the
+    /// built-in one, so that the way in always starts and lifts the home's blocker.
+    static HoleBellyV2Layout Parse(const std::optional<std::string>& text);
+    static std::vector<HoleBellyV2FlightKey> BuiltInFlight();
     static const HoleBellyV2Pile& Pile();
 
     static constexpr std::string_view LAYOUT_FILE = "belly_v2/interior.json";

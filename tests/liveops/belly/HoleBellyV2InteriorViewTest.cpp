@@ -72,6 +72,22 @@ TEST_F(HoleBellyV2InteriorViewTest, ASliceStillToFallInIsLeftOutOfThePileAndThen
     EXPECT_EQ(Heights("person").size(), static_cast<std::size_t>(std::ceil(coefficient / 12)));
 }
 
+/// The pile keeps its colliders, so that the newest slice lies on top of it, where spending takes it first.
+TEST_F(HoleBellyV2InteriorViewTest, TheNewestSliceComesToRestOnTopOfThePile) {
+    const std::vector<ConcreteScoreModel> scores{Slice(0.5f, "barrel"), Slice(1.0f / 12, "person")};
+    view.SetFill(scores, true);
+    RunFrames();
+    const float top = std::ranges::max(Heights("barrel"));
+    view.FallInObjects(&scores.back());
+    RunSeconds(3);
+    const std::vector<float> fallen = Heights("person");
+    ASSERT_FALSE(fallen.empty());
+    // One object's size of slack: the top of the pile is uneven.
+    const float object = HoleBellyV2InteriorView::ObjectSize() /
+                         (HoleBellyV2Layout::Get().positionMax - HoleBellyV2Layout::Get().positionMin);
+    EXPECT_GE(std::ranges::min(fallen), top - object);
+}
+
 TEST_F(HoleBellyV2InteriorViewTest, SpendingFillRemovesEveryObjectAboveTheNewLevel) {
     view.SetFill({Slice(0.5f, "barrel"), Slice(0.5f, "person")}, false);
     RunFrames();

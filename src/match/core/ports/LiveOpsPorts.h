@@ -12,6 +12,8 @@ public:
     /// Whether the second version of the belly is live.
     virtual bool IsV2Enabled() const { return false; }
     virtual void TrackAdditionalScore(int /*points*/, const std::string& /*mapId*/) {}
+    /// True when the belly, open on the home, used the back key.
+    virtual bool TakeBackKey() { return false; }
 };
 
 class ChestroomPort : public engine::Port<ChestroomPort> {
