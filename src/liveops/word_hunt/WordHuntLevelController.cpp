@@ -3,6 +3,7 @@
 #include "engine/core/Collections.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "foundation/config/Configs.h"
 #include "foundation/features/FeatureManager.h"
 #include "foundation/services/ServiceLocator.h"
@@ -12,6 +13,7 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/maps/Map.h"
+#include "match/core/objects/FallingObject.h"
 
 #include <algorithm>
 
@@ -26,12 +28,38 @@ constexpr float WATCH_SECONDS = 2;
 /// Degrees each way that a letter is turned from square.
 constexpr float TURN = 10;
 
+/// Seen from above, of everything on the map that a hole needs to be this large to swallow.
+std::vector<Bounds> BuildingsOn(const Map& map) {
+    std::vector<Bounds> buildings;
+    for (const FallingObject* thing : map.Object().GetAllInChildren<FallingObject>(Search::All)) {
+        if (thing->SizeRequired() < WordHuntLevelController::BUILDING_SIZE) {
+            continue;
+        }
+        for (const Collider* collider : thing->Object().GetAllInChildren<Collider>(Search::All)) {
+            buildings.push_back(collider->WorldBounds());
+        }
+    }
+    return buildings;
+}
+
+bool Overlaps(const Bounds& box, const Bounds& other) {
+    return box.min.x < other.max.x && other.min.x < box.max.x && box.min.z < other.max.z &&
+           other.min.z < box.max.z;
+}
+
 } // namespace
 
 void WordHuntLevelController::AddTo(Map& map) {
     SceneObject& places = map.Markers(MarkerSet::Letters);
+    const std::vector<Bounds> buildings = BuildingsOn(map);
     for (SceneObject* place : places.Children()) {
-        place->Add<WordHuntLetterSpawnPointModel>();
+        const Vec3 half = WordHuntLetterSpawnPointModel::BOX / 2.0f;
+        const Bounds box{place->Position() - half, place->Position() + half};
+        // A letter lies where its box is clear of buildings; small things in it are swallowed with it.
+        if (std::ranges::none_of(buildings,
+                                 [&](const Bounds& building) { return Overlaps(box, building); })) {
+            place->Add<WordHuntLetterSpawnPointModel>();
+        }
     }
     places.Add<WordHuntLevelController>();
 }

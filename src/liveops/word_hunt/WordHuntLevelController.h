@@ -23,7 +23,11 @@ public:
     /// Of the place's box, one step a letter found, in a shuffled order.
     static constexpr std::array<float, 4> LETTER_SIZE_PERCENTAGES{0.25f, 0.5f, 0.75f, 1.0f};
 
-    /// On the map's places for letters.
+    /// A thing that a hole needs this size to swallow counts as a building, which a letter's box keeps clear
+    /// of.
+    static constexpr int BUILDING_SIZE = 6;
+
+    /// On those of the map's places for letters whose boxes are clear.
     static void AddTo(Map& map);
     /// Whether a match that starts at this game count carries a letter.
     static bool IsLetterLevel(int gameCount, const WordHuntConfig& config);
