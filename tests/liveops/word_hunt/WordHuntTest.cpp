@@ -1,10 +1,10 @@
-#include "engine/core/Assets.h"
 #include "engine/render/model/MeshBuilder.h"
 #include "foundation/config/LiveOpsConfigs.h"
 #include "liveops/word_hunt/WordHuntController.h"
 #include "liveops/word_hunt/WordHuntLetterMesh.h"
 #include "liveops/word_hunt/WordHuntLevelController.h"
 #include "liveops/word_hunt/WordHuntWords.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@ namespace {
 
 using namespace engine;
 
-TEST(WordHuntWordsTest, TheListHoldsWordsOfTheGamesWorldEachOfThreeToSevenDifferentCapitals) {
+using WordHuntWordsTest = EngineTest;
+
+TEST_F(WordHuntWordsTest, TheListHoldsWordsOfTheGamesWorldEachOfThreeToSevenDifferentCapitals) {
     const std::vector<std::string> words = WordHuntWords::Load();
     EXPECT_GE(words.size(), 20u);
     EXPECT_LE(words.size(), 30u);
@@ -28,7 +30,7 @@ TEST(WordHuntWordsTest, TheListHoldsWordsOfTheGamesWorldEachOfThreeToSevenDiffer
     EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size()) << "a word comes twice";
 }
 
-TEST(WordHuntWordsTest, WordsThatCannotBeSpeltAreLeftOut) {
+TEST_F(WordHuntWordsTest, WordsThatCannotBeSpeltAreLeftOut) {
     EXPECT_EQ(WordHuntWords::Usable({"", "BUS", "bus", "CAFÉ", "TAXI"}),
               (std::vector<std::string>{"BUS", "TAXI"}));
 }
