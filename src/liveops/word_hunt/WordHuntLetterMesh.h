@@ -13,8 +13,8 @@ namespace game {
 /// darker sides. Lengths are in font sizes: a capital stands about 0.7 tall.
 class WordHuntLetterMesh {
 public:
-    static constexpr float THICKNESS = 0.2f;
-    static constexpr float BEVEL = 0.035f;
+    static constexpr float THICKNESS = 0.12f;
+    static constexpr float BEVEL = 0.03f;
 
     /// From a glyph's contours, filled by the non-zero rule; empty for a glyph without any.
     static engine::SharedModel Build(const std::vector<std::vector<engine::Vec2>>& glyph, engine::Color color,

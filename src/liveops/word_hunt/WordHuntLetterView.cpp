@@ -1,6 +1,7 @@
 #include "liveops/word_hunt/WordHuntLetterView.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/text/Fonts.h"
@@ -21,6 +22,8 @@ constexpr Color SPARKLE = Color::Hex(0xFFF2A8);
 /// Of the gentle bob, in the letter's own units and radians a second.
 constexpr float BOB = 0.04f;
 constexpr float BOB_SPEED = 2.2f;
+/// In world units.
+constexpr float BODY_HEIGHT = 1.2f;
 
 /// In font sizes from the pen; none for a character that the font lacks.
 std::vector<Contour> OutlineOf(char letter) {
@@ -34,10 +37,6 @@ std::vector<Contour> OutlineOf(char letter) {
 
 WordHuntLetterView::WordHuntLetterView() : CollectibleView(SIZING) {}
 
-void WordHuntLetterView::Build() {
-    _text = Object().CreateChild("text");
-}
-
 bool WordHuntLetterView::SetLetter(char letter) {
     _letter = letter;
     const Color color = LETTER_COLORS[static_cast<unsigned char>(letter) % LETTER_COLORS.size()];
@@ -46,9 +45,11 @@ bool WordHuntLetterView::SetLetter(char letter) {
     if (!model) {
         return false;
     }
-    _text->Add<ModelRenderer>(model, Material{.castsShadow = true});
     _meshSize = model->GetMesh(0).bounds.Size();
     _fallingObject = MakePickupBody(TAG, _meshSize);
+    // After the body, so that it takes the layer that the match's camera draws.
+    _text = Object().CreateChild("text");
+    _text->Add<ModelRenderer>(model);
     AddParticles();
     return true;
 }
@@ -84,6 +85,12 @@ Vec3 WordHuntLetterView::Size() const {
 
 void WordHuntLetterView::SetLetterScale(float scale) {
     SetScaleTo(scale, false);
+    // It lies flat, so it never stands between the camera and a hole: its body stays lower than what the
+    // camera looks through, however thick the letter grows.
+    const Vec3 body{_meshSize.x, std::min(_meshSize.y, BODY_HEIGHT / std::max(scale, 1e-3f)), _meshSize.z};
+    if (auto* collider = Object().Get<Collider>()) {
+        collider->SetShape(ColliderShape::Box(body, UP * (body.y / 2)));
+    }
     if (_fallingObject) {
         const Vec3 half = Size() / 2.0f;
         _fallingObject->RecalculateSize(Bounds{-half, half});
@@ -91,6 +98,9 @@ void WordHuntLetterView::SetLetterScale(float scale) {
 }
 
 void WordHuntLetterView::OnUpdate() {
+    if (!_text) {
+        return;
+    }
     _text->SetLocalPosition(UP * (BOB * (1 + std::sin(BOB_SPEED * Time::Now()))));
 }
 

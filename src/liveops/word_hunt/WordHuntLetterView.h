@@ -25,7 +25,6 @@ public:
     void SetLetterScale(float scale);
 
 private:
-    void Build() override;
     void OnUpdate() override;
     void AddParticles();
 

@@ -46,8 +46,9 @@ void WordHuntPanelLetterView::Build() {
     _confetti = theme::AddSunburst(Object(), "confetti", SIZE.y * 2.4f).Free().Hidden();
     _fillText = theme::AddHeading(Object(), "fill", "", LETTER_SIZE).Sized(SIZE.x, SIZE.y).Free();
     _fillText->SetStyle(FillStyle());
-    const Shape glow{.radius = FULLY_ROUND, .color = WHITE.WithAlpha(0.8f), .softness = SIZE.x * 0.3f};
-    _shine = theme::AddIcon(Object(), "shine", glow, SIZE.x * 1.2f).Free().Hidden();
+    // A bright frame round the tile, so that its letter stays readable through the shine.
+    const Shape frame{.radius = 16, .color = WHITE.WithAlpha(0.18f), .outline = 5, .outlineColor = WHITE};
+    _shine = theme::AddImage(Object(), "shine", frame).Sized(SIZE.x + 10, SIZE.y + 10).Free().Hidden();
 }
 
 void WordHuntPanelLetterView::SetLetter(char letter) {

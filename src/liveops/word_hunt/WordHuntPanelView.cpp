@@ -31,6 +31,7 @@ constexpr float SHINE_STEP = 0.15f;
 constexpr float PAY_STEP = 0.25f;
 constexpr float REWARD_DELAY = 0.5f;
 constexpr float REWARD_SECONDS = 0.7f;
+constexpr float GLASS_FADE_SECONDS = 0.3f;
 /// Coin sprites for the whole word, shared between its tiles.
 constexpr int FLYING_COINS = 300;
 
@@ -47,7 +48,9 @@ void WordHuntPanelView::OnCreate() {
 
 void WordHuntPanelView::Build() {
     Sized(HIDDEN_X, HEIGHT);
-    _panel = theme::AddPatch(Object(), "panel", theme::GLASS, 22).Sized(HEIGHT, HEIGHT).GetRect();
+    auto& glass = theme::AddPatch(Object(), "panel", theme::GLASS, 22).Sized(HEIGHT, HEIGHT);
+    _glass = glass;
+    _panel = glass.GetRect();
     _letterContainer = theme::AddRow(*_panel, "letters", TILE_GAP).At(ui::CENTER).GetRect();
     _rewardContainer =
         theme::AddGroup(*_panel, "reward").Sized(REWARD_SIZE.x, REWARD_SIZE.y).At(ui::TOP, {0, -HEIGHT - 4});
@@ -75,6 +78,7 @@ bool WordHuntPanelView::IsShown() const {
 Promise WordHuntPanelView::Show() {
     Initialize();
     _panel->Object().SetActive(true);
+    _glass->SetAlpha(theme::GLASS.a);
     _rewardContainer->Object().SetActive(false);
     _panel->SetAnchoredX(HIDDEN_X);
     return ui::TweenAnchoredX(*_panel, SHOWN_X, SLIDE_SECONDS).Eased(Ease::OutBack).GetPromise();
@@ -149,6 +153,8 @@ Promise WordHuntPanelView::PlayCompletionAnimation(int coins, const WordHuntPane
             for (const Ref<WordHuntPanelLetterView>& tile : _letterViews) {
                 tile->PlayHideAnimation();
             }
+            // Only the reward stays in sight until the strip goes.
+            ui::TweenAlpha(*_glass, 0, GLASS_FADE_SECONDS);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Promise.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "liveops/word_hunt/WordHuntPanelLetterView.h"
 
@@ -48,6 +49,7 @@ private:
     engine::Promise ShowReward();
 
     engine::Ref<engine::ui::Rect> _panel;
+    engine::Ref<engine::ui::Image> _glass;
     engine::Ref<engine::ui::Rect> _letterContainer;
     engine::Ref<engine::ui::CanvasGroup> _rewardContainer;
     engine::Ref<engine::ui::Label> _rewardText;
