@@ -83,7 +83,7 @@ TEST_F(WordHuntTest, AWordIsSpeltOverMatchesAndPaidOnceEvenWhenTheGameIsLeftDuri
     EXPECT_EQ(Pref("Kavrin_WordHunt_LastSeed"), 1);
 }
 
-TEST_F(WordHuntTest, AWholeShowPaysTheRewardToTheCounterAndTheClockWaitsForIt) {
+TEST_F(WordHuntTest, AWholeShowPaysTheWholeRewardThroughTheCounter) {
     Play(fmt::format("games 4\nset Kavrin_WordHunt_CurrentWordIndex {}\nset "
                      "Kavrin_WordHunt_CollectedLettersInCurrentWord \"BU\"",
                      BUS));
@@ -97,6 +97,43 @@ TEST_F(WordHuntTest, AWholeShowPaysTheRewardToTheCounterAndTheClockWaitsForIt) {
     EXPECT_GE(Coins(), coins + REWARD) << "with the coins eaten meanwhile";
     EXPECT_EQ(WordHuntController::Instance()->OwedCoins(), 0);
     EXPECT_FALSE(WordHuntPort::Get().IsBusy());
+}
+
+TEST_F(WordHuntTest, LeavingTheMatchDuringTheShowPaysWhatIsOwedOnce) {
+    Play(fmt::format("games 4\nset Kavrin_WordHunt_CurrentWordIndex {}\n"
+                     "set Kavrin_WordHunt_CollectedLettersInCurrentWord \"BU\"\nmatch BattleRoyale City",
+                     BUS));
+    SwallowLetter();
+    Play("wait 3.35");
+    const int owed = WordHuntController::Instance()->OwedCoins();
+    ASSERT_GT(owed, 0);
+    const int beforeLeaving = Coins();
+    Play("home");
+    // The end of the match pays its own rewards besides.
+    EXPECT_GE(Coins(), beforeLeaving + owed);
+    const int atHome = Coins();
+    Quit();
+    Play("until Home");
+    EXPECT_EQ(Coins(), atHome) << "nothing is paid twice";
+}
+
+TEST_F(WordHuntTest, TheHalfTimeBreakWaitsForTheShowOfAWord) {
+    Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 24}})");
+    Play(fmt::format("games 4\nset Kavrin_WordHunt_CurrentWordIndex {}\n"
+                     "set Kavrin_WordHunt_CollectedLettersInCurrentWord \"BU\"\nmatch Timer City",
+                     BUS));
+    while (Play("state")["clock"].get<int>() > 13) {
+        Play("wait 0.25");
+    }
+    SwallowLetter();
+    int waited = 0;
+    for (; WordHuntPort::Get().IsBusy(); ++waited) {
+        EXPECT_FALSE(IsShown("getBigger")) << "the break comes after the show";
+        Play("wait 0.25");
+    }
+    EXPECT_GT(waited, 8) << "the show went on past the break's time";
+    WaitFor("getBigger");
+    EXPECT_EQ(Pref("Kavrin_WordHunt_CurrentWordIndex"), BUS + 1);
 }
 
 TEST_F(WordHuntTest, NoLetterWithAnIntervalOfZeroOrBeforeTheFirstGame) {
