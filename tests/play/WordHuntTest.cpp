@@ -31,12 +31,12 @@ protected:
         return letters.empty() ? nullptr : letters.front();
     }
 
-    /// Makes the player's hole large enough, puts it on the letter and gives the letter the time to drop in.
-    void SwallowLetter() {
+    /// Makes the hole large enough, puts it on the letter and gives the letter the time to drop in.
+    void SwallowLetter(Hole* by = nullptr) {
         WordHuntLetterView* letter = Letter();
         ASSERT_NE(letter, nullptr);
         const Ref<WordHuntLetterView> watched = *letter;
-        Hole& hole = *BaseGameManager::Instance->CurrentHole();
+        Hole& hole = by ? *by : *BaseGameManager::Instance->CurrentHole();
         hole.SetLevel(12);
         hole.Object().SetPosition(letter->Object().Position());
         for (int frame = 0; frame < 240 && watched && !watched->IsCollected(); ++frame) {
@@ -115,6 +115,22 @@ TEST_F(WordHuntTest, LeavingTheMatchDuringTheShowPaysWhatIsOwedOnce) {
     Quit();
     Play("until Home");
     EXPECT_EQ(Coins(), atHome) << "nothing is paid twice";
+}
+
+TEST_F(WordHuntTest, ALetterThatARivalSwallowsComesBackToItsPlaceAndCountsForNothing) {
+    Play("games 4\nmatch Timer City");
+    const char letter = Letter()->Letter();
+    const Vec3 place = Letter()->Object().Position();
+    Hole& rival = *BaseGameManager::Instance->CurrentHoles().back();
+    SwallowLetter(&rival);
+    rival.SetLevel(1);
+    rival.Object().SetPosition(place + Vec3(40, 0, 0));
+    EXPECT_EQ(Pref("Kavrin_WordHunt_CollectedLettersInCurrentWord"), nullptr);
+    Play("wait 2.1");
+    ASSERT_NE(Letter(), nullptr) << "back within two seconds";
+    EXPECT_EQ(Letter()->Letter(), letter);
+    EXPECT_LT(glm::distance(Letter()->Object().Position(), place), 0.01f);
+    EXPECT_FALSE(WordHuntPort::Get().IsBusy());
 }
 
 TEST_F(WordHuntTest, TheHalfTimeBreakWaitsForTheShowOfAWord) {

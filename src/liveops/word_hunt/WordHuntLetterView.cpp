@@ -54,6 +54,7 @@ bool WordHuntLetterView::SetLetter(char letter) {
     return true;
 }
 
+// In the letter's own units, so that the sparkles and the ring grow with it.
 void WordHuntLetterView::AddParticles() {
     const float across = std::max(_meshSize.x, _meshSize.z);
     const ParticleEffect sparkles{.rate = 9,

@@ -128,7 +128,9 @@ Routine WordHuntLevelController::Watch() {
     SpawnLetter();
     while (!_isLetterCollected && _letterInstance) {
         co_await Seconds(WATCH_SECONDS);
-        if (!_isLetterCollected && !_letterInstance->Object().IsActive()) {
+        // Swallowed by a rival, it may take a while to drop out of sight: it is put back all the same.
+        if (!_isLetterCollected &&
+            (!_letterInstance->Object().IsActive() || _letterInstance->IsCollected())) {
             _letterInstance->Object().Destroy();
             SpawnLetter();
         }

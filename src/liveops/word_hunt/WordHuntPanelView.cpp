@@ -71,10 +71,6 @@ void WordHuntPanelView::Initialize() {
     }
 }
 
-bool WordHuntPanelView::IsShown() const {
-    return _panel->Object().IsActiveSelf();
-}
-
 Promise WordHuntPanelView::Show() {
     Initialize();
     _panel->Object().SetActive(true);

@@ -27,7 +27,6 @@ public:
     void Initialize();
     engine::Promise Show();
     engine::Promise Hide(bool instantly);
-    bool IsShown() const;
     /// A tile for each character, all empty.
     void SetWord(const std::string& word);
     /// Fills at once every tile whose letter is among these, and empties the others.
