@@ -98,6 +98,42 @@ Polygon Cleaned(const Polygon& contour) {
     return cleaned;
 }
 
+/// The contours that enclose something, without repeated corners.
+std::vector<Polygon> Usable(const std::vector<Polygon>& glyph) {
+    std::vector<Polygon> outline;
+    for (const Polygon& contour : glyph) {
+        if (Polygon cleaned = Cleaned(contour); cleaned.size() >= 3) {
+            outline.push_back(std::move(cleaned));
+        }
+    }
+    return outline;
+}
+
+/// Moved so that the middle of its box is the origin, about which the letter turns.
+std::vector<Polygon> Centred(std::vector<Polygon> outline) {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Polygon& contour : outline) {
+        for (Vec2 point : contour) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    for (Polygon& contour : outline) {
+        for (Vec2& point : contour) {
+            point -= (low + high) / 2.0f;
+        }
+    }
+    return outline;
+}
+
+/// 1 where the filled side is the left of the contours' way round, as the largest one runs, else -1.
+float FillSideOf(const std::vector<Polygon>& outline) {
+    const auto largest =
+        std::ranges::max_element(outline, {}, [](const Polygon& c) { return std::abs(SignedArea(c)); });
+    return SignedArea(*largest) > 0 ? 1.0f : -1.0f;
+}
+
 Vec3 At(Vec2 point, float height) {
     return {point.x, height, point.y};
 }
@@ -147,9 +183,7 @@ std::vector<Polygon> WordHuntLetterMesh::JoinHoles(const std::vector<Polygon>& c
     if (contours.empty()) {
         return {};
     }
-    const auto largest =
-        std::ranges::max_element(contours, {}, [](const Polygon& c) { return std::abs(SignedArea(c)); });
-    const bool outerSign = SignedArea(*largest) > 0;
+    const bool outerSign = FillSideOf(contours) > 0;
     std::vector<Polygon> outers;
     std::vector<Polygon> holes;
     for (const Polygon& contour : contours) {
@@ -185,33 +219,13 @@ Polygon WordHuntLetterMesh::Inset(const Polygon& contour, float distance, float 
 }
 
 SharedModel WordHuntLetterMesh::Build(const std::vector<Polygon>& glyph, Color color, std::string name) {
-    std::vector<Polygon> outline;
-    for (const Polygon& contour : glyph) {
-        if (Polygon cleaned = Cleaned(contour); cleaned.size() >= 3) {
-            outline.push_back(std::move(cleaned));
-        }
-    }
+    const std::vector<Polygon> outline = Centred(Usable(glyph));
     if (outline.empty()) {
         return {};
     }
-    const auto largest =
-        std::ranges::max_element(outline, {}, [](const Polygon& c) { return std::abs(SignedArea(c)); });
-    const float fillSide = SignedArea(*largest) > 0 ? 1.0f : -1.0f;
-    Vec2 low(INFINITY);
-    Vec2 high(-INFINITY);
-    for (const Polygon& contour : outline) {
-        for (Vec2 point : contour) {
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-    }
-    // Centred on its object, so that it turns about its middle.
-    const Vec2 middle = (low + high) / 2.0f;
+    const float fillSide = FillSideOf(outline);
     std::vector<Polygon> insets;
-    for (Polygon& contour : outline) {
-        for (Vec2& point : contour) {
-            point -= middle;
-        }
+    for (const Polygon& contour : outline) {
         insets.push_back(Inset(contour, BEVEL, fillSide));
     }
     MeshBuilder builder;
