@@ -19,6 +19,9 @@
 #include "liveops/stickers/StickerCollectionInGameUI.h"
 #include "liveops/stickers/StickerPackSpawner.h"
 #include "liveops/stickers/StickersAdapter.h"
+#include "liveops/word_hunt/WordHuntAdapter.h"
+#include "liveops/word_hunt/WordHuntLevelController.h"
+#include "liveops/word_hunt/WordHuntPanelView.h"
 #include "match/core/MatchReport.h"
 #include "match/core/ports/MapEvents.h"
 #include "match/flow/hud/HudEvents.h"
@@ -73,6 +76,8 @@ void ConnectPorts(engine::Owner owner) {
     HudEvents::Built.Connect(owner, StickerCollectionInGameUI::AddTo);
     MapEvents::Built.Connect(owner, SeasonalEventChristmasCollectibleSpawnController::AddTo);
     HudEvents::Built.Connect(owner, SeasonalEventChristmasGameController::AddTo);
+    MapEvents::Built.Connect(owner, WordHuntLevelController::AddTo);
+    HudEvents::Built.Connect(owner, WordHuntPanelView::AddTo);
     FoundationEvents::RvButtonDisplayed.Connect(owner, SDKManager::SendTjAdVideoReady);
     MatchReportPort::Connect<MatchReport>();
     MatchFlowPort::Connect<MatchScreens>();
@@ -85,6 +90,7 @@ void ConnectPorts(engine::Owner owner) {
     HoleBellyPort::Connect<HoleBellyV2Adapter>();
     StickersPort::Connect<StickersAdapter>();
     SeasonalEventPort::Connect<SeasonalEventAdapter>();
+    WordHuntPort::Connect<WordHuntAdapter>();
     engine::Preferences::Get().SavingFailed.Connect(owner, ShowSavingFailed);
 }
 

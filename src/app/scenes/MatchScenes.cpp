@@ -4,6 +4,7 @@
 #include "home/windows/Window.h"
 #include "liveops/chest_room/ChestroomKeysPanel.h"
 #include "liveops/chest_room/ChestroomPanel.h"
+#include "liveops/word_hunt/WordHuntController.h"
 #include "match/core/camera/CameraManager.h"
 #include "match/flow/battleroyalegame/GameManager.h"
 #include "match/flow/battleroyalegame/UIManager.h"
@@ -29,6 +30,8 @@ void BuildMatchScene(engine::Scene& scene, MissionCounters counters) {
     // The room at the end of the way home, and the keys found on the map.
     root.AddChild<ChestroomPanel>("chestroom");
     root.AddChild<ChestroomKeysPanel>("chestroomKeys");
+    // The word spelt over matches, its letters' show and its reward.
+    root.AddChild<WordHuntController>("wordHuntController");
     // The store opens over the pre-match popup.
     root.AddChild<WindowHolder>("windows");
 }

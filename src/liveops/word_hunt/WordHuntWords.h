@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The words that the hunt spells, one after another and round again, in capital Latin letters so that they
+/// read the same in every language.
+struct WordHuntWords {
+    static constexpr const char* FILE = "word_hunt/words.json";
+
+    /// From the game's data. A file that is missing or broken is reported once and gives no words, so that no
+    /// letter is placed; a word that is empty or has anything but capitals A to Z is reported and left out.
+    static std::vector<std::string> Load();
+    /// Those of `words` that can be spelt, in order.
+    static std::vector<std::string> Usable(const std::vector<std::string>& words);
+};
+
+} // namespace game
