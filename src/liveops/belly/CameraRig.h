@@ -71,6 +71,8 @@ private:
     engine::Routine AwaitHomeInFront();
     void TakeCamera();
     void GiveCameraBack();
+    void FlyHome(float seconds, float delay);
+    void CloseMouthBehind();
     void FlyLens(const engine::Lens& to, float seconds, float delay);
 
     engine::Vec3 _cameraLocalPos{0};
