@@ -178,6 +178,7 @@ void CameraRig::SecondPartOfAnimation() {
     if (HomeManager::Instance) {
         HomeManager::Instance->DisplayHomeUI(false);
     }
+    ShowSideColumns(false);
     hole->SetStateCylinder(false);
     // Ground lets through what lies under it, so the chamber only comes once the camera is in the mouth.
     bellyObjects->ShowChamber(true);
@@ -242,6 +243,14 @@ void CameraRig::SetCameraRigState() {
     idlePosition = true;
     _returning = false;
     GameStateController::Instance()->SetCurrentState(GameState::Home);
+    ShowSideColumns(true);
+}
+
+/// Not every tile of the columns leaves with the home's screen, and none belongs over the belly.
+void CameraRig::ShowSideColumns(bool shown) {
+    for (const Ref<SceneObject>& column : sideColumns) {
+        column->SetActive(shown);
+    }
 }
 
 /// The rig takes the camera's place, and the camera sits on it, so that one pose says where the eye is.
