@@ -10,6 +10,8 @@
 #include "liveops/belly/HoleBelly.h"
 #include "match/core/powerups/PowerUpManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -42,6 +44,22 @@ protected:
     }
     static int Score() { return PlayerData::Instance().scoreInBelly; }
     static float CameraHeight() { return HomeStage::Instance->GetCamera().Object().Position().y; }
+    /// How far down the camera looks: 1 straight down, 0 level.
+    static float CameraDownLook() {
+        return -(HomeStage::Instance->GetCamera().Object().Rotation() * engine::FORWARD).y;
+    }
+    /// The visible widgets of the home's columns of side tiles.
+    int SideTilesShown() {
+        int shown = 0;
+        for (const auto& widget : Play("ui")["widgets"]) {
+            const std::string path = widget["path"];
+            shown +=
+                path.find("/sideLeft/") != std::string::npos || path.find("/sideRight/") != std::string::npos
+                    ? 1
+                    : 0;
+        }
+        return shown;
+    }
     /// The copies under the spawn points, by model.
     static std::vector<std::string> Fallen() {
         std::vector<std::string> models;
@@ -67,7 +85,17 @@ TEST_F(HoleBellyTest, AfterTheSixthMatchTheCameraDivesInAndTheLastMapsObjectsFal
     }
     EXPECT_TRUE(IsShown(FIRST_TIER));
 
-    Play("tap close\nwait 3");
+    // Out through the mouth it looks down the throat, as on the way in, and faces nothing that stands by it.
+    Play("tap close");
+    float steepestNearMouth = 1;
+    for (int step = 0; step < 30; ++step) {
+        Play("wait 0.05");
+        if (std::abs(CameraHeight()) < 2) {
+            steepestNearMouth = std::min(steepestNearMouth, CameraDownLook());
+        }
+    }
+    EXPECT_GT(steepestNearMouth, 0.8f) << "more than 53 degrees down";
+    Play("wait 1.5");
     EXPECT_NE(State(), "HoleBelly") << "the home, or a popup that it opened";
     EXPECT_GT(CameraHeight(), 20) << "back over the diorama";
     EXPECT_TRUE(Fallen().empty());
@@ -108,12 +136,20 @@ TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithIts
     EXPECT_EQ(videos.front()["name"], "level_fail_mfzs");
 }
 
-TEST_F(HoleBellyTest, TheTutorialsCloseOpensTheBelly) {
-    PlaySixthMatch(false);
-    ComeHomeUntil("HoleBellyTutorial");
-    Play("tap bellyTutorial/overlay/close\nwait 1.5");
-    EXPECT_EQ(State(), "HoleBelly");
-    EXPECT_EQ(Pref(std::string(TUTORIAL_SHOWN)), 1);
+TEST_F(HoleBellyTest, TheTutorialsHandPointsAtTheBellysTileAndEitherOpensTheBelly) {
+    for (const std::string_view way : {"bellyTutorial/overlay/close", "bellyButton/belly"}) {
+        PlaySixthMatch(false);
+        ComeHomeUntil("HoleBellyTutorial");
+        Play("wait 1");
+        EXPECT_TRUE(IsShown("bellyButton/belly/pointer/hand")) << "the tile stays in sight under the hand";
+        Play(fmt::format("tap {}\nwait 1.5", way));
+        EXPECT_EQ(State(), "HoleBelly") << way;
+        EXPECT_FALSE(IsShown("bellyTutorial/overlay/dim")) << way;
+        EXPECT_EQ(Pref(std::string(TUTORIAL_SHOWN)), 1) << way;
+        // The special offer's tile among them, which does not leave with the home's screen.
+        EXPECT_EQ(SideTilesShown(), 0) << "nothing of the home's columns over the belly";
+        Quit();
+    }
 }
 
 TEST_F(HoleBellyTest, TheSecondBellyOrTheStartPowerUpTakesItsPlace) {

@@ -1,5 +1,7 @@
 #include "home/tutorials/HoleBellyFTUEController.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/state/GameStateController.h"
 #include "home/ports/TutorialPorts.h"
@@ -9,10 +11,22 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+/// From the middle of the screen, up; pixels.
+constexpr float WORDS_Y = -70;
+constexpr float BUTTON_BELOW_WORDS = 150;
+
+} // namespace
+
 void HoleBellyFTUEController::Build() {
     BuildOverlay(Tr("TXT_BELLY_TUTORIAL_TITLE"), Tr("TXT_BELLY_TUTORIAL_TEXT"));
+    // Under the belly's tile, which the hand points at from the left column.
+    if (SceneObject* words = Overlay().FindChild("words")) {
+        words->Get<ui::Stack>()->At(ui::CENTER, {0, WORDS_Y});
+    }
     theme::AddButton(Overlay(), "close", Tr("TXT_BELLY_TUTORIAL_OK"))
-        .At(ui::CENTER, {0, -120})
+        .At(ui::CENTER, {0, WORDS_Y - BUTTON_BELOW_WORDS})
         .OnTap(this, &HoleBellyFTUEController::CB_Close);
 }
 

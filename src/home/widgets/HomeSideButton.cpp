@@ -31,7 +31,8 @@ void HomeSideButton::OnDisable() {
 }
 
 void HomeSideButton::CheckAndShow() {
-    if (!GameStateController::Instance()->IsHomeVisible() || _parked) {
+    const GameStateController& states = *GameStateController::Instance();
+    if ((!states.IsHomeVisible() && states.CurrentState() != _keptIn) || _parked) {
         _tile->SlideOut();
         return;
     }
@@ -44,6 +45,10 @@ void HomeSideButton::CheckAndShow() {
 void HomeSideButton::SetParked(bool parked) {
     _parked = parked;
     CheckAndShow();
+}
+
+void HomeSideButton::KeepShownIn(GameState state) {
+    _keptIn = state;
 }
 
 void HomeSideButton::SetBadge(bool shown) {

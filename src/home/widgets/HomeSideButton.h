@@ -2,6 +2,7 @@
 
 #include "engine/render/paint/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "foundation/state/GameState.h"
 #include "home/widgets/SideTile.h"
 
 #include <functional>
@@ -31,6 +32,10 @@ public:
     /// Out of the way while what it opens is open.
     void SetParked(bool parked);
     bool IsIn() const { return _tile->IsIn(); }
+    /// Stays in sight in that state too: a tutorial's hand points at it there.
+    void KeepShownIn(GameState state);
+    /// The tile a tutorial's hand points at, and whose tap closes the tutorial.
+    theme::Button& Content() const { return _tile->Content(); }
 
 protected:
     void Press() { _tap(); }
@@ -46,6 +51,7 @@ private:
     std::function<void()> _shown;
     std::optional<SideTile> _tile;
     bool _parked = false;
+    std::optional<GameState> _keptIn;
     bool _listening = false;
 };
 

@@ -34,6 +34,8 @@ constexpr float INSIDE_FIELD_OF_VIEW = 64;
 constexpr float BACK_DELAY = 0.2f;
 /// Beyond the camera's near plane, which would cut the ground away around it.
 constexpr float CLEAR_OF_MOUTH = 1.5f;
+/// Of the way back, the share spent climbing out of the throat.
+constexpr float CLIMB_SHARE = 0.4f;
 
 bool Improved() {
     return Configs().holeBellyImprovementsConfig.HoleBellySmallImprovementsActive;
@@ -176,6 +178,7 @@ void CameraRig::SecondPartOfAnimation() {
     if (HomeManager::Instance) {
         HomeManager::Instance->DisplayHomeUI(false);
     }
+    ShowSideColumns(false);
     hole->SetStateCylinder(false);
     // Ground lets through what lies under it, so the chamber only comes once the camera is in the mouth.
     bellyObjects->ShowChamber(true);
@@ -191,25 +194,40 @@ void CameraRig::AnimateBack() {
     _returning = true;
     SceneObject& rig = Stage().Rig();
     Tween::KillAll(rig);
-    Tween::Rotate(rig, FromEuler(initialRot), animationSpeed).Delay(BACK_DELAY).Eased(Ease::InOutQuad);
-    // Called back before it was down, the camera turns round where it is.
-    const bool below = rig.Position().y < hole->Object().Position().y;
-    std::vector<Vec3> way =
-        below ? std::vector<Vec3>{animPos1, AT_MOUTH, OVER_MOUTH, initialPos} : std::vector<Vec3>{initialPos};
-    // The mouth closes over the chamber as the camera comes out of it: above the ground the chamber would
-    // show through, and below it the ground would hide the way out.
-    Tween::Path(rig, std::move(way), animationSpeed)
-        .Delay(BACK_DELAY)
-        .Eased(Ease::InOutQuad)
-        .OnStep(this,
-                [this, &rig] {
-                    if (rig.Position().y > hole->Object().Position().y + CLEAR_OF_MOUTH &&
-                        bellyObjects->IsChamberShown()) {
-                        ResetBelly();
-                    }
-                })
-        .OnComplete(this, [this] { SetCameraRigState(); });
     FlyLens(_homeLens, animationSpeed, BACK_DELAY);
+    // Called back before it was down, the camera turns round where it is.
+    if (rig.Position().y >= hole->Object().Position().y) {
+        FlyHome(animationSpeed, BACK_DELAY);
+        return;
+    }
+    // Up the throat looking down, as on the way in, so that it faces neither the pile nor what stands by
+    // the mouth; it turns to the home once it is over the mouth.
+    const float climb = animationSpeed * CLIMB_SHARE;
+    Tween::Rotate(rig, FromEuler(animRot1), climb).Delay(BACK_DELAY).Eased(Ease::InQuad);
+    Tween::Path(rig, {animPos1, AT_MOUTH, OVER_MOUTH}, climb)
+        .Delay(BACK_DELAY)
+        .Eased(Ease::InQuad)
+        .OnStep(this, [this] { CloseMouthBehind(); })
+        .OnComplete(this, [this] { FlyHome(animationSpeed - animationSpeed * CLIMB_SHARE, 0); });
+}
+
+void CameraRig::FlyHome(float seconds, float delay) {
+    SceneObject& rig = Stage().Rig();
+    Tween::Rotate(rig, FromEuler(initialRot), seconds).Delay(delay).Eased(Ease::OutQuad);
+    Tween::Move(rig, initialPos, seconds)
+        .Delay(delay)
+        .Eased(Ease::OutQuad)
+        .OnStep(this, [this] { CloseMouthBehind(); })
+        .OnComplete(this, [this] { SetCameraRigState(); });
+}
+
+/// The mouth closes over the chamber as the camera comes out of it: above the ground the chamber would show
+/// through, and below it the ground would hide the way out.
+void CameraRig::CloseMouthBehind() {
+    const float height = Stage().Rig().Position().y;
+    if (height > hole->Object().Position().y + CLEAR_OF_MOUTH && bellyObjects->IsChamberShown()) {
+        ResetBelly();
+    }
 }
 
 void CameraRig::ResetBelly() {
@@ -225,6 +243,14 @@ void CameraRig::SetCameraRigState() {
     idlePosition = true;
     _returning = false;
     GameStateController::Instance()->SetCurrentState(GameState::Home);
+    ShowSideColumns(true);
+}
+
+/// Not every tile of the columns leaves with the home's screen, and none belongs over the belly.
+void CameraRig::ShowSideColumns(bool shown) {
+    for (const Ref<SceneObject>& column : sideColumns) {
+        column->SetActive(shown);
+    }
 }
 
 /// The rig takes the camera's place, and the camera sits on it, so that one pose says where the eye is.

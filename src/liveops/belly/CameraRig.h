@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -44,6 +45,8 @@ public:
 
     engine::Ref<HomeHole> hole;
     engine::Ref<HoleBelly> bellyObjects;
+    /// The home's columns of side tiles, hidden while the camera is down there.
+    std::vector<engine::Ref<engine::SceneObject>> sideColumns;
     /// Seconds; 1 with the small improvements.
     float animationSpeed = 2;
     int scoreNeededForFullBelly = 900;
@@ -71,6 +74,9 @@ private:
     engine::Routine AwaitHomeInFront();
     void TakeCamera();
     void GiveCameraBack();
+    void ShowSideColumns(bool shown);
+    void FlyHome(float seconds, float delay);
+    void CloseMouthBehind();
     void FlyLens(const engine::Lens& to, float seconds, float delay);
 
     engine::Vec3 _cameraLocalPos{0};

@@ -19,7 +19,7 @@ public:
     static constexpr float FLOOR_DEPTH = 14;
     static constexpr float CHAMBER_RADIUS = 8;
     /// Every copy is scaled to this diagonal, so that a bus and a mug make the same pile.
-    static constexpr float COPY_SIZE = 1.9f;
+    static constexpr float COPY_SIZE = 1.4f;
 
     static inline engine::Ref<HoleBelly> Instance;
 

@@ -1,9 +1,16 @@
 #include "liveops/belly/HoleBellyAdapter.h"
 
+#include "engine/scene/SceneObject.h"
+#include "home/HomeManager.h"
+#include "home/widgets/HomeSideButton.h"
+#include "ui_toolkit/theme/Buttons.h"
+
 #include "liveops/belly/BellyUI.h"
 #include "liveops/belly/CameraRig.h"
 
 namespace game {
+
+using namespace engine;
 
 void HoleBellyScreenAdapter::PressBackButton() {
     if (BellyUI::Instance) {
@@ -13,6 +20,14 @@ void HoleBellyScreenAdapter::PressBackButton() {
 
 bool HoleBellyTutorialAdapter::WantsTutorial() const {
     return CameraRig::Instance && CameraRig::WantsTutorial();
+}
+
+ui::Rect* HoleBellyTutorialAdapter::Target() const {
+    if (!HomeManager::Instance || !HomeManager::Instance->references.bellyButton) {
+        return nullptr;
+    }
+    const auto button = HomeManager::Instance->references.bellyButton->Get<HomeSideButton>();
+    return button ? &button->Content().GetRect() : nullptr;
 }
 
 void HoleBellyTutorialAdapter::PressBellyButton() {

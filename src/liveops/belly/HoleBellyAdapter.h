@@ -15,6 +15,8 @@ public:
 class HoleBellyTutorialAdapter final : public HoleBellyTutorialPort {
 public:
     bool WantsTutorial() const override;
+    /// The belly's tile on the home, when there is one.
+    engine::ui::Rect* Target() const override;
     void PressBellyButton() override;
 };
 

@@ -30,6 +30,11 @@ void AddHoleBelly(HomePlaces& places) {
     auto& rig = places.root.AddChild<CameraRig>("bellyCamera");
     rig.hole = hole;
     rig.bellyObjects = belly;
+    for (const Ref<ui::Stack>& column : {places.sideLeft, places.sideRight}) {
+        if (column) {
+            rig.sideColumns.push_back(column->Object());
+        }
+    }
     if (SceneObject* sparkles = hole.Object().FindChild("BellyParticles")) {
         places.root.AddChild<BellyParticles>("bellyParticles", *sparkles->Get<ParticleEmitter>());
     }
@@ -40,6 +45,7 @@ void AddHoleBelly(HomePlaces& places) {
                                     -1};
     auto& button = places.sideLeft->Object().AddChild<HomeSideButton>(
         "bellyButton", look, [&screen] { screen.BUTTON_CALLBACK_BellyButton(); }, nullptr);
+    button.KeepShownIn(GameState::HoleBellyTutorial);
     places.home.references.bellyButton = button.Object();
     // Worth a look once a tier is lit by more than its own share.
     button.SetBadge(CameraRig::BellyFillLevel() > 1.0f / BellyUI::TIERS);
