@@ -28,7 +28,8 @@ public:
     char CurrentLetter();
     const std::string& CurrentWord();
     void Initialize();
-    /// The player's hole has swallowed the current letter: saved at once, and shown while the match goes on.
+    /// The player's hole has swallowed the current letter: saved at once, with the reward owed when it ends
+    /// a word, and shown while the match goes on.
     void OnLetterCollected();
     /// Coins won that the show has not paid yet.
     int OwedCoins() const { return _owedCoins; }
