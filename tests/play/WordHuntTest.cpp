@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
 #include "liveops/word_hunt/WordHuntController.h"
@@ -8,6 +9,8 @@
 #include "match/core/BaseGameManager.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/ports/LiveOpsPorts.h"
+
+#include <functional>
 
 namespace {
 
@@ -46,6 +49,37 @@ protected:
     }
 
     static int Coins() { return CurrencyV2Controller::Coins(); }
+
+    /// The map's coins are left out, so that the wallet moves with the word's reward alone.
+    void PayOnlyWords(int reward) {
+        Configure(fmt::format(R"({{"CurrencyV2Config": {{"activeCoinsPercentage": 0}},
+                                  "WordHuntConfig": {{"rewardMin": {}, "rewardMax": {}, "rewardRounding": 1}}}})",
+                              reward, reward + 1));
+    }
+
+    /// Into a match where the next letter is the last of `word`, the word at `index` of the list.
+    void OneLetterShort(int index, std::string_view word, std::string_view mode = "Timer") {
+        Play(fmt::format("games 4\nset Kavrin_WordHunt_CurrentWordIndex {}\n"
+                         "set Kavrin_WordHunt_CollectedLettersInCurrentWord \"{}\"\nmatch {} City",
+                         index, word.substr(0, word.size() - 1), mode));
+        ASSERT_EQ(Letter()->Letter(), word.back());
+    }
+
+    /// Swallows the word's last letter as the clock reaches `seconds`, then checks that `reached` stays false
+    /// for as long as the show goes on.
+    void ExpectTheClockToWaitForTheShowAt(int seconds, const std::function<bool()>& reached) {
+        OneLetterShort(BUS, "BUS");
+        while (Play("state")["clock"].get<int>() > seconds) {
+            Play("wait 0.25");
+        }
+        SwallowLetter();
+        int waited = 0;
+        for (; WordHuntPort::Get().IsBusy(); ++waited) {
+            EXPECT_FALSE(reached()) << "after " << waited * 0.25 << " s of the show";
+            Play("wait 0.25");
+        }
+        EXPECT_GT(waited, 8) << "the show went on past the clock's end";
+    }
 };
 
 TEST_F(WordHuntTest, AWordIsSpeltOverMatchesAndPaidOnceEvenWhenTheGameIsLeftDuringTheShow) {
@@ -84,6 +118,7 @@ TEST_F(WordHuntTest, AWordIsSpeltOverMatchesAndPaidOnceEvenWhenTheGameIsLeftDuri
 }
 
 TEST_F(WordHuntTest, AWholeShowPaysTheWholeRewardThroughTheCounter) {
+    PayOnlyWords(REWARD);
     Play(fmt::format("games 4\nset Kavrin_WordHunt_CurrentWordIndex {}\nset "
                      "Kavrin_WordHunt_CollectedLettersInCurrentWord \"BU\"",
                      BUS));
@@ -94,27 +129,124 @@ TEST_F(WordHuntTest, AWholeShowPaysTheWholeRewardThroughTheCounter) {
     Play("wait 1");
     EXPECT_TRUE(WordHuntPort::Get().IsBusy());
     Play("wait 8");
-    EXPECT_GE(Coins(), coins + REWARD) << "with the coins eaten meanwhile";
+    EXPECT_EQ(Coins(), coins + REWARD);
     EXPECT_EQ(WordHuntController::Instance()->OwedCoins(), 0);
     EXPECT_FALSE(WordHuntPort::Get().IsBusy());
 }
 
 TEST_F(WordHuntTest, LeavingTheMatchDuringTheShowPaysWhatIsOwedOnce) {
+    PayOnlyWords(REWARD);
     Play(fmt::format("games 4\nset Kavrin_WordHunt_CurrentWordIndex {}\n"
                      "set Kavrin_WordHunt_CollectedLettersInCurrentWord \"BU\"\nmatch BattleRoyale City",
                      BUS));
+    const int coins = Coins();
     SwallowLetter();
     Play("wait 3.35");
     const int owed = WordHuntController::Instance()->OwedCoins();
     ASSERT_GT(owed, 0);
     const int beforeLeaving = Coins();
+    EXPECT_EQ(beforeLeaving + owed, coins + REWARD) << "some tiles have paid already";
     Play("home");
-    // The end of the match pays its own rewards besides.
-    EXPECT_GE(Coins(), beforeLeaving + owed);
+    EXPECT_EQ(Coins(), coins + REWARD);
     const int atHome = Coins();
     Quit();
     Play("until Home");
     EXPECT_EQ(Coins(), atHome) << "nothing is paid twice";
+}
+
+TEST_F(WordHuntTest, LeavingTheGameJustAfterTheLastLetterPaysTheWordOnce) {
+    PayOnlyWords(150);
+    OneLetterShort(BUS, "BUS");
+    const int coins = Coins();
+    SwallowLetter();
+    Play("wait 0.2");
+    EXPECT_EQ(WordHuntController::Instance()->OwedCoins(), 150) << "booked as the word is completed";
+    EXPECT_EQ(Coins(), coins) << "and not paid yet";
+    Quit();
+    Play("until Home");
+    EXPECT_EQ(Coins(), coins + 150);
+    Play("match Timer City\nwait 5\nhome");
+    EXPECT_EQ(Coins(), coins + 150) << "nor paid again";
+}
+
+TEST_F(WordHuntTest, QuittingWhileTheShowWaitsForAPausePaysTheWordOnce) {
+    PayOnlyWords(150);
+    OneLetterShort(BUS, "BUS");
+    const int coins = Coins();
+    BaseGameManager::Instance->GameIsPaused = true;
+    SwallowLetter();
+    Play("wait 0.5");
+    EXPECT_FALSE(WordHuntPort::Get().IsBusy()) << "the show has not begun";
+    EXPECT_EQ(WordHuntController::Instance()->OwedCoins(), 150);
+    Quit();
+    Play("until Home");
+    EXPECT_EQ(Coins(), coins + 150);
+}
+
+TEST_F(WordHuntTest, EachTilePaysItsShareAndTheRemainderFollowsTwoSecondsLater) {
+    PayOnlyWords(150);
+    OneLetterShort(0, "HOLE");
+    int coins = Coins();
+    SwallowLetter();
+    std::vector<int> payments;
+    std::vector<float> times;
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        Play("wait 0.016");
+        if (Coins() != coins) {
+            payments.push_back(Coins() - coins);
+            times.push_back(Time::Now());
+            coins = Coins();
+        }
+    }
+    EXPECT_EQ(payments, (std::vector{37, 37, 37, 37, 2})) << "150 over 4 tiles";
+    ASSERT_EQ(times.size(), 5u);
+    EXPECT_GE(times[4] - times[3], 2) << "the remainder once the tiles are done";
+    EXPECT_EQ(WordHuntController::Instance()->OwedCoins(), 0);
+}
+
+TEST_F(WordHuntTest, AShowThatLosesItsStripOrATileStillEndsAndPays) {
+    PayOnlyWords(150);
+    for (const bool wholeStrip : {false, true}) {
+        SCOPED_TRACE(wholeStrip ? "the strip" : "a tile");
+        OneLetterShort(BUS, "BUS");
+        const int coins = Coins();
+        SwallowLetter();
+        Play("wait 1.6");
+        ASSERT_TRUE(WordHuntPort::Get().IsBusy());
+        WordHuntPanelView& panel = *WordHuntPanelView::Instance;
+        (wholeStrip ? panel.Object() : panel.Tiles().front()->Object()).Destroy();
+        for (int waited = 0; WordHuntPort::Get().IsBusy() && waited < 40; ++waited) {
+            Play("wait 0.25");
+        }
+        EXPECT_FALSE(WordHuntPort::Get().IsBusy()) << "the clock is not held";
+        Play("wait 2.5");
+        EXPECT_EQ(Coins(), coins + 150);
+        Play("home");
+    }
+}
+
+TEST_F(WordHuntTest, AfterTheLastWordTheListStartsAgain) {
+    OneLetterShort(25, "COINS");
+    SwallowLetter();
+    EXPECT_EQ(Pref("Kavrin_WordHunt_CurrentWordIndex"), 26);
+    EXPECT_EQ(WordHuntController::Instance()->CurrentWord(), "HOLE");
+    Play("home\nmatch Timer City");
+    EXPECT_NE(std::string_view("HOLE").find(Letter()->Letter()), std::string_view::npos);
+}
+
+TEST_F(WordHuntTest, TheExtraTimeOfferWaitsForTheShowOfAWord) {
+    Configure(
+        R"({"GameDurationConfig": {"GameDurationInSeconds": 12}, "HalfTimeConfig": {"UseHalfTime": false}})");
+    ExpectTheClockToWaitForTheShowAt(2, [this] { return IsShown("takeExtraTime"); });
+    WaitFor("takeExtraTime", 3);
+}
+
+TEST_F(WordHuntTest, TheMatchEndsOnlyAfterTheShowOfAWord) {
+    Configure(
+        R"({"GameDurationConfig": {"GameDurationInSeconds": 12}, "HalfTimeConfig": {"UseHalfTime": false},
+                  "ExtraTimeConfig": {"ExtraTimeEnabled": false}})");
+    ExpectTheClockToWaitForTheShowAt(2, [this] { return Play("state")["state"] == "EndGame"; });
+    Play("until EndGame 3");
 }
 
 TEST_F(WordHuntTest, ALetterThatARivalSwallowsComesBackToItsPlaceAndCountsForNothing) {
@@ -152,7 +284,7 @@ TEST_F(WordHuntTest, TheHalfTimeBreakWaitsForTheShowOfAWord) {
     EXPECT_EQ(Pref("Kavrin_WordHunt_CurrentWordIndex"), BUS + 1);
 }
 
-TEST_F(WordHuntTest, NoLetterWithAnIntervalOfZeroOrBeforeTheFirstGame) {
+TEST_F(WordHuntTest, NoLetterWithAnIntervalOfZeroBeforeTheFirstGameOrOnAMapWithoutPlaces) {
     Configure(R"({"WordHuntConfig": {"spawnLettersInLevelInterval": 0}})");
     Play("games 4\nmatch Timer City");
     EXPECT_EQ(Letter(), nullptr);
@@ -161,6 +293,12 @@ TEST_F(WordHuntTest, NoLetterWithAnIntervalOfZeroOrBeforeTheFirstGame) {
     Quit();
     Play("match Timer City");
     EXPECT_EQ(Letter(), nullptr);
+    Play("home");
+    Configure(R"({"WordHuntConfig": {"firstTimeAppearance": 0}})");
+    Quit();
+    Play("games 0\nmatch Timer Onboarding");
+    EXPECT_NE(WordHuntController::Instance()->CurrentLetter(), WordHuntController::NO_LETTER);
+    EXPECT_EQ(Letter(), nullptr) << "the first map has no place for one";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/core/Collections.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Promise.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/config/Configs.h"
@@ -27,6 +29,8 @@ constexpr float REMAINDER_DELAY = 2;
 constexpr float AFTER_COMPLETION = 0.5f;
 constexpr float BEFORE_HIDE = 1;
 constexpr float AFTER_HIDE = 0.2f;
+/// The longest step of the show, the completion of a word of seven letters, takes under 4 s.
+constexpr float STEP_LIMIT = 6;
 
 bool IsMatchPaused() {
     return BaseGameManager::Instance && BaseGameManager::Instance->GameIsPaused;
@@ -109,11 +113,18 @@ void WordHuntController::OnLetterCollected() {
     OptimizationCustomEventTrackerWrapper::TrackCustomEvent(
         "LetterCollected", {{"Word", word}, {"Letter", std::string(1, letter)}});
     const std::string collected = _persistence.CollectedLettersInCurrentWord();
-    StartRoutine(ShowLetterCollected(letter, collected, word));
+    const bool completes = collected.size() + 1 >= word.size();
+    // Booked with the word's completion, so that leaving at any moment of the show still pays it, once.
+    std::optional<int> reward;
+    if (completes) {
+        reward = DrawReward(Configs().wordHuntConfig);
+        _owedCoins += *reward;
+    }
+    StartRoutine(ShowLetterCollected(letter, collected, word, reward));
     _persistence.SetCollectedLettersInCurrentWord(collected + letter);
     _persistence.SetLetterSizeIndex(_persistence.LetterSizeIndex() + 1);
     _persistence.Save();
-    if (collected.size() + 1 >= word.size()) {
+    if (completes) {
         OptimizationCustomEventTrackerWrapper::TrackCustomEvent("WordCompleted", {{"Word", word}});
         _persistence.SetCurrentWordIndex(_persistence.CurrentWordIndex() + 1);
         _persistence.SetLastSeed(_persistence.LastSeed() + 1);
@@ -123,7 +134,8 @@ void WordHuntController::OnLetterCollected() {
     _persistence.Save();
 }
 
-Routine WordHuntController::ShowLetterCollected(char letter, std::string collectedLetters, std::string word) {
+Routine WordHuntController::ShowLetterCollected(char letter, std::string collectedLetters, std::string word,
+                                                std::optional<int> reward) {
     const Ref<WordHuntPanelView> panel = WordHuntPanelView::Instance;
     if (panel) {
         panel->SetWord(word);
@@ -138,18 +150,30 @@ Routine WordHuntController::ShowLetterCollected(char letter, std::string collect
         std::vector<Promise> arrival;
         arrival.push_back(panel->Show());
         arrival.push_back(panel->ShowLetterAtPlayer(letter));
-        co_await Promise::All(arrival);
+        co_await AwaitShowStep(Promise::All(arrival), panel);
     }
     if (panel) {
-        co_await panel->ShowLetterCollected(letter);
+        co_await AwaitShowStep(panel->ShowLetterCollected(letter), panel);
     }
-    co_await TryShowCompleted(word, static_cast<int>(collectedLetters.size()) + 1);
+    if (reward) {
+        co_await ShowCompleted(CountOf(word), *reward);
+    }
     co_await Seconds(BEFORE_HIDE);
     if (panel) {
-        co_await panel->Hide(false);
+        co_await AwaitShowStep(panel->Hide(false), panel);
     }
     co_await Seconds(AFTER_HIDE);
     _isBusy = false;
+}
+
+Routine WordHuntController::AwaitShowStep(Promise step, Ref<WordHuntPanelView> panel) {
+    // A step whose strip or tile goes away mid-way never ends: the show goes on without it, so that the
+    // match's clock is not held.
+    const float giveUpAt = Time::Now() + STEP_LIMIT;
+    co_await Until([&] { return step.IsResolved() || !panel || Time::Now() >= giveUpAt; });
+    if (!step.IsResolved()) {
+        Log::Warning("The word hunt's strip went away during its show; the show goes on without it");
+    }
 }
 
 int WordHuntController::DrawReward(const WordHuntConfig& config) const {
@@ -157,21 +181,20 @@ int WordHuntController::DrawReward(const WordHuntConfig& config) const {
     return std::max(RoundReward(draw, config.rewardRounding), 0);
 }
 
-Routine WordHuntController::TryShowCompleted(std::string word, int totalLetterCount) {
-    if (totalLetterCount < CountOf(word)) {
-        co_return;
-    }
-    const int coins = DrawReward(Configs().wordHuntConfig);
-    const int remainder = coins % CountOf(word);
-    _owedCoins += coins;
+Routine WordHuntController::ShowCompleted(int letterCount, int coins) {
+    const int remainder = coins % std::max(letterCount, 1);
     co_await Seconds(BEFORE_COMPLETION);
+    const auto paid = std::make_shared<int>(0);
     const Ref<WordHuntPanelView> panel = WordHuntPanelView::Instance;
     if (panel) {
-        co_await panel->PlayCompletionAnimation(
-            coins, [this](int share, Vec3 from, int sprites) { Pay(share, from, sprites); });
-    } else {
-        Pay(coins - remainder);
+        auto payShare = Guarded(this, [this, paid](int share, Vec3 from, int sprites) {
+            *paid += share;
+            Pay(share, from, sprites);
+        });
+        co_await AwaitShowStep(panel->PlayCompletionAnimation(coins, payShare), panel);
     }
+    // The tiles that could not pay, for want of a strip, pay here.
+    Pay(coins - remainder - *paid);
     After(REMAINDER_DELAY, [this, remainder] { Pay(remainder); });
     co_await Seconds(AFTER_COMPLETION);
 }

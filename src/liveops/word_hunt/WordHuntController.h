@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/motion/Promise.h"
 #include "engine/scene/SingletonMB.h"
 #include "liveops/word_hunt/WordHuntPersistenceController.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
 
+class WordHuntPanelView;
 struct WordHuntConfig;
 
 /// The word hunt of one match scene: the word being spelt and its next letter, what happens when the player
@@ -25,7 +28,8 @@ public:
     char CurrentLetter();
     const std::string& CurrentWord();
     void Initialize();
-    /// The player's hole has swallowed the current letter: saved at once, and shown while the match goes on.
+    /// The player's hole has swallowed the current letter: saved at once, with the reward owed when it ends
+    /// a word, and shown while the match goes on.
     void OnLetterCollected();
     /// Coins won that the show has not paid yet.
     int OwedCoins() const { return _owedCoins; }
@@ -42,8 +46,11 @@ private:
     void OnDestroySpecific() override;
 
     void ChooseWordAndLetter();
-    engine::Routine ShowLetterCollected(char letter, std::string collectedLetters, std::string word);
-    engine::Routine TryShowCompleted(std::string word, int totalLetterCount);
+    /// `reward` is that of the word this letter completes, already owed.
+    engine::Routine ShowLetterCollected(char letter, std::string collectedLetters, std::string word,
+                                        std::optional<int> reward);
+    engine::Routine AwaitShowStep(engine::Promise step, engine::Ref<WordHuntPanelView> panel);
+    engine::Routine ShowCompleted(int letterCount, int coins);
     int DrawReward(const WordHuntConfig& config) const;
     /// Pays that much of what is owed, flying from that point of the screen when it is given.
     void Pay(int coins, std::optional<engine::Vec3> from = {}, int sprites = -1);

@@ -158,12 +158,20 @@ void WordHuntLevelController::SpawnLetter() {
     view.Object().SetPosition(point.Center());
     view.Object().SetRotation(FromYaw(-TURN + 2 * TURN * random.Value()));
     view.Collect.Connect(this, &WordHuntLevelController::OnLetterCollected);
+    SizeLetter(view, point);
+    _letterInstance = view;
+}
+
+void WordHuntLevelController::SizeLetter(WordHuntLetterView& view,
+                                         const WordHuntLetterSpawnPointModel& point) {
     const Vec3 size = view.Size();
-    const Vec3 box = point.Size();
+    Log::Info("Letter size: ({}, {}, {})", size.x, size.y, size.z);
     const float share = GetLetterCurrentTargetPercentage();
+    Log::Info("Letter target percentage: {}", share);
+    // Across the larger of its two flat sides, that share of the place's box.
+    const Vec3 box = point.Size();
     const float scale = size.x >= size.z ? share * box.x / size.x : share * box.z / size.z;
     view.SetLetterScale(std::max(scale, LETTER_MINIMUM_SCALE));
-    _letterInstance = view;
 }
 
 void WordHuntLevelController::OnLetterCollected(CollectibleView& collectible, Hole& byHole) {

@@ -11,6 +11,7 @@ class CollectibleView;
 class Hole;
 class Map;
 class WordHuntLetterView;
+class WordHuntLetterSpawnPointModel;
 struct WordHuntConfig;
 
 /// Lays the word hunt's letter on a match's map, once the map has turned, at one of the places below it:
@@ -46,6 +47,8 @@ private:
 
     engine::Routine Watch();
     void SpawnLetter();
+    /// Its share of the place's box, never below the smallest scale.
+    void SizeLetter(WordHuntLetterView& view, const WordHuntLetterSpawnPointModel& point);
     void OnLetterCollected(CollectibleView& collectible, Hole& byHole);
 
     WordHuntPersistenceController _persistence;

@@ -97,10 +97,19 @@ Promise WordHuntPanelLetterView::ShowLetterAtPlayerPosition() {
     _fillText->SetVisible(true);
     _shine->SetVisible(false);
     const Hole* hole = BaseGameManager::Instance ? BaseGameManager::Instance->CurrentHole() : nullptr;
-    if (const Camera* camera = Camera::Main(); hole && camera) {
-        _fillText->GetRect().SetScreenPosition(Vec2(camera->WorldToScreen(hole->Object().Position())));
+    const Camera* camera = Camera::Main();
+    if (!hole || !camera) {
+        return Tween::Scale(_fillText->Object(), 1, GROW_SECONDS).From(0).Eased(Ease::OutExpo).GetPromise();
     }
-    return Tween::Scale(_fillText->Object(), 1, GROW_SECONDS).From(0).Eased(Ease::OutExpo).GetPromise();
+    // Held over the hole while the strip slides in, so that it flies from there, not from off the screen.
+    const Vec2 start(camera->WorldToScreen(hole->Object().Position()));
+    const auto holdOverHole = [this, start] { _fillText->GetRect().SetScreenPosition(start); };
+    holdOverHole();
+    return Tween::Scale(_fillText->Object(), 1, GROW_SECONDS)
+        .From(0)
+        .Eased(Ease::OutExpo)
+        .OnStep(this, holdOverHole)
+        .GetPromise();
 }
 
 Promise WordHuntPanelLetterView::PlayShineAnimation(float delay) {

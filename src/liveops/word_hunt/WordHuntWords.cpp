@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 namespace game {
 
@@ -13,9 +15,18 @@ using namespace engine;
 
 namespace {
 
-bool IsSpellable(const std::string& word) {
-    return !word.empty() &&
-           std::ranges::all_of(word, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+/// Why the word cannot be spelt; none when it can.
+std::optional<std::string_view> Fault(const std::string& word) {
+    if (!std::ranges::all_of(word, [](char letter) { return letter >= 'A' && letter <= 'Z'; })) {
+        return "a word is written in capitals A to Z";
+    }
+    if (word.size() < WordHuntWords::SHORTEST || word.size() > WordHuntWords::LONGEST) {
+        return "a word has 3 to 7 letters";
+    }
+    if (std::set<char>(word.begin(), word.end()).size() != word.size()) {
+        return "a word has no letter twice";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -33,10 +44,10 @@ std::vector<std::string> WordHuntWords::Load() {
 std::vector<std::string> WordHuntWords::Usable(const std::vector<std::string>& words) {
     std::vector<std::string> usable;
     for (const std::string& word : words) {
-        if (IsSpellable(word)) {
-            usable.push_back(word);
+        if (const std::optional<std::string_view> fault = Fault(word)) {
+            Log::Warning("The word hunt leaves out \"{}\": {}", word, *fault);
         } else {
-            Log::Warning("The word hunt leaves out \"{}\": a word is written in capitals A to Z", word);
+            usable.push_back(word);
         }
     }
     return usable;

@@ -31,8 +31,10 @@ TEST_F(WordHuntWordsTest, TheListHoldsWordsOfTheGamesWorldEachOfThreeToSevenDiff
 }
 
 TEST_F(WordHuntWordsTest, WordsThatCannotBeSpeltAreLeftOut) {
-    EXPECT_EQ(WordHuntWords::Usable({"", "BUS", "bus", "CAFÉ", "TAXI"}),
-              (std::vector<std::string>{"BUS", "TAXI"}));
+    EXPECT_EQ(WordHuntWords::Usable(
+                  {"", "BUS", "bus", "CAFÉ", "TAXI", "GO", "POSTCARD", "TREE", "HARBOUR", "PIRATES"}),
+              (std::vector<std::string>{"BUS", "TAXI", "PIRATES"}))
+        << "too short, too long, a letter twice";
 }
 
 TEST(WordHuntControllerTest, TheRemainingLettersAreTheWordsDistinctOnesNotYetFound) {
