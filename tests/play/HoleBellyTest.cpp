@@ -42,6 +42,19 @@ protected:
         }
         ASSERT_EQ(State(), state);
     }
+    /// Only time passes: nothing is tapped on the way.
+    bool ReachesWithin(std::string_view state, double seconds) {
+        for (; seconds > 0 && State() != state; seconds -= 0.25) {
+            Play("wait 0.25");
+        }
+        return State() == state;
+    }
+    /// The new items reported, leaving out the levels that share the event's name.
+    std::vector<Json> NewItems() {
+        std::vector<Json> items = TakeEvents("analytics", "new_item");
+        std::erase_if(items, [](const Json& item) { return !item["properties"].contains("type"); });
+        return items;
+    }
     static int Score() { return PlayerData::Instance().scoreInBelly; }
     static float CameraHeight() { return HomeStage::Instance->GetCamera().Object().Position().y; }
     /// How far down the camera looks: 1 straight down, 0 level.
@@ -128,8 +141,14 @@ TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithIts
     EXPECT_EQ(State(), "HoleBelly");
     ASSERT_EQ(TakeEvents("video").size(), 1U);
 
+    NewItems();
     Play(fmt::format("ads reward\ntap {}\nuntil Gameplay 15", FIRST_TIER));
     EXPECT_EQ(Score(), 0);
+    const auto items = NewItems();
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items.front()["properties"]["name"], "magnet");
+    EXPECT_EQ(items.front()["properties"]["type"], "hole_belly");
+    EXPECT_EQ(items.front()["properties"]["source"], "powerup");
     EXPECT_EQ(*PowerUpManager::CurrentPowerUp, PowerUpType::Magnet);
     const auto videos = TakeEvents("video");
     ASSERT_EQ(videos.size(), 1U);
@@ -139,7 +158,8 @@ TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithIts
 TEST_F(HoleBellyTest, TheTutorialsHandPointsAtTheBellysTileAndEitherOpensTheBelly) {
     for (const std::string_view way : {"bellyTutorial/overlay/close", "bellyButton/belly"}) {
         PlaySixthMatch(false);
-        ComeHomeUntil("HoleBellyTutorial");
+        Play("home");
+        ASSERT_TRUE(ReachesWithin("HoleBellyTutorial", 4)) << "by itself, as the home comes to the front";
         Play("wait 1");
         EXPECT_TRUE(IsShown("bellyButton/belly/pointer/hand")) << "the tile stays in sight under the hand";
         Play(fmt::format("tap {}\nwait 1.5", way));
