@@ -1,13 +1,17 @@
 #include "play/PlayTest.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/state/GameStateController.h"
 #include "home/stage/HomeStage.h"
 #include "home/tutorials/HoleBellyFTUEController.h"
+#include "liveops/belly/BellyParticles.h"
+#include "liveops/belly/BellyUI.h"
 #include "liveops/belly/HoleBelly.h"
+#include "liveops/belly/TierView.h"
 #include "match/core/powerups/PowerUpManager.h"
 
 #include <algorithm>
@@ -112,6 +116,42 @@ TEST_F(HoleBellyTest, AfterTheSixthMatchTheCameraDivesInAndTheLastMapsObjectsFal
     EXPECT_NE(State(), "HoleBelly") << "the home, or a popup that it opened";
     EXPECT_GT(CameraHeight(), 20) << "back over the diorama";
     EXPECT_TRUE(Fallen().empty());
+}
+
+TEST_F(HoleBellyTest, TheHomesStartSparklesAndFliesInOnlyPastTheFirstTierAndAfterAMatchOfThisRun) {
+    struct Case {
+        int score;
+        bool matchThisRun;
+        bool sparkles;
+        std::string_view state;
+        long lit;
+    };
+    // The stored score alone fills the belly here: 900 is full, so 225 is exactly its first tier.
+    for (const Case& c : {Case{225, true, false, "Home", 1},
+                          {450, false, true, "Home", 2},
+                          {450, true, true, "HoleBelly", 2}}) {
+        Configure(R"({"HoleBellyImprovementsConfig": {"HoleBellyNewRequirementsActive": false}})");
+        if (c.matchThisRun) {
+            PlaySixthMatch();
+            // Once the match has paid into the belly; the home reads it as it starts.
+            PlayerData::Instance().scoreInBelly = c.score;
+        } else {
+            Play(fmt::format("games 6\nset {} 1\nset c}} {}", TUTORIAL_SHOWN, c.score));
+        }
+        Play("home\nwait 2.5");
+        ASSERT_EQ(PlayerData::Instance().scoreInBelly, c.score);
+        EXPECT_EQ(BellyParticles::Instance->content->IsPlaying(), c.sparkles) << c.score;
+        EXPECT_EQ(State(), c.state) << c.score << (c.matchThisRun ? " after a match" : " with no match");
+        if (c.state == "Home") {
+            Play("tap belly");
+        }
+        Play("wait 3");
+        EXPECT_EQ(
+            std::ranges::count_if(BellyUI::Instance->tiers, [](const auto& tier) { return tier->IsLit(); }),
+            c.lit)
+            << c.score;
+        Quit();
+    }
 }
 
 TEST_F(HoleBellyTest, AScreenThatHandsTheHomeBackTakesTheCameraHomeFromAnywhereOnItsWay) {
