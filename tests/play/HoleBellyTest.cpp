@@ -1,13 +1,17 @@
 #include "play/PlayTest.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/modes/MapManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/state/GameStateController.h"
 #include "home/stage/HomeStage.h"
 #include "home/tutorials/HoleBellyFTUEController.h"
+#include "liveops/belly/BellyParticles.h"
+#include "liveops/belly/BellyUI.h"
 #include "liveops/belly/HoleBelly.h"
+#include "liveops/belly/TierView.h"
 #include "match/core/powerups/PowerUpManager.h"
 
 #include <algorithm>
@@ -41,6 +45,19 @@ protected:
             Play("wait 0.5");
         }
         ASSERT_EQ(State(), state);
+    }
+    /// Only time passes: nothing is tapped on the way.
+    bool ReachesWithin(std::string_view state, double seconds) {
+        for (; seconds > 0 && State() != state; seconds -= 0.25) {
+            Play("wait 0.25");
+        }
+        return State() == state;
+    }
+    /// The new items reported, leaving out the levels that share the event's name.
+    std::vector<Json> NewItems() {
+        std::vector<Json> items = TakeEvents("analytics", "new_item");
+        std::erase_if(items, [](const Json& item) { return !item["properties"].contains("type"); });
+        return items;
     }
     static int Score() { return PlayerData::Instance().scoreInBelly; }
     static float CameraHeight() { return HomeStage::Instance->GetCamera().Object().Position().y; }
@@ -101,6 +118,42 @@ TEST_F(HoleBellyTest, AfterTheSixthMatchTheCameraDivesInAndTheLastMapsObjectsFal
     EXPECT_TRUE(Fallen().empty());
 }
 
+TEST_F(HoleBellyTest, TheHomesStartSparklesAndFliesInOnlyPastTheFirstTierAndAfterAMatchOfThisRun) {
+    struct Case {
+        int score;
+        bool matchThisRun;
+        bool sparkles;
+        std::string_view state;
+        long lit;
+    };
+    // The stored score alone fills the belly here: 900 is full, so 225 is exactly its first tier.
+    for (const Case& c : {Case{225, true, false, "Home", 1},
+                          {450, false, true, "Home", 2},
+                          {450, true, true, "HoleBelly", 2}}) {
+        Configure(R"({"HoleBellyImprovementsConfig": {"HoleBellyNewRequirementsActive": false}})");
+        if (c.matchThisRun) {
+            PlaySixthMatch();
+            // Once the match has paid into the belly; the home reads it as it starts.
+            PlayerData::Instance().scoreInBelly = c.score;
+        } else {
+            Play(fmt::format("games 6\nset {} 1\nset c}} {}", TUTORIAL_SHOWN, c.score));
+        }
+        Play("home\nwait 2.5");
+        ASSERT_EQ(PlayerData::Instance().scoreInBelly, c.score);
+        EXPECT_EQ(BellyParticles::Instance->content->IsPlaying(), c.sparkles) << c.score;
+        EXPECT_EQ(State(), c.state) << c.score << (c.matchThisRun ? " after a match" : " with no match");
+        if (c.state == "Home") {
+            Play("tap belly");
+        }
+        Play("wait 3");
+        EXPECT_EQ(
+            std::ranges::count_if(BellyUI::Instance->tiers, [](const auto& tier) { return tier->IsLit(); }),
+            c.lit)
+            << c.score;
+        Quit();
+    }
+}
+
 TEST_F(HoleBellyTest, AScreenThatHandsTheHomeBackTakesTheCameraHomeFromAnywhereOnItsWay) {
     for (const double after : {0.2, 0.9, 3.0}) {
         Play(fmt::format("games 7\nset {} 1\nhome\nwait 2.1\ntap belly\nwait {}", TUTORIAL_SHOWN, after));
@@ -128,8 +181,14 @@ TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithIts
     EXPECT_EQ(State(), "HoleBelly");
     ASSERT_EQ(TakeEvents("video").size(), 1U);
 
+    NewItems();
     Play(fmt::format("ads reward\ntap {}\nuntil Gameplay 15", FIRST_TIER));
     EXPECT_EQ(Score(), 0);
+    const auto items = NewItems();
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items.front()["properties"]["name"], "magnet");
+    EXPECT_EQ(items.front()["properties"]["type"], "hole_belly");
+    EXPECT_EQ(items.front()["properties"]["source"], "powerup");
     EXPECT_EQ(*PowerUpManager::CurrentPowerUp, PowerUpType::Magnet);
     const auto videos = TakeEvents("video");
     ASSERT_EQ(videos.size(), 1U);
@@ -139,7 +198,8 @@ TEST_F(HoleBellyTest, AFailedVideoLeavesTheBellyAndALitTierStartsTheMatchWithIts
 TEST_F(HoleBellyTest, TheTutorialsHandPointsAtTheBellysTileAndEitherOpensTheBelly) {
     for (const std::string_view way : {"bellyTutorial/overlay/close", "bellyButton/belly"}) {
         PlaySixthMatch(false);
-        ComeHomeUntil("HoleBellyTutorial");
+        Play("home");
+        ASSERT_TRUE(ReachesWithin("HoleBellyTutorial", 4)) << "by itself, as the home comes to the front";
         Play("wait 1");
         EXPECT_TRUE(IsShown("bellyButton/belly/pointer/hand")) << "the tile stays in sight under the hand";
         Play(fmt::format("tap {}\nwait 1.5", way));

@@ -20,6 +20,7 @@ constexpr float BUTTON_BELOW_WORDS = 150;
 } // namespace
 
 void HoleBellyFTUEController::Build() {
+    Instance = this;
     BuildOverlay(Tr("TXT_BELLY_TUTORIAL_TITLE"), Tr("TXT_BELLY_TUTORIAL_TEXT"));
     // Under the belly's tile, which the hand points at from the left column.
     if (SceneObject* words = Overlay().FindChild("words")) {

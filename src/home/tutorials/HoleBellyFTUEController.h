@@ -11,6 +11,9 @@ public:
     static constexpr std::string_view HOLE_BELLY_FTUE_SHOWN_KEY =
         "Kavrin.Optimization.HoleBellyImprovements.HoleBellyFTUEShown";
 
+    /// The belly marks the overlay due at its own start, which may come after this one's check.
+    static inline engine::Ref<HoleBellyFTUEController> Instance;
+
     HoleBellyFTUEController() : OneTimeTutorial(HOLE_BELLY_FTUE_SHOWN_KEY) {}
 
     static bool HasBeenShown() { return ReadShown(HOLE_BELLY_FTUE_SHOWN_KEY); }

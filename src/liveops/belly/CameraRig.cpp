@@ -126,7 +126,7 @@ void CameraRig::OnStart() {
         return;
     }
     if (Improved() && !HoleBellyFTUEController::HasBeenShown()) {
-        tutorialDue = true;
+        StartRoutine(OfferTutorial());
         return;
     }
     _flyInDue = true;
@@ -146,6 +146,21 @@ Routine CameraRig::AwaitHomeInFront() {
         co_await Seconds(AUTO_FLY_DELAY);
         if (IsClearToFly()) {
             Animate(0);
+        }
+    }
+}
+
+/// As the fly-in would, the overlay waits until the home has been in front for a moment; then it is due,
+/// and the rig asks it to show, since its own checks may all have come before. It keeps asking while another
+/// tutorial holds the screen.
+Routine CameraRig::OfferTutorial() {
+    const Ref<HoleBellyFTUEController> tutorial = HoleBellyFTUEController::Instance;
+    while (tutorial && !tutorial->IsShowing() && !HoleBellyFTUEController::HasBeenShown()) {
+        co_await Until([this] { return IsClearToFly(); });
+        co_await Seconds(AUTO_FLY_DELAY);
+        if (IsClearToFly()) {
+            tutorialDue = true;
+            tutorial->CheckAndShow();
         }
     }
 }

@@ -72,6 +72,7 @@ private:
 
     bool IsClearToFly() const;
     engine::Routine AwaitHomeInFront();
+    engine::Routine OfferTutorial();
     void TakeCamera();
     void GiveCameraBack();
     void ShowSideColumns(bool shown);

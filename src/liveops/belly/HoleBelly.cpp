@@ -199,11 +199,11 @@ SceneObject& HoleBelly::GetSpawnPoint(const BellyFallItem& item) {
     return *spawnPoints[_chance.Range(0, static_cast<int>(spawnPoints.size()))];
 }
 
+/// Of the templates in use, already cut to the file's count, so that a full belly drops every one of them.
 int HoleBelly::GetFillTemplatesIndex(float fill) const {
-    const std::size_t listed =
-        MapManager::Instance ? MapManager::Instance->CurrentMap().bellyFallObjects.size() : 0;
+    const int listed = static_cast<int>(currentLevelTemplates.size());
     const int wanted = static_cast<int>(std::ceil(fill * static_cast<float>(listed)));
-    return std::clamp(wanted, 0, static_cast<int>(currentLevelTemplates.size()));
+    return std::clamp(wanted, 0, listed);
 }
 
 float HoleBelly::GetDelayBetweenItems(const BellyFallItem& item) const {

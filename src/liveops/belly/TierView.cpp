@@ -24,7 +24,8 @@ constexpr float LIGHT_SECONDS = 0.35f;
 } // namespace
 
 void TierView::Build() {
-    colored = PowerUpLook::ColorOf(powerUp);
+    // The tile's own tone, lighter, so that its bar and ring read as the same tier.
+    colored = _tone->light;
     bgColor = colored.WithAlpha(0.25f);
     gray = theme::GREY.dark;
     bgGray = theme::GREY.dark.WithAlpha(0.25f);

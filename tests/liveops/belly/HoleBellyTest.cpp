@@ -70,9 +70,11 @@ TEST_F(HoleBellyTest, TheLastMapPlayedGivesTheTemplatesAndTheFillHowManyFall) {
     PlayerData::Instance().lastMap = "Atlantis";
     EXPECT_EQ(belly.GetLevelTemplates().front(), "city_taxi") << "an unknown map falls back to the first";
 
-    belly.currentLevelTemplates = {"farm_pig", "farm_hen"};
-    // Of the current map's four belly models, but no more than the two templates at hand.
-    for (const auto& [fill, used] : {std::pair{0.0f, 0}, {0.2f, 1}, {0.25f, 1}, {0.3f, 2}, {1.0f, 2}}) {
+    // Of the six templates in use, whatever the length of the map's own list.
+    belly.currentLevelTemplates = {"farm_pig",  "farm_hen",   "city_bus",
+                                   "city_taxi", "tree_round", "farm_barn"};
+    for (const auto& [fill, used] :
+         {std::pair{0.0f, 0}, {0.1f, 1}, {1.0f / 6, 1}, {0.5f, 3}, {0.51f, 4}, {0.9f, 6}, {1.0f, 6}}) {
         EXPECT_EQ(belly.GetFillTemplatesIndex(fill), used) << fill;
     }
 }
