@@ -63,9 +63,10 @@ void AddSky(SceneObject& camera) {
 }
 
 void AddClouds(SceneObject& camera) {
+    SceneObject& clouds = camera.CreateChild("Clouds");
     for (const auto& [position, scale, drift] : CLOUDS) {
         SceneObject& cloud =
-            camera.AddChild<ModelRenderer>("Cloud", "home_cloud", Material{.castsShadow = false}).Object();
+            clouds.AddChild<ModelRenderer>("Cloud", "home_cloud", Material{.castsShadow = false}).Object();
         cloud.SetLocalPosition(position);
 
         cloud.SetLocalScale({scale, scale, 0.1f});
@@ -104,6 +105,11 @@ void HomeStage::HoldStill(bool still) {
         return;
     }
     _sway.Kill();
+    // They keep to the sky behind the diorama only from the stage's own pose; elsewhere they would hang in
+    // the ground's darkness.
+    if (SceneObject* clouds = _camera->Object().FindChild("Clouds")) {
+        clouds->SetActive(!still);
+    }
     if (!still) {
         _sway = Tween::LocalRotate(Rig(), UP * -SWAY_DEGREES, SWAY_SECONDS / 2)
                     .Eased(Ease::InOutSine)

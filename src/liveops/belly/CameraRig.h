@@ -50,14 +50,14 @@ public:
     /// Seconds; 1 with the small improvements.
     float animationSpeed = 2;
     int scoreNeededForFullBelly = 900;
-    /// The camera's own pose at home, taken from the stage as it starts.
-    engine::Vec3 initialPos{0, 43.1f, -55.2f};
-    engine::Vec3 initialRot{38, 0, 0};
-    /// Just inside the mouth, looking down the throat; then over the floor, looking at the pile.
-    engine::Vec3 animPos1{0, -2.5f, -0.4f};
-    engine::Vec3 animRot1{80, 0, 0};
-    engine::Vec3 animPos2{0, -5, -6.2f};
-    engine::Vec3 animRot2{48, 0, 0};
+    /// The camera's pose at home. A home that has a stage replaces it, as it starts, with the stage's own.
+    engine::Vec3 initialPos{0, 0, -43.2f};
+    engine::Vec3 initialRot{42.518f, -0.2f, 0};
+    /// The fly-in's first stop, then where it comes to rest. A scene sets the stops that fit its chamber.
+    engine::Vec3 animPos1{0, -18, -24};
+    engine::Vec3 animRot1{18, 0, 0};
+    engine::Vec3 animPos2{0, -18, -24};
+    engine::Vec3 animRot2{18, 0, 0};
     bool idlePosition = true;
 
 private:

@@ -30,6 +30,12 @@ void AddHoleBelly(HomePlaces& places) {
     auto& rig = places.root.AddChild<CameraRig>("bellyCamera");
     rig.hole = hole;
     rig.bellyObjects = belly;
+    // This chamber's stops, about the mouth: just inside it looking down the throat, then over the floor
+    // looking at the pile.
+    rig.animPos1 = {0, -2.5f, -0.4f};
+    rig.animRot1 = {80, 0, 0};
+    rig.animPos2 = {0, -5, -6.2f};
+    rig.animRot2 = {48, 0, 0};
     for (const Ref<ui::Stack>& column : {places.sideLeft, places.sideRight}) {
         if (column) {
             rig.sideColumns.push_back(column->Object());
