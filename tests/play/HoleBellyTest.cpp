@@ -68,7 +68,8 @@ protected:
     /// The visible widgets of the home's columns of side tiles.
     int SideTilesShown() {
         int shown = 0;
-        for (const auto& widget : Play("ui")["widgets"]) {
+        const auto answer = Play("ui");
+        for (const auto& widget : answer["widgets"]) {
             const std::string path = widget["path"];
             shown +=
                 path.find("/sideLeft/") != std::string::npos || path.find("/sideRight/") != std::string::npos
