@@ -11,6 +11,7 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "liveops/belly/BellyFallItem.h"
+#include "liveops/belly/BellyMaps.h"
 #include "liveops/belly/CameraRig.h"
 
 #include <map>
@@ -211,15 +212,8 @@ float HoleBelly::GetDelayBetweenItems(const BellyFallItem& item) const {
 }
 
 std::vector<std::string> HoleBelly::GetLevelTemplates() const {
-    std::vector<std::string> models;
-    if (!MapManager::Instance || MapManager::Instance->Maps().empty()) {
-        return models;
-    }
-    const auto& maps = MapManager::Instance->Maps();
-    const std::string& last = PlayerData::Instance().lastMap;
-    const auto played =
-        std::ranges::find_if(maps, [&](const MapReference& map) { return map.mapParameters->id == last; });
-    models = (played != maps.end() ? *played : maps.front()).mapParameters->bellyFallObjects;
+    const MapParameters* played = MapOrFirst(PlayerData::Instance().lastMap);
+    std::vector<std::string> models = played ? played->bellyFallObjects : std::vector<std::string>{};
     models.resize(std::min(models.size(), static_cast<std::size_t>(BellyFallItem::MaxTemplates())));
     return models;
 }

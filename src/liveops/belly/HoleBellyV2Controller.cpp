@@ -13,6 +13,7 @@
 #include "home/footer/FooterController.h"
 #include "home/stage/HomeHole.h"
 #include "host/sdk/Toruvan.h"
+#include "liveops/belly/BellyMaps.h"
 #include "liveops/belly/HoleBellyV2CameraController.h"
 #include "liveops/belly/HoleBellyV2HomeView.h"
 #include "liveops/belly/HoleBellyV2InteriorScreen.h"
@@ -98,17 +99,8 @@ void HoleBellyV2Controller::DecreaseProgressBy(float progress) {
 }
 
 std::vector<std::string> HoleBellyV2Controller::GetMapObjectsFor(const std::string& mapId) {
-    if (!MapManager::Instance || MapManager::Instance->Maps().empty()) {
-        return {};
-    }
-    const auto& maps = MapManager::Instance->Maps();
-    for (const MapReference& map : maps) {
-        if (map.mapParameters && map.mapParameters->id == mapId) {
-            return map.mapParameters->holeBellyV2Objects;
-        }
-    }
-    return maps.front().mapParameters ? maps.front().mapParameters->holeBellyV2Objects
-                                      : std::vector<std::string>{};
+    const MapParameters* map = MapOrFirst(mapId);
+    return map ? map->holeBellyV2Objects : std::vector<std::string>{};
 }
 
 /// The profile keeps the id of the last map played.
