@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/Options.h"
+#include "endless/core/EndlessScene.h"
 #include "engine/scene/SceneManager.h"
 #include "match/core/maps/MapCatalog.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes(const Options& options) {
     SceneManager::Register({"GameTimer", BuildTimerScene});
     SceneManager::Register({"GameSpeedRun", BuildSpeedRunScene});
     SceneManager::Register({"GameBattleRoyale", BuildBattleRoyaleScene});
+    SceneManager::Register({"Incremental", endless::BuildIncrementalScene});
     MapCatalog::RegisterScenes();
 }
 

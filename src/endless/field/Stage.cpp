@@ -1,0 +1,7 @@
+#include "endless/field/Stage.h"
+
+namespace game::endless {
+
+void Stage::EnableObjects() {}
+
+} // namespace game::endless

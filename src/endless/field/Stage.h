@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+
+namespace game::endless {
+
+/// One ring of the field: a round piece of ground with one kind of object, that of its level.
+class Stage final : public engine::Component {
+public:
+    /// Its objects may be pulled by the permanent magnet.
+    bool IsActive() const { return active; }
+    void SetActive(bool isActive) { active = isActive; }
+
+    bool active = false;
+    std::int32_t Level = 1;
+    /// Filled as a full disc of visible objects, rather than an annulus of hidden ones.
+    bool firstStage = false;
+    float radius = 0;
+    float outerRadius = 0;
+    std::int32_t count = 0;
+
+    /// Shows every object of the ring, as it becomes the one being eaten.
+    void EnableObjects();
+};
+
+} // namespace game::endless

@@ -1,0 +1,7 @@
+#include "endless/core/EndlessScene.h"
+
+namespace game::endless {
+
+void AddGiftcar(EndlessPlaces& /*places*/) {}
+
+} // namespace game::endless

@@ -1,0 +1,7 @@
+#include "endless/core/EndlessScene.h"
+
+namespace game::endless {
+
+void AddPowerUps(EndlessPlaces& /*places*/) {}
+
+} // namespace game::endless
