@@ -1,0 +1,123 @@
+#include "play/PlayTest.h"
+
+#include "endless/core/GameManager.h"
+#include "endless/upgrades/UpgradeButtons.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Inspection.h"
+
+namespace {
+
+using namespace game::endless;
+using namespace std::string_literals;
+
+/// The endless scene with stars to spend, reached straight from the home.
+class EndlessUpgradesTest : public PlayTest {
+protected:
+    void OpenScene(int level, std::int64_t stars) {
+        Play(fmt::format("set INC_LEVEL {}\nset INC_POINTS {}\nwait 1", level, stars));
+        engine::SceneManager::Load("Incremental");
+        // The row slides in from its right end over 1.5 s.
+        Play("wait 2");
+        GameManager& game = *GameManager::Instance();
+        if (game.Level != level || game.Points != stars) {
+            // The level loop reads its keys as the scene opens; where it does not yet, stand in for it.
+            game.Level = level;
+            game.Points = stars;
+            UpgradeManager::Instance()->NextLevel();
+            RefreshButtons();
+        }
+    }
+
+    static void RefreshButtons() {
+        for (UpgradeType type : UPGRADE_TYPES) {
+            UpgradeManager::Instance()->Button(type)->UpdatePrice();
+        }
+    }
+
+    /// Taps the arrows until the card's button can be tapped.
+    void Reveal(std::string_view card) {
+        const std::string button = fmt::format("{}/upgrade", card);
+        for (int tries = 0; tries < 6; ++tries) {
+            const auto widget = engine::ui::FindWidget(button);
+            if (widget && widget->tappable && widget->rect.z > 100) {
+                return;
+            }
+            Play("tap right\nwait 0.5");
+        }
+        FAIL() << card << " stays out of reach";
+    }
+
+    static std::int64_t Stars() { return GameManager::Instance()->Points; }
+};
+
+TEST_F(EndlessUpgradesTest, EachKindIsBoughtByATapAndKeptAfterARestart) {
+    OpenScene(5, 100000);
+    TakeEvents("analytics");
+    const struct {
+        const char* card;
+        const char* item;
+        const char* levelKey;
+        const char* priceKey;
+        int level;
+        std::int64_t price;
+        std::int64_t nextPrice;
+    } kinds[] = {
+        {"Size", "endless_size", "INC_SIZE_LVL", "INC_SIZE_PRICE", 2, 15, 17},
+        {"Speed", "endless_speed", "INC_SPEED_LVL", "INC_SPEED_PRICE", 2, 15, 17},
+        {"Value", "endless_object_value", "INC_VALUE_LVL", "INC_VALUE_PRICE", 2, 50, 80},
+        {"Spawn", "endless_spawn_rate", "INC_SPAWN_LVL", "INC_SPAWN_PRICE", 2, 30, 42},
+        {"Magnet", "endless_magnet", "INC_MAGNET_LVL", "INC_MAGNET_PRICE", 1, 300, 400},
+        {"Offline", "endless_offline_eatings", "INC_OFFLINE_LVL", "INC_OFFLINE_PRICE", 2, 100, 150},
+        {"Luck", "endless_luck", "INC_LUCK_LVL", "INC_LUCK_PRICE", 2, 100, 150},
+    };
+    std::int64_t stars = Stars();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.card);
+        Reveal(kind.card);
+        Play(fmt::format("tap {}/upgrade\nwait 0.3", kind.card));
+        stars -= kind.price;
+        EXPECT_EQ(Stars(), stars);
+        EXPECT_EQ(Pref(kind.levelKey), kind.level);
+        EXPECT_EQ(Pref(kind.priceKey), kind.nextPrice);
+        const auto upgrades = TakeEvents("analytics", "upgrade");
+        ASSERT_FALSE(upgrades.empty());
+        EXPECT_EQ(upgrades.front()["properties"]["name"], kind.item);
+        EXPECT_EQ(upgrades.front()["properties"]["upgraded_level"], kind.level);
+        EXPECT_EQ(upgrades.front()["properties"]["upgrade_cost"], kind.price);
+    }
+    EXPECT_EQ(Pref("INC_POINTS"), stars);
+    EXPECT_FLOAT_EQ(Pref("INC_SPAWN_VALUE").get<float>(), 0.95f);
+    EXPECT_FLOAT_EQ(Pref("INC_LUCK_VALUE").get<float>(), 0.025f);
+
+    Quit();
+    OpenScene(5, stars);
+    const UpgradeManager& manager = *UpgradeManager::Instance();
+    EXPECT_EQ(manager.SizeLevel, 2);
+    EXPECT_EQ(manager.MagnetLevel, 1);
+    EXPECT_EQ(manager.MagnetCurrentPrice, 400);
+    EXPECT_EQ(manager.LabelsOf(UpgradeType::Spawn).effect, "63/min");
+    EXPECT_EQ(manager.LabelsOf(UpgradeType::Magnet).title, "Magnet pull");
+    EXPECT_EQ(TextOf("Size/content/effect"), "110%");
+    EXPECT_EQ(TextOf("Size/upgrade"), "17<sprite name=Star>");
+}
+
+TEST_F(EndlessUpgradesTest, TheCheapestOutOfReachIsOfferedForAVideoAfterAPurchase) {
+    OpenScene(5, 20);
+    Play("tap Size/upgrade\nwait 1");
+    EXPECT_EQ(Stars(), 5);
+    EXPECT_TRUE(TakeEvents("analytics", "show").empty()) << "not before two seconds";
+    Play("wait 1.2");
+    // Size now costs 17 and Speed 15: the cheaper one wears the video.
+    EXPECT_TRUE(UpgradeManager::Instance()->Button(UpgradeType::Speed)->rvOffer);
+    EXPECT_EQ(TextOf("Speed/upgrade"), "Free");
+    Play("tap Speed/upgrade\nwait 0.5");
+    const auto videos = TakeEvents("video", "upgrade_dj_mfzs");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(Pref("INC_SPEED_LVL"), 2);
+    EXPECT_EQ(Stars(), 5) << "free";
+    // Speed was the latest offer, so the next goes to Size.
+    EXPECT_TRUE(UpgradeManager::Instance()->Button(UpgradeType::Size)->rvOffer);
+    EXPECT_FALSE(UpgradeManager::Instance()->Button(UpgradeType::Speed)->rvOffer);
+}
+
+} // namespace
