@@ -41,6 +41,7 @@ constexpr float PRICE_FONT = 20;
 /// The max-level words are longer than any price.
 constexpr float MAX_FONT = 17;
 constexpr int FX_STARS = 8;
+constexpr float OFFER_PULSE = 1.06f;
 
 const CardLook& LookOf(UpgradeType type) {
     return LOOKS[static_cast<std::size_t>(type)];
@@ -259,10 +260,20 @@ void UpgradeButtons::Celebrate() {
     });
 }
 
+/// The offered button breathes, so that the free level catches the eye.
 void UpgradeButtons::SetVideoLook(bool video) {
     _btn->SetTone(video ? theme::GOLD : theme::GREEN);
     _btn->WithIcon(video ? theme::VideoIcon() : Sprite{}, 30);
     _btn->SetText(video ? Tr("TXT_STORE_FREE") : _priceText);
+    if (std::exchange(_videoLook, video) == video) {
+        return;
+    }
+    SceneObject& button = _btn->Object();
+    Tween::KillAll(button);
+    button.SetLocalScale(1);
+    if (video) {
+        Tween::Scale(button, OFFER_PULSE, 0.6f).Loops(FOREVER, Loop::Yoyo).Eased(Ease::InOutSine);
+    }
 }
 
 void UpgradeButtons::ShowLabels(const UpgradeLabels& labels) {

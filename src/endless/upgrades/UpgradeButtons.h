@@ -88,6 +88,7 @@ private:
     engine::Ref<QuibCurrencyExplosion> _fx;
     engine::Ref<RvButtonDecorator> _rvBtn;
     std::string _priceText;
+    bool _videoLook = false;
 };
 
 } // namespace game::endless
