@@ -102,6 +102,8 @@ TEST_F(EndlessUpgradesTest, EachKindIsBoughtByATapAndKeptAfterARestart) {
 }
 
 TEST_F(EndlessUpgradesTest, TheCheapestOutOfReachIsOfferedForAVideoAfterAPurchase) {
+    // A channel whose videos can fail; each shows its placeholder for a few seconds.
+    options.channel = "store";
     OpenScene(5, 20);
     Play("tap Size/upgrade\nwait 1");
     EXPECT_EQ(Stars(), 5);
@@ -110,9 +112,14 @@ TEST_F(EndlessUpgradesTest, TheCheapestOutOfReachIsOfferedForAVideoAfterAPurchas
     // Size now costs 17 and Speed 15: the cheaper one wears the video.
     EXPECT_TRUE(UpgradeManager::Instance()->Button(UpgradeType::Speed)->rvOffer);
     EXPECT_EQ(TextOf("Speed/upgrade"), "Free");
-    Play("tap Speed/upgrade\nwait 0.5");
+    Play("ads fail\ntap Speed/upgrade\nwait 6");
+    EXPECT_EQ(Pref("INC_SPEED_LVL"), nullptr) << "a failed video changes nothing";
+    EXPECT_TRUE(UpgradeManager::Instance()->Button(UpgradeType::Speed)->rvOffer);
+    Play("ads reward\ntap Speed/upgrade\nwait 6");
     const auto videos = TakeEvents("video", "upgrade_dj_mfzs");
-    ASSERT_EQ(videos.size(), 1u);
+    ASSERT_EQ(videos.size(), 2u);
+    EXPECT_EQ(videos[0]["result"], "fail");
+    EXPECT_EQ(videos[1]["result"], "reward");
     EXPECT_EQ(Pref("INC_SPEED_LVL"), 2);
     EXPECT_EQ(Stars(), 5) << "free";
     // Speed was the latest offer, so the next goes to Size.

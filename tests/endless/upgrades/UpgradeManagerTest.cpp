@@ -180,6 +180,28 @@ TEST_F(UpgradeManagerTest, LabelsFollowTheLevels) {
     EXPECT_EQ(Manager().LabelsOf(UpgradeType::Magnet).price, "-");
 }
 
+TEST_F(UpgradeManagerTest, MagnetOfflineAndLuckStayLockedUntilTheirLevels) {
+    using enum UpgradeType;
+    for (UpgradeType type : {Magnet, Offline, Luck}) {
+        EXPECT_TRUE(ButtonOf(type).IsLocked()) << NameOf(type);
+    }
+    EXPECT_FALSE(ButtonOf(Size).IsLocked());
+
+    Game().Level = 3;
+    Game().nextLevel.Fire();
+    EXPECT_FALSE(ButtonOf(Magnet).IsLocked());
+    EXPECT_FALSE(ButtonOf(Offline).IsLocked());
+    EXPECT_TRUE(ButtonOf(Luck).IsLocked()) << "from level 4";
+    EXPECT_EQ(Manager().LabelsOf(Magnet).title, "Unlock magnet");
+    EXPECT_EQ(Manager().LabelsOf(Magnet).price, "300<sprite name=Star>");
+
+    SetStars(300);
+    ButtonOf(Magnet).Upgrade();
+    EXPECT_EQ(Manager().MagnetLevel, 1);
+    EXPECT_EQ(Manager().LabelsOf(Magnet).title, "Magnet pull");
+    EXPECT_EQ(Manager().LabelsOf(Magnet).effect, "x1");
+}
+
 TEST_F(UpgradeManagerTest, TheOfferGoesToTheCheapestCandidateInTheTablesOrderOnATie) {
     using enum UpgradeType;
     const auto states = [](std::initializer_list<std::pair<UpgradeType, std::int64_t>> disabled) {
