@@ -81,15 +81,15 @@ void UpgradeButtons::BuildFace() {
     _canvas = theme::AddRect(*this, "content").Fill();
     const CardLook& look = LookOf(type);
     ui::Image& disc = theme::AddImage(*_canvas, "disc", Sprite::Circle(look.disc.WithAlpha(0.22f)))
-                          .Sized(62)
-                          .At(ui::TOP, {0, -8});
-    _icon = theme::AddIcon(disc, "icon", theme::Emoji(look.icon), 44);
+                          .Sized(56)
+                          .At(ui::TOP, {0, -6});
+    _icon = theme::AddIcon(disc, "icon", theme::Emoji(look.icon), 40);
     _fx = _canvas->Object().AddChild<QuibCurrencyExplosion>("burst", theme::StarIcon());
     _fx->source = _icon->GetRect();
     _fx->target = _icon->GetRect();
     _fx->size = 12;
-    _title = theme::AddCaption(*_canvas, "title", "", 17).Wide(WIDTH - 12).Tall(22).At(ui::TOP, {0, -72});
-    _effect = theme::AddHeading(*_canvas, "effect", "", 22).Wide(WIDTH - 12).Tall(28).At(ui::TOP, {0, -94});
+    _title = theme::AddCaption(*_canvas, "title", "", 17).Wide(WIDTH - 12).Tall(22).At(ui::TOP, {0, -62});
+    _effect = theme::AddHeading(*_canvas, "effect", "", 22).Wide(WIDTH - 12).Tall(28).At(ui::TOP, {0, -84});
 }
 
 /// Straight on the card's object, so that the button's path is the type's name and "upgrade".

@@ -16,6 +16,7 @@ constexpr float ARROW_SIZE = 44;
 /// The row's ends leave room for the arrows, so that no card slides under one.
 constexpr float SIDE = ARROW_SIZE + 8;
 constexpr float CARD_SPACING = 10;
+constexpr float BAND_RADIUS = 28;
 /// Below and above these the row is at its end.
 constexpr float LEFT_END = 0.03f;
 constexpr float RIGHT_END = 0.97f;
@@ -24,7 +25,8 @@ constexpr float RIGHT_END = 0.97f;
 
 void UpgradeRow::Build() {
     FillWidth().Tall(HEIGHT).At(ui::BOTTOM);
-    theme::AddPatch(*this, "band", theme::GLASS.WithAlpha(0.35f), 0).Fill();
+    // Frosted, with only its upper corners rounded: the lower ones lie past the screen's edge.
+    theme::AddPatch(*this, "band", WHITE.WithAlpha(0.35f), BAND_RADIUS).Fill({0, 0, 0, -BAND_RADIUS});
     const float padding = (HEIGHT - UpgradeButtons::HEIGHT) / 2;
     _scroll = theme::AddScroll(*this, "scroll", ui::HORIZONTAL, CARD_SPACING, {6, padding, 6, padding})
                   .Fill({SIDE, 0, SIDE, 0});
