@@ -8,6 +8,7 @@
 #include "endless/field/SpawnManager.h"
 #include "endless/hud/UIManager.h"
 #include "endless/upgrades/UpgradeButtons.h"
+#include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
@@ -490,10 +491,24 @@ void UpgradeManager::Load() {
         PriceRef(type) = LoadWhole(record.priceKey, balance.*record.startPrice);
         LevelRef(type) = Preferences::GetInt(record.levelKey, balance.*record.startLevel);
         _labels[Index(type)].title = Tr(record.title);
+        StartAfresh(type);
     }
     const float saved = Preferences::GetFloat(keys::SPAWN_VALUE, balance.StartCooldown);
     _spawnInterval = saved > 0 ? saved : balance.SpawnMinValue;
     _luckChance = Preferences::GetFloat(keys::LUCK_VALUE, balance.LuckStartValue);
+}
+
+/// A price below zero would pay the player for buying, and a level below zero means nothing: either starts
+/// the upgrade again from the beginning.
+void UpgradeManager::StartAfresh(UpgradeType type) {
+    if (PriceOf(type) >= 0 && LevelOf(type) >= 0) {
+        return;
+    }
+    const UpgradeRecord& record = RecordOf(type);
+    Log::Warning("The saved {} upgrade (level {}, price {}) starts again", record.name, LevelOf(type),
+                 PriceOf(type));
+    PriceRef(type) = Balance().*record.startPrice;
+    LevelRef(type) = Balance().*record.startLevel;
 }
 
 void UpgradeManager::RefreshAllTexts() {

@@ -132,6 +132,7 @@ private:
     int StartOrder() const override { return -1; }
 
     void Load();
+    void StartAfresh(UpgradeType type);
     void RefreshAllTexts();
     void ShowMagnetAtStart();
     void ShowMaxLevels();

@@ -110,6 +110,18 @@ TEST_F(UpgradeManagerTest, PricesBeyondThirtyTwoBitsSaturateAndAreKeptWhole) {
     EXPECT_EQ(Manager().MagnetLevel, 6);
 }
 
+TEST_F(UpgradeManagerTest, ANegativeSavedPriceOrLevelStartsThatUpgradeAgain) {
+    Preferences::SetInt(keys::SIZE_PRICE, -50);
+    Preferences::SetInt(keys::SIZE_LVL, 4);
+    Preferences::SetInt(keys::VALUE_LVL, -2);
+    Preferences::SetString(keys::SPEED_PRICE, "lots");
+    Reopen();
+    EXPECT_EQ(Manager().SizeCurrentPrice, 15);
+    EXPECT_EQ(Manager().SizeLevel, 1);
+    EXPECT_EQ(Manager().ValueLevel, 1);
+    EXPECT_EQ(Manager().SpeedCurrentPrice, 15) << "unreadable";
+}
+
 TEST_F(UpgradeManagerTest, APurchaseWithStarsPaysTracksTheOldPriceAndSavesLevelAndPrice) {
     SetStars(100);
     upgrades.clear();
