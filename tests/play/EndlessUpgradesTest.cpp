@@ -122,6 +122,10 @@ TEST_F(EndlessUpgradesTest, TheCheapestOutOfReachIsOfferedForAVideoAfterAPurchas
     EXPECT_EQ(videos[1]["result"], "reward");
     EXPECT_EQ(Pref("INC_SPEED_LVL"), 2);
     EXPECT_EQ(Stars(), 5) << "free";
+    const auto upgrades = TakeEvents("analytics", "upgrade");
+    ASSERT_FALSE(upgrades.empty());
+    EXPECT_EQ(upgrades.back()["properties"]["name"], "endless_speed");
+    EXPECT_EQ(upgrades.back()["properties"]["upgrade_cost"], 15) << "the price is reported all the same";
     // Speed was the latest offer, so the next goes to Size.
     EXPECT_TRUE(UpgradeManager::Instance()->Button(UpgradeType::Size)->rvOffer);
     EXPECT_FALSE(UpgradeManager::Instance()->Button(UpgradeType::Speed)->rvOffer);
