@@ -131,4 +131,81 @@ TEST_F(EndlessUpgradesTest, TheCheapestOutOfReachIsOfferedForAVideoAfterAPurchas
     EXPECT_FALSE(UpgradeManager::Instance()->Button(UpgradeType::Speed)->rvOffer);
 }
 
+/// The cards' words stay inside their card and apart, in every language, locked, offered and at their limit.
+class EndlessUpgradeCards : public EndlessUpgradesTest, public testing::WithParamInterface<const char*> {
+protected:
+    static bool Inside(engine::Vec4 inner, engine::Vec4 outer) {
+        constexpr float SLACK = 1;
+        return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+               inner.x + inner.z <= outer.x + outer.z + SLACK &&
+               inner.y + inner.w <= outer.y + outer.w + SLACK;
+    }
+    static bool Apart(engine::Vec4 a, engine::Vec4 b) {
+        return a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
+    }
+
+    /// Of every card on the screen now.
+    static void CheckCards() {
+        const std::vector<engine::ui::WidgetReport> widgets = engine::ui::InspectWidgets();
+        for (UpgradeType type : UPGRADE_TYPES) {
+            // The card's own rectangle draws nothing; its white face does.
+            const std::string card = fmt::format("/{}/card", NameOf(type));
+            const auto frame =
+                std::ranges::find_if(widgets, [&](const auto& w) { return w.path.ends_with(card); });
+            if (frame == widgets.end() || frame->rect.z < UpgradeButtons::WIDTH * 0.9f) {
+                continue; // scrolled out of sight, or partly
+            }
+            std::vector<const engine::ui::WidgetReport*> texts;
+            for (const auto& widget : widgets) {
+                if (widget.ink && widget.path.starts_with(frame->path.substr(0, frame->path.size() - 4))) {
+                    EXPECT_TRUE(Inside(*widget.ink, frame->rect)) << widget.path << " " << widget.text;
+                    texts.push_back(&widget);
+                }
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    // A button reports the words of its label too.
+                    const bool nested = texts[j]->path.starts_with(texts[i]->path + "/") ||
+                                        texts[i]->path.starts_with(texts[j]->path + "/");
+                    EXPECT_TRUE(nested || Apart(*texts[i]->ink, *texts[j]->ink))
+                        << texts[i]->path << " and " << texts[j]->path;
+                }
+            }
+        }
+    }
+
+    void CheckEveryCard() {
+        CheckCards();
+        Play("tap right\nwait 0.5\ntap right\nwait 0.5");
+        CheckCards();
+        Play("tap right\nwait 0.5\ntap right\nwait 0.5");
+        CheckCards();
+        Play("tap left\nwait 0.5\ntap left\nwait 0.5\ntap left\nwait 0.5\ntap left\nwait 0.5");
+    }
+};
+
+TEST_P(EndlessUpgradeCards, KeepTheirWordsInsideAndApart) {
+    options.language = GetParam();
+    OpenScene(1, 0);
+    CheckEveryCard();
+
+    GameManager& game = *GameManager::Instance();
+    game.Level = 5;
+    game.Points = 2'000'000'000;
+    UpgradeManager& manager = *UpgradeManager::Instance();
+    manager.SpawnLevel = 16;
+    manager.Buy(UpgradeType::Spawn, true);
+    manager.MagnetLevel = 12;
+    manager.Buy(UpgradeType::Magnet, true);
+    manager.NextLevel();
+    RefreshButtons();
+    game.Points = 0;
+    RefreshButtons();
+    manager.Button(UpgradeType::Size)->Enable(true);
+    Play("wait 0.5");
+    CheckEveryCard();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndlessUpgradeCards, testing::Values("English", "Chinese", "Japanese", "France"));
+
 } // namespace
