@@ -30,7 +30,7 @@ constexpr std::array STRIP{
 void CheatsManager::Build() {
     // Over the HUD, under every popup of the match.
     auto& canvas = theme::AddCanvas(Object(), "cheats", theme::HUD_ORDER + 1);
-    auto& strip = theme::AddColumn(canvas, "strip", 6).At(ui::LEFT, {8, -40});
+    auto& strip = theme::AddRow(canvas, "strip", 6).At(ui::BOTTOM, {0, 8});
     strip.Object().Add<ui::CanvasGroup>(STRIP_ALPHA);
     for (const StripButton& button : STRIP) {
         theme::AddButton(strip, std::string(button.name), std::string(button.text), theme::GREY)

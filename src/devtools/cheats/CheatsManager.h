@@ -5,7 +5,7 @@
 namespace game {
 
 /// The developers' strip in a match: four cheats on the running match, and a way to the debug screen, in
-/// small buttons at the left edge. Made only for developers.
+/// small buttons along the bottom edge. Made only for developers.
 class CheatsManager : public engine::Component {
 public:
     /// The player's hole dies, and comes back.
