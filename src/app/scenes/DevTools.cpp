@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
 #include "host/OverlayOrder.h"
+#include "host/sdk/DalvunaManager.h"
 #include "host/sdk/debug/DebuggerCanvas.h"
 
 namespace game {
@@ -24,11 +25,22 @@ ABTestSwitcherWindow& AddCohortWindow() {
 DebugPage::Setup CohortRows(engine::Ref<ABTestSwitcherWindow> window) {
     return [window](DebugScreen& screen) {
         screen.CreateHeader("A/B tests");
+        screen.CreateLabel([] { return "This start: " + DalvunaManager::PlayerCohort(); }, "playing");
+        screen.CreateLabel(
+            [] {
+                const std::string forced = ABTestController::Cohort();
+                return "From the next start: " + (forced.empty() ? std::string("by chance") : forced);
+            },
+            "forced");
         screen.CreateButton("Cohort window", [window] {
             if (window) {
                 window->Show();
             }
         });
+        if (window) {
+            // What the window forced shows here once it has gone.
+            window->OnHide.Connect(&screen, [&screen] { screen.Refresh(); });
+        }
     };
 }
 
