@@ -124,6 +124,21 @@ TEST_F(DevToolsTest, TheStripsOtherCheatsActOnThePlayersHole) {
     EXPECT_NO_THROW(Play("until EndGame 5")) << "the debug page's own way to end the match";
 }
 
+TEST_F(DevToolsTest, ThreeKeysFromTheCheatPageOpenTheChestRoomAfterTheNextMatch) {
+    Play("games 8");
+    OpenDebugScreen();
+    Play("tap 3 key\ntap debugger/view/close\nmatch Timer City\nfinish");
+    for (int glance = 0; glance < 80 && !IsShown("chest1"); ++glance) {
+        for (const char* way : {"claim", "decline", "continue", "close"}) {
+            if (Try(fmt::format("tap {}", way))["ok"]) {
+                break;
+            }
+        }
+        Play("wait 0.5");
+    }
+    EXPECT_TRUE(IsShown("chest1"));
+}
+
 class WithoutDevTest : public PlayTest {};
 
 TEST_F(WithoutDevTest, NoCheatButtonWindowOrOverlayCanBeReachedByAnyTap) {
