@@ -25,6 +25,13 @@ constexpr std::array STRIP{
     StripButton{"debug", "Debug", &CheatsManager::OpenDebugScreen},
 };
 
+/// Nothing happens where no match is running, as on the home screen.
+void OnRunningMatch(void (BaseGameManager::*cheat)()) {
+    if (BaseGameManager::Instance) {
+        (BaseGameManager::Instance.Get()->*cheat)();
+    }
+}
+
 } // namespace
 
 void CheatsManager::Build() {
@@ -41,27 +48,19 @@ void CheatsManager::Build() {
 }
 
 void CheatsManager::KillYourself() {
-    if (BaseGameManager::Instance) {
-        BaseGameManager::Instance->KillPlayer();
-    }
+    OnRunningMatch(&BaseGameManager::KillPlayer);
 }
 
 void CheatsManager::MaxSize() {
-    if (BaseGameManager::Instance) {
-        BaseGameManager::Instance->MaxPlayerSize();
-    }
+    OnRunningMatch(&BaseGameManager::MaxPlayerSize);
 }
 
 void CheatsManager::MinSize() {
-    if (BaseGameManager::Instance) {
-        BaseGameManager::Instance->MinPlayerSize();
-    }
+    OnRunningMatch(&BaseGameManager::MinPlayerSize);
 }
 
 void CheatsManager::FinishGame() {
-    if (BaseGameManager::Instance) {
-        BaseGameManager::Instance->FinishGame();
-    }
+    OnRunningMatch(&BaseGameManager::FinishGame);
 }
 
 void CheatsManager::OpenDebugScreen() {
