@@ -47,12 +47,16 @@ TEST_F(DevToolsTest, EachCheatRowChangesWhatItSaysAtOnceAndAfterARestart) {
     }
     EXPECT_EQ(TextOf("games"), "Game count: 1");
     EXPECT_EQ(TextOf("keys"), "Keys: 3");
+    Play("tap CH");
+    EXPECT_EQ(TextOf("language"), "Language: Chinese");
 
     Restart();
     OpenDebugScreen();
     EXPECT_EQ(TextOf("balances"), after);
     EXPECT_EQ(TextOf("games"), "Game count: 1");
     EXPECT_EQ(TextOf("keys"), "Keys: 3");
+    EXPECT_EQ(TextOf("language"), "Language: Chinese");
+    EXPECT_EQ(TextOf("cheats"), "调试") << "the home is built in the language chosen";
 }
 
 TEST_F(DevToolsTest, TheCohortWindowsRowsChangeWhatTheySayAtOnceAndAfterARestart) {

@@ -47,6 +47,7 @@ DebugPage::Setup CohortRows(engine::Ref<ABTestSwitcherWindow> window) {
 } // namespace
 
 void AddDevTools() {
+    CheatDebugPanel::RestoreLanguage();
     DebuggerCanvas& debugger = DebuggerCanvas::Instance();
     debugger.AddPage(std::make_unique<CheatDebugPanel>());
     debugger.AddPage(std::make_unique<DebugPage>("Cohorts", 1, CohortRows(AddCohortWindow())));

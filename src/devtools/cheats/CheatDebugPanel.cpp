@@ -1,5 +1,6 @@
 #include "devtools/cheats/CheatDebugPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -158,6 +159,14 @@ void CheatDebugPanel::ChangeLanguage(std::string_view lang) {
         std::ranges::find_if(LANGUAGE_CODES, [lang](const auto& entry) { return entry.first == lang; });
     if (found != LANGUAGE_CODES.end()) {
         LocalizationManager::SetLanguage(found->second);
+        engine::Preferences::SetString(LANGUAGE_KEY, found->second);
+    }
+}
+
+void CheatDebugPanel::RestoreLanguage() {
+    const std::string language = engine::Preferences::GetString(LANGUAGE_KEY);
+    if (!language.empty() && !LocalizationManager::SetLanguage(language)) {
+        engine::Log::Warning("{} names no language, so the options' language stays", LANGUAGE_KEY);
     }
 }
 

@@ -16,8 +16,13 @@ public:
     int GetOrderIndex() const override { return 0; }
     void SetupScreen(DebugScreen& screen) override;
 
+    /// The language last chosen here, which stays chosen from one start to the next.
+    static constexpr std::string_view LANGUAGE_KEY = "Debug_Language";
+
     /// "EN", "CH", "JP" or "FR"; any other code does nothing.
     static void ChangeLanguage(std::string_view lang);
+    /// At the start, over the language of the options.
+    static void RestoreLanguage();
     /// Turns the running match's pickup into that power-up.
     static void ChangePowerupInGame(PowerUpType powerup);
 

@@ -1,6 +1,7 @@
 #include "devtools/cheats/CheatDebugPanel.h"
 
 #include "devtools/cheats/CheatsManager.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "liveops/chest_room/ChestroomController.h"
@@ -47,6 +48,24 @@ TEST_F(CheatDebugPanelTest, LanguagesGoByTheirCodesAndAnUnknownCodeChangesNothin
         CheatDebugPanel::ChangeLanguage(code);
         EXPECT_EQ(LocalizationManager::GetLanguage(), language) << code;
     }
+    LocalizationManager::SetLanguage("Japanese");
+    CheatDebugPanel::RestoreLanguage();
+    EXPECT_EQ(LocalizationManager::GetLanguage(), "English") << "the last code chosen stays chosen";
+}
+
+TEST_F(CheatDebugPanelTest, AStoredLanguageThatIsNoneIsNamedAndLeftAside) {
+    engine::Preferences::SetString(CheatDebugPanel::LANGUAGE_KEY, "Klingon");
+    LocalizationManager::SetLanguage("Japanese");
+    std::vector<std::string> warnings;
+    engine::Log::Written.Connect(this, [&warnings](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    CheatDebugPanel::RestoreLanguage();
+    EXPECT_EQ(LocalizationManager::GetLanguage(), "Japanese");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(CheatDebugPanel::LANGUAGE_KEY), std::string::npos) << warnings[0];
 }
 
 /// As on the home screen: no match, no pickup, none of the controllers.
