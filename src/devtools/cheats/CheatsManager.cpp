@@ -41,8 +41,8 @@ void CheatsManager::Build() {
     strip.Object().Add<ui::CanvasGroup>(STRIP_ALPHA);
     for (const StripButton& button : STRIP) {
         theme::AddButton(strip, std::string(button.name), std::string(button.text), theme::GREY)
-            .Sized(84, 40)
-            .Font(16)
+            .Sized(88, 42)
+            .Font(18)
             .OnTap(this, button.action);
     }
 }

@@ -15,11 +15,11 @@ void ABTestScrollView::Build() {
 void ABTestScrollView::FillPanel(const ABTest& test) {
     for (const TestGroup& group : test.tests) {
         // Names from the configuration are shown as they are, never read as markup.
-        theme::AddButton(*_buttonParent, group.TestName, group.TestName, theme::BLUE)
-            .Font(20)
-            .OnTap(this, [this, name = group.TestName] { Force(name); })
-            .TextLabel()
-            .Literal();
+        auto& button = theme::AddButton(*_buttonParent, group.TestName, group.TestName, theme::BLUE)
+                           .Font(20)
+                           .OnTap(this, [this, name = group.TestName] { Force(name); });
+        button.TextLabel().Literal();
+        _buttons.emplace_back(group.TestName, button);
     }
     _header->SetText(test.Title);
 }
@@ -28,6 +28,12 @@ void ABTestScrollView::Force(const std::string& cohort) {
     // Read when the configuration is next taken into use, which is at the next start.
     engine::Preferences::SetString(DalvunaManager::FORCED_COHORT_KEY, cohort);
     Forced.Fire(cohort);
+}
+
+void ABTestScrollView::MarkForced(const std::string& cohort) {
+    for (const auto& [name, button] : _buttons) {
+        button->SetTone(name == cohort ? theme::GOLD : theme::BLUE);
+    }
 }
 
 } // namespace game

@@ -13,6 +13,8 @@ public:
     engine::Signal<const std::string&> Forced;
 
     void FillPanel(const ABTest& test);
+    /// The forced cohort's button in gold, the others in blue.
+    void MarkForced(const std::string& cohort);
     const std::string& Header() const { return _header->Text(); }
 
 private:
@@ -21,6 +23,7 @@ private:
 
     engine::Ref<ui::Label> _header;
     engine::Ref<ui::Grid> _buttonParent;
+    std::vector<std::pair<std::string, engine::Ref<theme::Button>>> _buttons;
 };
 
 } // namespace game

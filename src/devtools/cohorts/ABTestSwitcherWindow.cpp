@@ -99,8 +99,12 @@ void ABTestSwitcherWindow::ShowStatus() {
 
 void ABTestSwitcherWindow::ShowForced() {
     const ABTestController* controller = ABTestController::Instance();
+    const std::string forced = ABTestController::Cohort();
     _debugUUID->SetText(OrNone(controller ? controller->GetUID() : std::string()));
-    _testName->SetText(OrNone(ABTestController::Cohort()));
+    _testName->SetText(OrNone(forced));
+    for (const auto& screen : _screens) {
+        screen->MarkForced(forced);
+    }
 }
 
 void ABTestSwitcherWindow::Initialize() {
@@ -113,6 +117,7 @@ void ABTestSwitcherWindow::Initialize() {
         page.Forced.Connect(this, [this](const std::string&) { ShowForced(); });
         _screens.emplace_back(page);
     }
+    ShowForced();
     UpdatePanels();
     SetupCheats();
 }
