@@ -1,6 +1,7 @@
 #include "devtools/cheats/CheatDebugPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -131,16 +132,29 @@ void CheatDebugPanel::AddOther(DebugScreen& screen) {
 void CheatDebugPanel::AddCurrency(int amount, CurrencyType type) {
     // The wallet keeps coins, gems and tickets; crowns and XP have owners of their own.
     if (type == CurrencyType::CROWNS) {
-        if (CrownsController::Instance) {
-            CrownsController::Instance->AddCrowns(amount, SOURCE);
-        }
+        AddCrowns(amount);
     } else if (type == CurrencyType::XP) {
-        if (RankManager::Instance) {
-            RankManager::Instance->AddXpReward(amount, {}, SOURCE, false);
-            RankManager::Instance->CashInXpReward();
-        }
+        AddXp(amount);
     } else {
         CurrencyV2Controller::AddReward(Currency_Data(amount, type), SOURCE);
+    }
+}
+
+void CheatDebugPanel::AddCrowns(int amount) {
+    if (CrownsController::Instance) {
+        CrownsController::Instance->AddCrowns(amount, SOURCE);
+    } else {
+        CrownsController::SetTotalCrowns(engine::SaturatingAdd(CrownsController::TotalCrowns(), amount));
+    }
+}
+
+/// Straight into the profile: the game's own XP reward turns into crowns while the star road is live.
+void CheatDebugPanel::AddXp(int amount) {
+    PlayerData& profile = PlayerData::Instance();
+    profile.xp = engine::SaturatingAdd(profile.xp, amount);
+    profile.SaveData();
+    if (RankManager::Instance) {
+        RankManager::Instance->CalculatePlayerRank();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     static void AddCandyCanes();
 
 private:
+    static void AddCrowns(int amount);
+    static void AddXp(int amount);
     static void AddCurrencies(DebugScreen& screen);
     static void AddGame(DebugScreen& screen);
     static void AddLanguages(DebugScreen& screen);

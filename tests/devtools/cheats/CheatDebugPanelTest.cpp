@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/profile/PlayerData.h"
 #include "liveops/chest_room/ChestroomController.h"
+#include "progression/star_road/CrownsController.h"
 #include "support/CanvasTest.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -68,6 +70,16 @@ TEST_F(CheatDebugPanelTest, AStoredLanguageThatIsNoneIsNamedAndLeftAside) {
     EXPECT_NE(warnings[0].find(CheatDebugPanel::LANGUAGE_KEY), std::string::npos) << warnings[0];
 }
 
+TEST_F(CheatDebugPanelTest, CrownsAndXpReachTheirTotalsEvenWithoutTheirControllers) {
+    Screen();
+    Tap("100 Crowns");
+    Tap("100 XP");
+    Tap("100 XP");
+    EXPECT_EQ(CrownsController::TotalCrowns(), 100);
+    EXPECT_EQ(PlayerData::Instance().xp, 200);
+    EXPECT_EQ(TextOf("balances").substr(TextOf("balances").find('\n') + 1), "Crowns: 100  XP: 200");
+}
+
 /// As on the home screen: no match, no pickup, none of the controllers.
 TEST_F(CheatDebugPanelTest, WithNothingToActOnEveryCheatDoesNothing) {
     Screen();
@@ -77,8 +89,6 @@ TEST_F(CheatDebugPanelTest, WithNothingToActOnEveryCheatDoesNothing) {
     CheatDebugPanel::ChangePowerupInGame(PowerUpType::Magnet);
     CheatDebugPanel::UnlockAllStickersExceptTwo();
     CheatDebugPanel::AddCandyCanes();
-    CheatDebugPanel::AddCurrency(100, CurrencyType::XP);
-    CheatDebugPanel::AddCurrency(100, CurrencyType::CROWNS);
     cheats.MaxSize();
     cheats.MinSize();
     cheats.KillYourself();
