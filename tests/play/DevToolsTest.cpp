@@ -42,8 +42,8 @@ TEST_F(DevToolsTest, EachCheatRowChangesWhatItSaysAtOnceAndAfterARestart) {
          "key");
     const std::string after = *TextOf("balances");
     EXPECT_NE(after, before);
-    for (const char* part : {"Coins: 5", "Gems: 5", "Tickets: 1", "Crowns: 100", "XP: 100"}) {
-        EXPECT_NE(after.find(part), std::string::npos) << part << " in " << after;
+    for (const char* amount : {"Coins: 5", "Gems: 5", "Tickets: 1", "Crowns: 100", "XP: 100"}) {
+        EXPECT_NE(after.find(amount), std::string::npos) << amount << " in " << after;
     }
     EXPECT_EQ(TextOf("games"), "Game count: 1");
     EXPECT_EQ(TextOf("keys"), "Keys: 3");
