@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/boot/ABTestController.h"
+#include "ui_toolkit/theme/Theme.h"
+
+namespace game {
+
+/// One page of the cohort window: an A/B test's title and a button for each of its cohorts, which forces that
+/// cohort from the next start on. Each button is named for its cohort.
+class ABTestScrollView : public ui::Placeable<ABTestScrollView> {
+public:
+    /// Raised with the cohort's name after a press has forced it.
+    engine::Signal<const std::string&> Forced;
+
+    void FillPanel(const ABTest& test);
+    const std::string& Header() const { return _header->Text(); }
+
+private:
+    void Build() override;
+    void Force(const std::string& cohort);
+
+    engine::Ref<ui::Label> _header;
+    engine::Ref<ui::Grid> _buttonParent;
+};
+
+} // namespace game
