@@ -2,6 +2,7 @@
 
 #include "devtools/cheats/CheatDebugPanel.h"
 #include "devtools/cohorts/ABTestSwitcherWindow.h"
+#include "devtools/tools/DeveloperToolsPage.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
 #include "host/OverlayOrder.h"
@@ -51,6 +52,7 @@ void AddDevTools() {
     DebuggerCanvas& debugger = DebuggerCanvas::Instance();
     debugger.AddPage(std::make_unique<CheatDebugPanel>());
     debugger.AddPage(std::make_unique<DebugPage>("Cohorts", 1, CohortRows(AddCohortWindow())));
+    debugger.AddPage(std::make_unique<DeveloperToolsPage>());
 }
 
 } // namespace game

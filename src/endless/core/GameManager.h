@@ -59,6 +59,20 @@ public:
     void BacktoCore();
     void PlayStarSound();
 
+    /// The names that the developer tools reach (devtools/reflection).
+    template <class Members>
+    static void DescribeMembers(Members& members) {
+        members.Property("Instance", &GameManager::Instance);
+        members.Field("Level", &GameManager::Level);
+        members.Field("Points", &GameManager::Points);
+        members.Field("LevelPoints", &GameManager::LevelPoints);
+        members.Field("PointsToCompleteLevel", &GameManager::PointsToCompleteLevel);
+        members.Field("CanPlay", &GameManager::CanPlay);
+        members.Method("AddPoints", &GameManager::AddPoints);
+        members.Method("Win", &GameManager::Win);
+        members.Method("NextLevel", &GameManager::NextLevel);
+    }
+
 private:
     void OnCreate() override;
     void OnStart() override;

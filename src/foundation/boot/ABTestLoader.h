@@ -23,6 +23,13 @@ public:
 
     void LoadAllConfigs();
 
+    /// The names that the developer tools reach (devtools/reflection): every item, through its record.
+    template <class Members>
+    static void DescribeMembers(Members& members) {
+        members.template Inherits<ConfigItems>();
+        members.Property("Instance", &Instance);
+    }
+
 private:
     void OnCreate() override;
     void OnToruvanInitFinished();
