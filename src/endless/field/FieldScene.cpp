@@ -40,7 +40,7 @@ constexpr const char* MODELS = R"(model endless_outline white
 constexpr float FLOOR_HEIGHT = SpawnManager::CURRENT_HEIGHT;
 /// The lawn that reaches past every ring, under the tiles.
 constexpr float LAWN_SIDE = 900;
-constexpr float TILE_HEIGHT = -0.05f;
+constexpr float TILE_HEIGHT = -0.12f;
 
 /// Each wall: its side, where it starts (before its ray places it), and its box, in its own space, behind the
 /// face that looks at the field.

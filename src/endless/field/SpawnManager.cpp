@@ -113,7 +113,7 @@ Stage& SpawnManager::MakeStage(Vec3 position, float scale, std::int32_t level, b
     ring.SetLocalPosition(position);
     ring.SetLocalScale(scale);
     Stage& stage = ring.Add<Stage>();
-    stage.Level = level;
+    stage.Level = stage.thingLevel = level;
     stage.firstStage = stage.active = first;
     stage.radius = field.radius;
     stage.outerRadius = field.outerRadius;

@@ -20,7 +20,10 @@ namespace {
 constexpr float DISC_REACH = 1.5f;
 constexpr int DISC_SIDES = 72;
 /// Each level's ring has its own calm tone, so that the rings read as a target from above.
-constexpr std::array DISC_TONES{"grass", "grass*0.92", "sand", "grass*1.06", "grass*0.86"};
+constexpr std::array DISC_TONES{"grass*1.08", "mint*0.95", "sand*1.04", "lime*0.88"};
+/// A darker band round each disc's edge, as the rim of a toy board, this share of its radius.
+constexpr float RIM_SHARE = 0.035f;
+constexpr float RIM_SHADE = 0.82f;
 
 SharedModel DiscModel(float reach, Color tone) {
     MeshBuilder mesh;
@@ -44,9 +47,11 @@ void Stage::OnStart() {
 }
 
 void Stage::AddDisc() {
-    const Color tone = Models::NamedColor(DISC_TONES[static_cast<std::size_t>(Level) % DISC_TONES.size()]);
+    const Color tone =
+        Models::NamedColor(DISC_TONES[static_cast<std::size_t>(thingLevel) % DISC_TONES.size()]);
+    // Inner rings, of earlier levels, lie over the outer ones.
     Object().AddChild<ModelRenderer>("Disc", DiscModel(DISC_REACH * radius, tone),
-                                     Material{.surface = Surface::Ground, .order = Level});
+                                     Material{.surface = Surface::Ground, .order = -thingLevel});
 }
 
 void Stage::Fill() {

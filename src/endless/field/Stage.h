@@ -23,8 +23,10 @@ public:
     float radius = 0;
     float outerRadius = 0;
     std::int32_t count = 0;
-    /// What fills it.
+    /// What fills it, and the level it was made for, which gives its disc its tone: rings of earlier levels
+    /// take the current level as theirs.
     FieldThing thing;
+    std::int32_t thingLevel = 1;
 
     /// Shows every object of the ring, as it becomes the one being eaten.
     void EnableObjects();
