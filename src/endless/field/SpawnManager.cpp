@@ -65,6 +65,7 @@ void SpawnManager::OnCreate() {
     currentCount = Preferences::HasKey(keys::COUNT) ? Preferences::GetInt(keys::COUNT) : field.count;
     luckChance = Preferences::GetFloat(keys::LUCK_VALUE, BalanceManager::Current().LuckStartValue);
     cooldown = field.cooldown;
+    spawnCeiling = field.spawnCeiling;
     if (Preferences::HasKey(keys::SPAWN_VALUE)) {
         // A saved interval of nothing would spawn without end in one frame.
         cooldown =
@@ -205,7 +206,7 @@ std::pair<Stage*, FieldThing> SpawnManager::ChooseSpawn(CollectableType& type) c
 
 void SpawnManager::Spawn(bool fill) {
     GameManager* manager = GameManager::Instance();
-    if ((!fill && !CanSpawn) || !manager || currentCount >= Field().spawnCeiling) {
+    if ((!fill && !CanSpawn) || !manager || currentCount >= spawnCeiling) {
         return;
     }
     const Ref<SceneObject>& area = fill ? populateArea : ground;
@@ -221,6 +222,9 @@ void SpawnManager::Spawn(bool fill) {
     const Vec3 local = stage->Object().ToLocal(OnArea(*area, *point));
     Collectable& made = MakeCollectable(*stage, thing, type, {local.x, local.z});
     made.replacable = !fill;
+    // Counted now rather than as it starts, so that a burst within one frame stops at the ceiling.
+    made.restore = true;
+    ++currentCount;
     // Entries of objects long gone are dropped now and then, so the list stays the size of the field.
     if (manager->collectables.size() > 4 * static_cast<std::size_t>(std::max(currentCount, 100))) {
         std::erase_if(manager->collectables, [](const Ref<SceneObject>& object) { return !object; });

@@ -35,6 +35,8 @@ public:
     float cooldown = 1;
     /// Replacements appear only while true.
     bool CanSpawn = true;
+    /// No spawn while this many objects are alive, so that an idle scene does not grow without end.
+    std::int32_t spawnCeiling = 0;
     /// Pending replacements.
     std::int32_t orders = 0;
     /// Replacements appear on the ground, the burst's objects on the populate area; both in their objects'
