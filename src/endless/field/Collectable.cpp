@@ -34,8 +34,6 @@ constexpr float PULL_FADE_DISTANCE = 30;
 constexpr float POWER_UP_PULL = 3;
 constexpr std::array SWALLOW_SOUNDS{"Swallow_Small_1", "Swallow_Small_2", "Swallow_Small_3",
                                     "Swallow_Small_4"};
-/// A fill object is thrown up as it appears, so that the burst rains onto the field.
-constexpr float FILL_THROW_SPEED = 9;
 
 /// What a valuable puts into the wallet, and how it is announced.
 struct ValuableReward {
@@ -53,6 +51,7 @@ ValuableReward RewardOf(CollectableType type) {
 
 void Collectable::OnStart() {
     _body = Object().Get<RigidBody>();
+    _look = Object().FindChild("Look");
     if (auto* fo = Object().Get<FallingObject>(); fo && fo->Behaviour()) {
         fo->Behaviour()->Eaten.Connect(this, [this](Hole&) { OnCollected(); });
     }
@@ -71,21 +70,23 @@ void Collectable::OnStart() {
 }
 
 void Collectable::Appear() {
+    if (!_look) {
+        return;
+    }
     if (isPreSpawned) {
         const bool isValuable = type != CollectableType::Object;
-        Object().SetLocalScale(0);
+        _look->SetLocalScale(0);
         if (!isValuable) {
             Tilt();
         }
         GrowIn(isValuable ? 0 : Random::Range(0.0f, 1.0f));
         return;
     }
+    // The burst's objects do not hop as they appear: each would wake its neighbours, and eighty a second
+    // of those cost more than the rest of the frame.
     Tilt();
-    Object().SetLocalScale(0);
+    _look->SetLocalScale(0);
     GrowIn(0);
-    if (!replacable && _body) {
-        _body->SetVelocity(UP * FILL_THROW_SPEED);
-    }
 }
 
 void Collectable::Tilt() {
@@ -93,11 +94,11 @@ void Collectable::Tilt() {
     const Vec3 degrees(Random::Range(balance.minAngle, balance.maxAngle),
                        static_cast<float>(Random::Range(0, 360)),
                        Random::Range(balance.minAngle, balance.maxAngle));
-    Object().SetLocalRotation(FromEuler(degrees));
+    _look->SetLocalRotation(FromEuler(degrees));
 }
 
 void Collectable::GrowIn(float delay) {
-    Tween::Scale(Object(), fullScale, GROW_SECONDS).Eased(Ease::OutBack).Delay(delay);
+    Tween::Scale(*_look, 1, GROW_SECONDS).Eased(Ease::OutBack).Delay(delay);
 }
 
 std::optional<Vec2> Collectable::MagnetPull() const {

@@ -39,8 +39,6 @@ public:
     bool restore = false;
     /// Eating it orders one replacement.
     bool replacable = true;
-    /// The scale it grows to as it appears.
-    float fullScale = 1;
 
     /// Pays for it (while the game is on), counts it off and orders its replacement.
     void OnCollected();
@@ -59,6 +57,8 @@ private:
     void Vibrate() const;
 
     engine::Ref<engine::RigidBody> _body;
+    /// Its model, which pops in and leans; the body stays upright and asleep.
+    engine::Ref<engine::SceneObject> _look;
     bool _collected = false;
 };
 

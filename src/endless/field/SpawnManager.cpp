@@ -7,10 +7,18 @@
 #include "endless/field/Stage.h"
 #include "endless/powerups/PowerUpManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Static.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/model/Models.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
-#include "match/core/objects/Swallowable.h"
+#include "match/core/MatchLayers.h"
+#include "match/core/objects/FallingObject.h"
+
+#include <map>
 
 namespace game::endless {
 
@@ -28,6 +36,34 @@ constexpr float INCOMING_SECONDS = 1;
 std::int32_t Level() {
     const GameManager* manager = GameManager::Instance();
     return manager ? manager->Level : 1;
+}
+
+Static<std::map<std::string, ColliderShape>> shapesByModel;
+
+/// Worked out once a model: hundreds of copies share it.
+const ColliderShape& ShapeOf(const Model& model) {
+    auto found = shapesByModel->find(model.Name());
+    if (found == shapesByModel->end()) {
+        found = shapesByModel->emplace(model.Name(), ColliderShape::Around(model.Points())).first;
+    }
+    return found->second;
+}
+
+/// A swallowable thing whose look is a child of its body, so that it can pop in and lean without waking the
+/// body: hundreds of bodies woken at once would cost more than the rest of the frame.
+SceneObject& MakeEdible(SceneObject& ring, const FieldThing& thing, Vec3 place) {
+    SceneObject& object = ring.CreateChild(thing.model);
+    object.SetLocalPosition(place);
+    object.SetLocalScale(thing.scale);
+    object.SetLayer(game::MatchLayers::OnGround());
+    object.SetTag(game::Tags::FALLING_OBJECT);
+    const SharedModel model = Models::Find(thing.model);
+    object.AddChild<ModelRenderer>("Look", model);
+    const Vec3 size = model->LocalBounds().Size() * thing.scale;
+    const float mass = std::max(size.x * size.y + size.y * size.z + size.z * size.x, 1.0f);
+    object.Add<RigidBody>(RigidBodyDef{.mass = mass, .startsAtRest = true});
+    object.Add<Collider>(ShapeOf(*model));
+    return object;
 }
 
 /// Where `world` lies on a surface's object: its point times the object's scale, plus its position.
@@ -138,14 +174,13 @@ Collectable& SpawnManager::MakeCollectable(Stage& stage, const FieldThing& thing
     SceneObject& ring = stage.Object();
     // Things stand on the floor, whatever the height of their ring's disc.
     const float floor = ring.ToLocal({0, CURRENT_HEIGHT, 0}).y;
-    const FallingObjectData data{.sizeRequired = 1, .points = 1, .canBeTransparent = false};
-    FallingObject& fo = MakeSwallowable(ring, {thing.model, data, {place.x, floor, place.y}, 0, thing.scale});
-    Collectable& collectable = fo.Object().Add<Collectable>();
+    SceneObject& object = MakeEdible(ring, thing, {place.x, floor, place.y});
+    object.Add<FallingObject>(FallingObjectData{.sizeRequired = 1, .points = 1, .canBeTransparent = false});
+    Collectable& collectable = object.Add<Collectable>();
     collectable.stage = stage;
     collectable.type = type;
     collectable.pointType = type == CollectableType::Object ? PointType::Level : PointType::Custom;
-    collectable.fullScale = thing.scale;
-    fo.Object().SetActive(shown);
+    object.SetActive(shown);
     return collectable;
 }
 
