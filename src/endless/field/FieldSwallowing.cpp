@@ -8,13 +8,19 @@ namespace game::endless {
 
 void FieldSwallowing::RegisterFallingObject(FallingObject& fo) {
     if (fo.Behaviour()) {
-        return;
-    }
-    if (fo.Object().Get<Collectable>()) {
+        // Back on the field, as it was.
+    } else if (fo.Object().Get<Collectable>()) {
         fo.AddBehaviour<DestroyableFallingObject>(*this);
     } else {
         fo.AddBehaviour<DeactivableFallingObject>(*this);
     }
+    // Listed as a match lists its things, for whatever looks over the field (the driver's questions, a
+    // player that steers by itself).
+    AddFallingObject(*fo.Behaviour());
+}
+
+void FieldSwallowing::UnregisterFallingObject(FallingObject& fo) {
+    RemoveFallingObject(fo.Behaviour());
 }
 
 void FieldSwallowing::ProcessCapture(FallingObjectBehaviour& fob, int /*holeId*/) {

@@ -16,7 +16,7 @@ public:
 
     void GameEnd(bool, int) override {}
     void RegisterFallingObject(FallingObject& fo) override;
-    void UnregisterFallingObject(FallingObject&) override {}
+    void UnregisterFallingObject(FallingObject& fo) override;
     void ProcessCapture(FallingObjectBehaviour& fob, int holeId) override;
     void ProcessKill(int, int) override {}
 
