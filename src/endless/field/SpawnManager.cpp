@@ -245,8 +245,10 @@ void SpawnManager::Spawn(bool fill) {
         return;
     }
     const Ref<SceneObject>& area = fill ? populateArea : ground;
-    const std::optional<Vec3> point = (fill ? populateMesh : mesh).GetRandomPointOnMesh();
-    if (!area || !point) {
+    // A failed search has been logged; that spawn is skipped.
+    const std::optional<Vec3> point =
+        area ? (fill ? populateMesh : mesh).GetRandomPointOnMesh() : std::nullopt;
+    if (!point) {
         return;
     }
     CollectableType type = CollectableType::Object;
