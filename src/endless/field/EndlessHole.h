@@ -28,6 +28,7 @@ public:
     /// The hole's visible size (its object's uniform scale).
     float Scale() const;
     float Size() const { return _size; }
+    void SetSize(float size) { _size = size; }
     engine::Vec3 CurrentPosition() const;
     engine::Vec3 ForwardDirection() const;
     /// The opening, once the hole has started.

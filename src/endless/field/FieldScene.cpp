@@ -110,6 +110,7 @@ EndlessHole& AddHole(SceneObject& world, GameManager* manager) {
     SceneObject& object = world.CreateChild("Hole");
     object.SetLocalPosition({0, FLOOR_HEIGHT, 0});
     EndlessHole& hole = object.Add<EndlessHole>();
+    hole.SetSize(Field().probeSize);
     object.Add<EndlessHoleController>();
     hole.SetOpening(AddOpening(world), Field().holeDiameter);
     if (manager) {

@@ -43,6 +43,9 @@ struct FieldSettings {
     float cameraFov = 36;
     /// The opening's diameter at scale 1.
     float holeDiameter = 4;
+    /// The factor of the wall probe's radius (0.4 units at 1): with 4 the probe is as wide as a hole of scale
+    /// 0.8, so that the rim stays on the screen at the walls.
+    float probeSize = 4;
     /// Below this scale the hole shows its outline.
     float outlineBelow = 0.5f;
     /// The two ground tiles' first scales; the fade curve covers 0.3 to 8.
