@@ -35,7 +35,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* MODELS = R"(model endless_outline white
-  torus .5 .07 white
+  torus .66 .07 white
 )";
 constexpr float FLOOR_HEIGHT = SpawnManager::CURRENT_HEIGHT;
 /// The lawn that reaches past every ring, under the tiles.
