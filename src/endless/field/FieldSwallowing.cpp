@@ -1,10 +1,23 @@
 #include "endless/field/FieldSwallowing.h"
 
+#include "endless/core/GameManager.h"
 #include "endless/field/Collectable.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 
 namespace game::endless {
+
+void FieldSwallowing::SetPlayerHole(Hole& opening) {
+    _currentHole = opening;
+    _currentHoles = {opening};
+    _hasGameLoaded = _hasGameStarted = true;
+}
+
+void FieldSwallowing::OnUpdate() {
+    const GameManager* manager = GameManager::Instance();
+    GameIsPaused = manager && !manager->CanPlay;
+}
 
 void FieldSwallowing::RegisterFallingObject(FallingObject& fo) {
     if (fo.Behaviour()) {
