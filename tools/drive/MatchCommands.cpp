@@ -1,6 +1,7 @@
 #include "drive/Hands.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
@@ -47,7 +48,9 @@ void TapFreeWaysUntil(Session& session, const std::function<bool()>& done,
 }
 
 bool IsMatchRunning() {
-    return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded();
+    // The endless scene gives its field a match's way of falling, but there is no match there to play out.
+    return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded() &&
+           engine::World::MainScene().Name() != "Incremental";
 }
 
 void PlayOut(Session& session) {
