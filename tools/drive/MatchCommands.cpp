@@ -1,6 +1,8 @@
 #include "drive/Hands.h"
 
+#include "endless/entry/Loader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
@@ -64,8 +66,34 @@ void WaitOutLoading(Session& session) {
     TapFreeWaysUntil(session, [&] { return session.State() != GameState::Loading || IsMatchRunning(); });
 }
 
+bool IsInEndlessScene() {
+    return engine::World::MainScene().Name() == endless::Loader::ENDLESS_SCENE;
+}
+
+/// Through the back control; a panel in front of it is claimed first, for nothing is lost by that.
+void LeaveEndless(Session& session) {
+    Persist(
+        session,
+        [] {
+            const endless::Loader* loader = endless::Loader::Instance();
+            return !IsInEndlessScene() && !(loader && loader->IsLoading());
+        },
+        [&] {
+            if (const auto claim = engine::ui::FindWidget("claim"); claim && claim->tappable) {
+                TapAt(session, *claim->tapPoint);
+            } else {
+                TakeFreeWay(session);
+            }
+        },
+        PATIENCE_SECONDS);
+}
+
 void GoHome(Session& session) {
     WaitOutLoading(session);
+    if (IsInEndlessScene()) {
+        LeaveEndless(session);
+        WaitOutLoading(session);
+    }
     if (IsMatchRunning()) {
         PlayOut(session);
     }
