@@ -27,11 +27,15 @@ constexpr float BAR_LIFT = 31;
 
 } // namespace
 
-EndlessModeButton::EndlessModeButton(EndlessModeFTUEPopup& popup)
+EndlessModeButton::EndlessModeButton()
     : HomeSideButton(
           {"endless", theme::Emoji("🕳️"), LevelText(), &theme::BLUE, SIDE},
-          [this] { LoadEndlessHole(); }, [this] { SetBadge(!EndlessModeFTUEPopup::TutorialHasBeenShown()); }),
-      ftuePopup(popup) {}
+          [this] { LoadEndlessHole(); },
+          [this] { SetBadge(!EndlessModeFTUEPopup::TutorialHasBeenShown()); }) {}
+
+void EndlessModeButton::SetTutorial(EndlessModeFTUEPopup& popup) {
+    ftuePopup = popup;
+}
 
 bool EndlessModeButton::IsLive() {
     return FeatureManager::Config().EndlessMode &&

@@ -16,7 +16,9 @@ class EndlessModeFTUEPopup;
 /// switched on; the checks run once, as the home starts.
 class EndlessModeButton final : public HomeSideButton {
 public:
-    explicit EndlessModeButton(EndlessModeFTUEPopup& ftuePopup);
+    EndlessModeButton();
+    /// The one-time overlay that the button opens on its first appearance.
+    void SetTutorial(EndlessModeFTUEPopup& popup);
 
     /// Whether the mode is switched on and enough games have been played.
     static bool IsLive();
