@@ -331,6 +331,10 @@ void GameManager::OnFocusChanged(bool focused) {
     }
 }
 
+void GameManager::OnQuit() {
+    SaveAway();
+}
+
 void GameManager::PlayStarSound() {
     SoundManager::PlaySound("PointCollect");
 }

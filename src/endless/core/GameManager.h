@@ -94,6 +94,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnFocusChanged(bool focused) override;
+    void OnQuit() override;
     void OnDestroy() override;
 
     Phase _phase = Phase::Playing;
