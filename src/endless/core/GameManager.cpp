@@ -94,10 +94,15 @@ void GameManager::OnStart() {
         ui->UpdateLevelPoints();
     }
     Tracker::TrackStartGame(MODE_NAME);
-    // A level saved as won (the scene was left before its claim) is offered again.
-    if (LevelPoints >= PointsToCompleteLevel) {
-        Win();
-    }
+    // A level saved as won (the scene was left before its claim) is offered again, once the screen is up.
+    CallAfter(
+        this, 0,
+        [this] {
+            if (_phase == Phase::Playing && LevelPoints >= PointsToCompleteLevel) {
+                Win();
+            }
+        },
+        TimeBase::Unscaled);
 }
 
 void GameManager::AddPoints(std::int64_t p) {

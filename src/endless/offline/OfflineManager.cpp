@@ -28,6 +28,8 @@ constexpr const char* DOUBLE_PLACEMENT = "level_up_mfzs";
 constexpr const char* DOUBLE_ITEM = "Endless_Offline_Double";
 constexpr const char* STAR = "<sprite name=Star>";
 constexpr float SECONDS_PER_MINUTE = 60;
+/// Room for a long sum and the words before it.
+constexpr float BUTTON_WIDTH = 300;
 
 /// Stars a minute away: the Offline upgrade's level, as saved, or as the upgrades hold it.
 std::int32_t OfflineRate() {
@@ -55,10 +57,10 @@ void OfflineManager::Build() {
     auto& panel = theme::AddPopup(Object(), "offlinePanel", Tr("TXT_OFFLINE_TITLE"), theme::GOLD);
     theme::AddReward(panel.Card(), "star", theme::StarIcon(), 150);
     timeText = theme::AddHeading(panel.Card(), "time", "", 30);
-    auto& twice = theme::AddButton(panel.Card(), "double", "").WithVideo();
+    auto& twice = theme::AddButton(panel.Card(), "double", "").WithVideo().Wide(BUTTON_WIDTH);
     twice.OnTap(this, [this] { Claim(true); });
     claim2Text = twice.TextLabel();
-    auto& once = theme::AddButton(panel.Card(), "claim", "", theme::BLUE);
+    auto& once = theme::AddButton(panel.Card(), "claim", "", theme::BLUE).Wide(BUTTON_WIDTH);
     once.OnTap(this, [this] { Claim(false); });
     claimText = once.TextLabel();
     rvProcessor = Object().Add<RvButtonDecorator>();

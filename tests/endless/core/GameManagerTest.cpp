@@ -136,6 +136,14 @@ TEST_F(EndlessStateTest, AGainWhileThePanelIsUpWinsAgainButAGainDuringTheLevelUp
     EXPECT_EQ(game.Level, 2);
 }
 
+TEST_F(EndlessStateTest, ALevelLeftWonBeforeItsClaimIsWonAgainAsTheSceneOpens) {
+    SaveWhole(keys::LEVEL_POINTS, 150);
+    GameManager& game = Open();
+    RunFrames(2);
+    EXPECT_TRUE(game.IsWaitingForClaim());
+    EXPECT_FALSE(game.CanPlay);
+}
+
 TEST_F(EndlessStateTest, LosingTheFocusSavesTheBalanceTheProgressAndTheLastMomentOnline) {
     GameManager& game = Open();
     game.Points = 4'000'000'000;
