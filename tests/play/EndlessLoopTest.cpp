@@ -1,6 +1,8 @@
 #include "play/PlayTest.h"
 
 #include "endless/core/GameManager.h"
+#include "endless/entry/Loader.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "foundation/screen/DontDestroyCanvas.h"
 
@@ -118,6 +120,23 @@ TEST_F(EndlessLoopTest, ALevelEatenIsClaimedThenOneDoubledByAVideoAndAllIsKeptAt
     EXPECT_EQ(kept["level"], 3);
     EXPECT_EQ(kept["stars"], state["stars"]);
     EXPECT_EQ(kept["requirement"], 225);
+}
+
+TEST_F(EndlessLoopTest, EveryVisitHasOneLoaderAndTheWayBackFadesInRealTimeAndRestoresTheHome) {
+    ComeHome();
+    for (int visit = 1; visit <= 3; ++visit) {
+        EXPECT_EQ(EnterScene()["scene"], "Incremental") << visit;
+        Play("set INC_LEVEL_POINTS 40");
+        // As the win panel leaves it: game time stopped.
+        engine::Time::SetScale(0);
+        Play("home");
+        EXPECT_EQ(engine::Time::Scale(), 1) << visit;
+        EXPECT_EQ(Play("state")["scene"], "HomeV2") << visit;
+        ASSERT_TRUE(DontDestroyCanvas::Instance);
+        EXPECT_TRUE(DontDestroyCanvas::Instance->Object().IsActiveSelf()) << visit;
+        EXPECT_EQ(engine::World::FindAll<endless::Loader>().size(), 1u) << visit;
+        EXPECT_TRUE(Pref("INC_LAST_ONLINE").is_string()) << visit;
+    }
 }
 
 TEST_F(EndlessLoopTest, TheSavedLevelAndItsWholeProgressShowOnTheButtonAndInTheScene) {

@@ -107,10 +107,9 @@ void Loader::Cover(std::function<void()> swap) {
 }
 
 void Loader::Uncover() {
-    // The new scene has loaded by now.
-    _loading = false;
     _fade = ui::TweenAlpha(*loadingCanvas, 0, FADE_OUT).Unscaled().OnComplete(this, [this] {
         loadingCanvas->Object().SetActive(false);
+        _loading = false;
     });
 }
 

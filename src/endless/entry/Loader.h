@@ -26,7 +26,7 @@ public:
     void Initialize();
     void LoadScene();
     void BackToCore();
-    /// From the start of a fade until its scene has loaded.
+    /// From the start of a fade until the loading screen has gone again.
     bool IsLoading() const { return _loading; }
 
 private:
