@@ -2,9 +2,13 @@
 
 #include "endless/core/Balance.h"
 #include "endless/core/EndlessPrefs.h"
+#include "endless/field/EndlessHole.h"
+#include "endless/field/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "host/java/desktop/DesktopJavaSide.h"
 #include "support/EngineTest.h"
+
+#include <fmt/format.h>
 
 #include <limits>
 
@@ -122,6 +126,39 @@ TEST_F(EndlessStateTest, AClaimPaysTheWholeProgressOnceAndTheLevelGoesUpOnce) {
     RunSeconds(2.5);
     EXPECT_TRUE(game.CanPlay) << "the zoom has begun";
     EXPECT_FALSE(game.IsLevellingUp()) << "and ended";
+}
+
+TEST_F(EndlessStateTest, ALevelUpMovesTheRingsOnKeepsFourEarlierOnesAndShrinksTheHoleAboutTheOrigin) {
+    GameManager& game = Won();
+    engine::SceneObject& field = World::Create("field");
+    std::vector<engine::Ref<Stage>> rings;
+    for (int i = 0; i < 6; ++i) {
+        rings.emplace_back(field.AddChild<Stage>(fmt::format("ring{}", i)));
+    }
+    game.PreviousStages = {rings[0], rings[1], rings[2], rings[3]};
+    game.CurrentStage = rings[4];
+    game.NextStage = rings[5];
+    auto& hole = field.AddChild<EndlessHole>("hole");
+    hole.Object().SetPosition({4, 0, 8});
+    hole.Speed = 2;
+    game.Player = hole;
+    RunFrames();
+
+    game.ClaimPoints(false);
+    EXPECT_EQ(game.CurrentStage, rings[5]);
+    EXPECT_EQ(game.PreviousStages.size(), 5u) << "five during the second before the zoom";
+    RunSeconds(2.5);
+    EXPECT_FALSE(rings[0]) << "the oldest ring goes";
+    EXPECT_EQ(game.PreviousStages.size(), 4u);
+    EXPECT_EQ(game.PreviousStages.back(), rings[4]);
+    EXPECT_TRUE(rings[5]->IsActive());
+    EXPECT_NEAR(rings[4]->Object().LocalScale().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(hole.Object().WorldScale().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(hole.Object().Position().x, 3, 1e-3f);
+    EXPECT_NEAR(hole.Object().Position().z, 6, 1e-3f);
+    EXPECT_FLOAT_EQ(hole.Speed, 1.5f);
+    EXPECT_EQ(hole.Object().Parent(), &field) << "back where it was";
+    EXPECT_EQ(World::MainScene().Root().FindChild("Scaler"), nullptr);
 }
 
 TEST_F(EndlessStateTest, AGainWhileThePanelIsUpWinsAgainButAGainDuringTheLevelUpWaitsForTheNextLevel) {
