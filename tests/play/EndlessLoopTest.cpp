@@ -2,7 +2,9 @@
 
 #include "endless/core/GameManager.h"
 #include "endless/entry/Loader.h"
+#include "endless/field/EndlessHole.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "foundation/screen/DontDestroyCanvas.h"
 
@@ -137,6 +139,38 @@ TEST_F(EndlessLoopTest, EveryVisitHasOneLoaderAndTheWayBackFadesInRealTimeAndRes
         EXPECT_EQ(engine::World::FindAll<endless::Loader>().size(), 1u) << visit;
         EXPECT_TRUE(Pref("INC_LAST_ONLINE").is_string()) << visit;
     }
+}
+
+TEST_F(EndlessLoopTest, AutoplaySteersToTheNearestThingAndTakesThePlainClaim) {
+    Play("set INC_LEVEL 3\nset INC_LAST_ONLINE \"03/01/2026 11:00:00\"");
+    ComeHome();
+    EnterScene();
+    ASSERT_TRUE(IsShown(OFFER));
+    // A field of two things, and the hole between them.
+    engine::SceneObject& field = engine::World::Create("field");
+    auto& hole = field.AddChild<endless::EndlessHole>("hole");
+    endless::GameManager::Instance()->Player = hole;
+    engine::SceneObject& near = field.CreateChild("near");
+    near.SetPosition({3, 0, 4});
+    engine::SceneObject& far = field.CreateChild("far");
+    far.SetPosition({-6, 0, -8});
+    for (engine::SceneObject* thing : {&near, &far}) {
+        thing->SetTag("Collectable");
+    }
+
+    Play("autoplay on\nwait 1.5");
+    EXPECT_FALSE(IsShown(OFFER)) << "the offer is claimed";
+    EXPECT_EQ(Stars(), 60) << "plainly, an hour at 1";
+    const engine::Vec2 toNear = engine::Input::Axes();
+    EXPECT_NEAR(toNear.x, 0.6f, 0.01f);
+    EXPECT_NEAR(toNear.y, 0.8f, 0.01f);
+    near.SetActive(false);
+    Play("wait 0.5");
+    const engine::Vec2 toFar = engine::Input::Axes();
+    EXPECT_NEAR(toFar.x, -0.6f, 0.01f);
+    EXPECT_NEAR(toFar.y, -0.8f, 0.01f);
+    Play("autoplay off");
+    EXPECT_EQ(engine::Input::Axes(), engine::Vec2(0));
 }
 
 TEST_F(EndlessLoopTest, TheSavedLevelAndItsWholeProgressShowOnTheButtonAndInTheScene) {
