@@ -107,6 +107,7 @@ void GameManager::OnStart() {
 
 void GameManager::AddPoints(std::int64_t p) {
     LevelPoints = SaturatingAdd(LevelPoints, p);
+    SessionPoints = SaturatingAdd(SessionPoints, p);
     if (UIManager* ui = UIManager::Instance()) {
         ui->AddPointsToSlider(p);
     }

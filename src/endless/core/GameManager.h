@@ -27,7 +27,7 @@ class GameManager final : public engine::SingletonMB<GameManager> {
 public:
     std::int64_t PointsToCompleteLevel = 10;
     std::int64_t LevelPoints = 0;
-    /// Reported with every completed level; nothing adds to it.
+    /// The stars of progress earned since the scene opened; reported with every completed level.
     std::int64_t SessionPoints = 0;
     std::int32_t Level = 1;
     /// Picked up since the scene opened; for analytics only.
