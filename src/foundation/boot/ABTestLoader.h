@@ -10,6 +10,12 @@ namespace game {
 /// and opens the home. It survives scene loads. To read an item, use Configs().
 class ABTestLoader : public engine::SingletonMB<ABTestLoader>, public ConfigItems {
 public:
+    /// In BinaryPrefs, how the items last loaded: 1 fresh from the SDK, 2 from an earlier launch's cache,
+    /// else not at all. Only the developer tools read it.
+    static constexpr std::string_view CONFIGS_LOADED_KEY = "CONFIGS_LOADED";
+    static constexpr int LOADED_FRESH = 1;
+    static constexpr int LOADED_FROM_CACHE = 2;
+
     /// Raised after the items have been fetched and before the home is asked for.
     engine::Signal<> postConfigAction;
     /// Raised next, and also when the game goes on without the SDK: the items are now what they will be.

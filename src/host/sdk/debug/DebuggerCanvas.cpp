@@ -21,7 +21,7 @@ public:
 
     void SetupScreen(DebugScreen& screen) override {
         screen.CreateHeader("Configuration");
-        screen.CreateLabel([] { return "Cohort: " + DalvunaManager::PlayerCohort(); });
+        screen.CreateLabel([] { return "Cohort: " + DalvunaManager::PlayerCohort(); }, "cohort");
         screen.CreateLabel(
             [] { return fmt::format("Cached earlier: {}", DalvunaManager::HasCache() ? "yes" : "no"); });
         screen.CreateHeader("Counters");
