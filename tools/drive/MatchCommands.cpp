@@ -1,5 +1,7 @@
 #include "drive/Hands.h"
 
+#include "endless/core/GameManager.h"
+#include "endless/entry/Loader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Inspection.h"
@@ -67,8 +69,43 @@ void WaitOutLoading(Session& session) {
     TapFreeWaysUntil(session, [&] { return session.State() != GameState::Loading || IsMatchRunning(); });
 }
 
+bool IsInEndlessScene() {
+    return engine::World::MainScene().Name() == endless::Loader::ENDLESS_SCENE;
+}
+
+/// Whether the endless screen has its back control at all, in sight or not.
+bool HasBackControl() {
+    return std::ranges::any_of(engine::ui::InspectWidgets(), [](const engine::ui::WidgetReport& widget) {
+        return widget.object->Name() == "close";
+    });
+}
+
+/// Through the back control; a panel in front of it is claimed first, for nothing is lost by that.
+void LeaveEndless(Session& session) {
+    Persist(
+        session,
+        [] {
+            const endless::Loader* loader = endless::Loader::Instance();
+            return !IsInEndlessScene() && !(loader && loader->IsLoading());
+        },
+        [&] {
+            if (const auto claim = engine::ui::FindWidget("claim"); claim && claim->tappable) {
+                TapAt(session, *claim->tapPoint);
+            } else if (endless::GameManager* game = endless::GameManager::Instance();
+                       !TakeFreeWay(session) && !HasBackControl() && game) {
+                // A scene built without its screen has no control to tap: it is left as that control would.
+                game->BacktoCore();
+            }
+        },
+        PATIENCE_SECONDS);
+}
+
 void GoHome(Session& session) {
     WaitOutLoading(session);
+    if (IsInEndlessScene()) {
+        LeaveEndless(session);
+        WaitOutLoading(session);
+    }
     if (IsMatchRunning()) {
         PlayOut(session);
     }
