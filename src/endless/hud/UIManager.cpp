@@ -59,7 +59,7 @@ void UIManager::BuildTopBand() {
     _pointsText = theme::AddCounter(*this, "stars", theme::StarIcon(), "0")
                       .Sized(176, 52)
                       .At(ui::TOP_RIGHT, {-16, -22});
-    _levelText = theme::AddWorldText(*this, "level", "", 34).Wide(180).At(ui::TOP, {-8, -18});
+    _levelText = theme::AddWorldText(*this, "level", "", 32).Wide(156).At(ui::TOP, {0, -20});
     _levelSlider = Object().AddChild<LevelSlider>("levelBar").Sized(300, 36).At(ui::TOP, {0, -84});
 }
 
@@ -131,7 +131,7 @@ void UIManager::OpenWinMenu() {
     SoundManager::PlaySound("Victory");
     Time::SetScale(0);
     if (winPanel) {
-        winPanel->Open(manager ? manager->Level : 1, manager ? manager->LevelPoints : 0);
+        winPanel->Open(manager ? manager->Level : 1, manager ? manager->LevelPoints : 0, _needed);
     }
     SDKManager::ShowNative();
     SDKManager::ShowGameFailInterstitial();

@@ -30,21 +30,23 @@ void WinPanel::Build() {
     theme::AddSunburst(stage, "rays", 260, theme::GOLD.light.WithAlpha(0.5f));
     theme::AddIcon(stage, "star", theme::StarIcon(), 112);
     _message = theme::AddHeading(card, "message", "", 34).Wide(416);
-    _slider = theme::AddProgressBar(card, "slider", theme::GOLD).Wide(336);
+    _slider = theme::AddProgressBar(card, "slider", theme::GOLD).Sized(336, 34);
+    _slider->TextLabel().Font(20);
     BuildButtons(card);
 }
 
 void WinPanel::BuildButtons(ui::Stack& card) {
-    _claim2Btn = theme::AddButton(card, "double", "", theme::GOLD).WithVideo().Wide(300);
+    _claim2Btn = theme::AddButton(card, "double", "", theme::GREEN).WithVideo().Wide(300);
     _claim2Btn->OnTap(this, [this] { Claim(true); });
-    _claim = theme::AddButton(card, "claim", "").Sized(240, 60).Font(24);
+    _claim = theme::AddButton(card, "claim", "", theme::BLUE).Sized(240, 60).Font(24);
     _claim->OnTap(this, [this] { Claim(false); });
 }
 
-void WinPanel::Open(int level, std::int64_t stars) {
+void WinPanel::Open(int level, std::int64_t stars, std::int64_t needed) {
     _claim2Btn->SetInteractable(true);
     _claim->SetInteractable(true);
     _slider->SetValue(1);
+    _slider->TextLabel().SetText(Utility::ToShortString(stars) + " / " + Utility::ToShortString(needed));
     _popup->Title().SetText(Tr("等级 {0} 完成", level));
     _message->SetText(Tr("你收集了{0}", Stars(stars)));
     _claim2Btn->SetText(Stars(2 * stars));

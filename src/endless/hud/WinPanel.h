@@ -9,8 +9,8 @@ namespace game::endless {
 /// clock, since the game's time stands still while it is up.
 class WinPanel final : public ui::Placeable<WinPanel> {
 public:
-    /// Pops the card in over the dim. `stars` are the level's progress.
-    void Open(int level, std::int64_t stars);
+    /// Pops the card in over the dim. `stars` are the level's progress, `needed` its requirement.
+    void Open(int level, std::int64_t stars, std::int64_t needed);
     /// After 0.65 s the card shrinks away; `closed` runs once it has gone.
     void Close(std::function<void()> closed);
     /// From Open until the card has gone.
