@@ -18,7 +18,7 @@ public:
     /// Seconds from its showing to its end.
     static constexpr float DURATION = 1.2f;
     /// More at once is a blur: the oldest makes way.
-    static constexpr int MOST_SHOWN = 24;
+    static constexpr int MOST_SHOWN = 8;
 
     /// A text at `at`, in the world; none without the endless screen. It may be popped by its caller.
     static AddScoreText* Show(engine::Vec3 at, std::string text);

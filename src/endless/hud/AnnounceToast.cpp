@@ -19,8 +19,8 @@ constexpr float SHOWN_SECONDS = 2.5f;
 void AnnounceToast::Build() {
     PlaceStretched(ui::HORIZONTAL, {});
     PlaceStretched(ui::VERTICAL, {});
-    _card = Object().AddChild<ToastCard>("card", Tr("TXT_ENDLESS_SCREEN_CLEARED"), theme::GREEN, 120);
-    theme::AddIcon(_card->Body(), "sparkles", theme::Emoji("✨"), 112);
+    _card = Object().AddChild<ToastCard>("card", Tr("TXT_ENDLESS_SCREEN_CLEARED"), theme::GREEN, 120.0f);
+    theme::AddIcon(_card->Body(), "sparkles", theme::Emoji("✨"), 100);
     _card->Collected.Connect(this, [this] {
         AddScore();
         Hide();

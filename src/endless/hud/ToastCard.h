@@ -9,7 +9,7 @@ namespace game::endless {
 /// collects once each time it is shown.
 class ToastCard final : public ui::Placeable<ToastCard> {
 public:
-    /// `body` is the room, in canvas units, for a picture over the bonus.
+    /// `body` is the side, in canvas units, of the room for a picture beside the bonus.
     ToastCard(std::string title, const theme::Tone& tone, float body)
         : _title(std::move(title)), _tone(tone), _bodyHeight(body) {}
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float DELAY_SECONDS = 2;
 constexpr float SHOWN_SECONDS = 2;
 constexpr int PICTURE_PIXELS = 256;
-constexpr float PICTURE_SIZE = 150;
+constexpr float PICTURE_SIZE = 120;
 
 /// False, with one line in the log, for a name that the model library does not hold.
 bool ShowModel(ui::Image& picture, const std::string& model) {
@@ -37,7 +37,7 @@ void ToastManager::Build() {
     PlaceStretched(ui::HORIZONTAL, {});
     PlaceStretched(ui::VERTICAL, {});
     _card = Object().AddChild<ToastCard>("card", "", theme::BLUE, PICTURE_SIZE);
-    theme::AddSunburst(_card->Body(), "rays", 240, theme::GOLD.light.WithAlpha(0.45f));
+    theme::AddSunburst(_card->Body(), "rays", 150, theme::GOLD.light.WithAlpha(0.45f));
     _rt = theme::AddIcon(_card->Body(), "model", {}, PICTURE_SIZE);
     _card->Collected.Connect(this, [this] {
         AddScore();

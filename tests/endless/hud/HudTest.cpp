@@ -116,8 +116,8 @@ TEST_F(HudTest, AToastShowsOnceALevelAndPaysOnceAShowing) {
     cleared.Show();
     RunSeconds(1);
     EXPECT_TRUE(cleared.IsShowing());
-    EXPECT_EQ(TextOf("cleared/card/canvas/panel/bonus"), "+250<sprite name=Star>");
-    Tap("cleared/card/canvas/panel/collect");
+    EXPECT_EQ(TextOf("cleared/card/canvas/slot/panel/content/amount/bonus"), "+250<sprite name=Star>");
+    Tap("cleared/card/canvas/slot/panel/collect");
     EXPECT_EQ(manager->Points, 260);
     EXPECT_EQ(LoadWhole(keys::POINTS), 260) << "toast stars are saved as they are gained";
     RunSeconds(0.5);
@@ -145,9 +145,9 @@ TEST_F(HudTest, TheLevelUpToastShowsTheNewLevelsModelAfterTwoSeconds) {
     EXPECT_FALSE(toast.IsShowing());
     RunSeconds(1);
     EXPECT_TRUE(toast.IsShowing());
-    EXPECT_EQ(TextOf("levelUp/card/canvas/panel/ribbon/band/title"), "Level 8");
-    Tap("levelUp/card/canvas/panel/collect");
-    Tap("levelUp/card/canvas/panel/collect");
+    EXPECT_EQ(TextOf("levelUp/card/canvas/slot/panel/ribbon/band/title"), "Level 8");
+    Tap("levelUp/card/canvas/slot/panel/collect");
+    Tap("levelUp/card/canvas/slot/panel/collect");
     EXPECT_EQ(manager->Points, 100) << "a tap pays once";
     RunSeconds(3);
     EXPECT_FALSE(toast.IsShowing());
