@@ -63,7 +63,8 @@ void UIManager::BuildTopBand() {
     _levelSlider = Object().AddChild<LevelSlider>("levelBar").Sized(300, 36).At(ui::TOP, {0, -84});
 }
 
-void UIManager::OnStart() {
+void UIManager::OnCreate() {
+    // The level loop has read its saves by now; the counter starts from them, and counts only what comes.
     if (const GameManager* manager = GameManager::Instance()) {
         lazyPoints = manager->Points;
     }
@@ -120,8 +121,12 @@ void UIManager::UpdatePoints() {
 }
 
 void UIManager::ShowPointsPlain() {
-    const GameManager* manager = GameManager::Instance();
+    GameManager* manager = GameManager::Instance();
     _count.Kill();
+    if (manager && manager->Points > lazyPoints) {
+        // A claim's stars have landed.
+        manager->PlayStarSound();
+    }
     lazyPoints = manager ? manager->Points : lazyPoints;
     _pointsText->SetText(std::to_string(lazyPoints));
 }

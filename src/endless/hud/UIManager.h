@@ -106,7 +106,7 @@ private:
 
     void Build() override;
     void BuildTopBand();
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
     void ShowProgress();
     void ShowArrow(Arrow& arrow, bool shown);
