@@ -44,7 +44,7 @@ void WinPanel::BuildButtons(ui::Stack& card) {
 
 void WinPanel::Open(int level, std::int64_t stars, std::int64_t needed) {
     _claim2Btn->SetInteractable(true);
-    _claim->SetInteractable(true);
+    _popup->Group().SetInteractable(true);
     _slider->SetValue(1);
     _slider->TextLabel().SetText(Utility::ToShortString(stars) + " / " + Utility::ToShortString(needed));
     _popup->Title().SetText(Tr("等级 {0} 完成", level));
@@ -60,17 +60,15 @@ void WinPanel::Open(int level, std::int64_t stars, std::int64_t needed) {
 }
 
 void WinPanel::Claim(bool doubled) {
-    // One claim a win: the other button goes dead with this one.
-    _claim2Btn->SetInteractable(false);
-    _claim->SetInteractable(false);
+    // One claim a win: the other button goes deaf with this one, though both keep their looks.
+    _popup->Group().SetInteractable(false);
     if (GameManager* manager = GameManager::Instance()) {
         manager->ClaimPoints(doubled);
     }
 }
 
 void WinPanel::Close(std::function<void()> closed) {
-    _claim2Btn->SetInteractable(false);
-    _claim->SetInteractable(false);
+    _popup->Group().SetInteractable(false);
     _cardTween.Kill();
     _dimTween.Kill();
     _cardTween = Tween::Scale(_popup->Card(), 0, 0.3f)
