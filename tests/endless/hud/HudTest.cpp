@@ -1,11 +1,14 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/core/EndlessScene.h"
 #include "endless/core/GameManager.h"
+#include "endless/field/EndlessHole.h"
+#include "endless/hud/AddScoreText.h"
 #include "endless/hud/CurrencyPanel.h"
 #include "endless/hud/LevelSlider.h"
 #include "endless/hud/UIManager.h"
 #include "endless/hud/WinPanel.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Inspection.h"
@@ -152,6 +155,31 @@ TEST_F(HudTest, TheLevelUpToastShowsTheNewLevelsModelAfterTwoSeconds) {
     RunSeconds(3);
     EXPECT_FALSE(toast.IsShowing());
     engine::Time::SetScale(1);
+}
+
+TEST_F(HudTest, APowerUpButtonFadesWhileTheHoleIsUnderItAndScoresRiseFromTheirPoint) {
+    engine::SceneObject& eye = World::Create("Camera");
+    eye.Add<engine::Camera>();
+    eye.SetPosition({0, 30, -20});
+    eye.LookAt({0, 0, 0});
+    World::Create("Hole").Add<EndlessHole>();
+    ui::Rect& over = canvas->Object().AddChild<ui::Rect>("over").Sized(200, 200).At(ui::CENTER);
+    ui::Rect& aside = canvas->Object().AddChild<ui::Rect>("aside").Sized(100, 100).At(ui::TOP_LEFT);
+    ui::CanvasGroup& overGroup = over.Object().Add<ui::CanvasGroup>();
+    ui::CanvasGroup& asideGroup = aside.Object().Add<ui::CanvasGroup>();
+    Hud().SetPowerUpAreas(&over, &overGroup, &aside, &asideGroup);
+    RunSeconds(0.1);
+    EXPECT_GT(overGroup.Alpha(), 0.5f) << "it eases";
+    RunSeconds(2);
+    EXPECT_NEAR(overGroup.Alpha(), 0.3f, 0.01f);
+    EXPECT_FLOAT_EQ(asideGroup.Alpha(), 1);
+
+    const engine::Ref<AddScoreText> text = AddScoreText::Show({0, 0, 0}, "+5<sprite name=Star>");
+    ASSERT_TRUE(text);
+    RunFrames();
+    EXPECT_TRUE(over.Contains(text->GetRect().ScreenCenter())) << "it starts over the hole";
+    RunSeconds(AddScoreText::DURATION + 0.1);
+    EXPECT_FALSE(text) << "and ends with its life";
 }
 
 } // namespace
