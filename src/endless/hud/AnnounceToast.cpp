@@ -57,6 +57,7 @@ void AnnounceToast::Hide() {
     _pendingHide.Stop();
     SceneObject& panel = _card->Panel();
     Tween::KillAll(panel);
+    Tween::KillAll(&_card->Canvas());
     Tween::Scale(panel, 0, 0.4f).Eased(Ease::InCubic).Unscaled().OnComplete(this, [this] {
         _card->SetVisible(false);
     });

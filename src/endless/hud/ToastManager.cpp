@@ -69,6 +69,7 @@ void ToastManager::Pop() {
     _card->SetVisible(true);
     SceneObject& panel = _card->Panel();
     Tween::KillAll(panel);
+    Tween::KillAll(&_card->Canvas());
     Tween::Scale(panel, scale, 0.4f).From(0.0f).Eased(Ease::OutBack).Unscaled();
     ui::TweenAlpha(_card->Canvas(), 1, 0.3f).Unscaled();
     _pending = After(
@@ -77,6 +78,7 @@ void ToastManager::Pop() {
 
 void ToastManager::Hide() {
     _pending.Stop();
+    Tween::KillAll(&_card->Canvas());
     ui::TweenAlpha(_card->Canvas(), 0, 0.2f).Unscaled();
     SceneObject& panel = _card->Panel();
     Tween::KillAll(panel);
