@@ -9,7 +9,6 @@
 #include "endless/hud/WinPanel.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/WorldToCanvas.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -25,10 +24,6 @@ using namespace engine;
 
 namespace {
 
-/// The row's ends, as shares of its scroll, within which an arrow has nowhere to go.
-constexpr float ROW_START = 0.03f;
-constexpr float ROW_END = 0.97f;
-constexpr float ARROW_STEP = 0.3f;
 /// A power-up button over the hole, and how fast it gets there (of the way, per second).
 constexpr float COVERING_ALPHA = 0.3f;
 constexpr float FADE_RATE = 4;
@@ -183,55 +178,6 @@ float UIManager::SliderTarget() const {
 
 void UIManager::SetSliderTarget(float value) {
     _levelSlider->value = value;
-}
-
-void UIManager::SetScroll(Ref<ui::ScrollView> scroll, Ref<ui::Widget> leftArrow, Ref<ui::Widget> rightArrow) {
-    _scroll = std::move(scroll);
-    _leftArrow = {std::move(leftArrow), std::nullopt};
-    _rightArrow = {std::move(rightArrow), std::nullopt};
-    ScrollUpdate();
-}
-
-void UIManager::ScrollUpdate() {
-    if (!_scroll) {
-        return;
-    }
-    const float position = _scroll->NormalizedPosition(ui::HORIZONTAL);
-    ShowArrow(_leftArrow, position >= ROW_START);
-    ShowArrow(_rightArrow, position <= ROW_END);
-}
-
-void UIManager::ShowArrow(Arrow& arrow, bool shown) {
-    if (!arrow.widget || arrow.shown == shown) {
-        return;
-    }
-    arrow.shown = shown;
-    auto& group = arrow.widget->Object().GetOrAdd<ui::CanvasGroup>();
-    Tween::KillAll(&group);
-    if (shown) {
-        arrow.widget->SetVisible(true);
-        ui::TweenAlpha(group, 1, 0.1f);
-        return;
-    }
-    ui::TweenAlpha(group, 0, 0.1f).OnComplete(this, [widget = arrow.widget] {
-        if (widget) {
-            widget->SetVisible(false);
-        }
-    });
-}
-
-void UIManager::ScrollRight(float /*unused*/) {
-    if (_scroll) {
-        const float position = _scroll->NormalizedPosition(ui::HORIZONTAL);
-        ui::TweenScroll(*_scroll, std::min(position + ARROW_STEP, 1.0f), 0.3f);
-    }
-}
-
-void UIManager::ScrollLeft(float /*unused*/) {
-    if (_scroll) {
-        const float position = _scroll->NormalizedPosition(ui::HORIZONTAL);
-        ui::TweenScroll(*_scroll, std::max(position - ARROW_STEP, 0.0f), 0.3f);
-    }
 }
 
 void UIManager::SetPowerUpAreas(Ref<ui::Rect> powerUpRect, Ref<ui::CanvasGroup> powerUpCanvas,

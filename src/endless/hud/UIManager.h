@@ -15,7 +15,6 @@ namespace engine::ui {
 class Canvas;
 class CanvasGroup;
 class Label;
-class ScrollView;
 } // namespace engine::ui
 
 namespace game::theme {
@@ -33,8 +32,9 @@ class CurrencyPanel;
 class LevelSlider;
 class WinPanel;
 
-/// The endless scene's screen: level bar, counters, win panel, coin and gem panels, the upgrade row's arrows
-/// and the fading of the power-up buttons under the hole. Not the match's HUD of the same name.
+/// The endless scene's screen: level bar, counters, win panel, coin and gem panels and the fading of the
+/// power-up buttons under the hole. The upgrade row scrolls and shows its arrows by itself. Not the match's
+/// HUD of the same name.
 ///
 /// The top 150 units are its own: the back control at the left, the star counter at the right, the level and
 /// its bar between them. The coin and gem panels slide in from the right edge just under them.
@@ -71,15 +71,6 @@ public:
     float SliderTarget() const;
     void SetSliderTarget(float value);
 
-    /// The upgrade row and its arrows: the row calls ScrollUpdate as it scrolls, the arrows ScrollLeft and
-    /// ScrollRight. Each arrow fades out at its end of the row.
-    void SetScroll(engine::Ref<ui::ScrollView> scroll, engine::Ref<ui::Widget> leftArrow,
-                   engine::Ref<ui::Widget> rightArrow);
-    void ScrollUpdate();
-    /// By 0.3 of the row, in 0.3 s; the number is not used.
-    void ScrollRight(float unused = 0);
-    void ScrollLeft(float unused = 0);
-
     /// The two power-up buttons: each fades to 0.3 while the hole is under its area.
     void SetPowerUpAreas(engine::Ref<ui::Rect> powerUpRect, engine::Ref<ui::CanvasGroup> powerUpCanvas,
                          engine::Ref<ui::Rect> powerUp2Rect, engine::Ref<ui::CanvasGroup> powerUp2Canvas);
@@ -99,17 +90,12 @@ private:
         engine::Ref<ui::Rect> rect;
         engine::Ref<ui::CanvasGroup> canvas;
     };
-    struct Arrow {
-        engine::Ref<ui::Widget> widget;
-        std::optional<bool> shown;
-    };
 
     void Build() override;
     void BuildTopBand();
     void OnCreate() override;
     void OnUpdate() override;
     void ShowProgress();
-    void ShowArrow(Arrow& arrow, bool shown);
     void FadePowerUp(const PowerUpArea& area, engine::Vec2 hole);
 
     std::int64_t _needed = 1;
@@ -120,9 +106,6 @@ private:
     engine::Ref<theme::Counter> _pointsText;
     engine::Ref<CurrencyPanel> _coinsPanel;
     engine::Ref<CurrencyPanel> _gemsPanel;
-    engine::Ref<ui::ScrollView> _scroll;
-    Arrow _leftArrow;
-    Arrow _rightArrow;
     std::array<PowerUpArea, 2> _powerUps;
     std::vector<engine::Ref<AddScoreText>> _floating;
     engine::Tween _count;
