@@ -125,6 +125,7 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
     AddOptions(cli, program, options);
     try {
         cli.parse(argc, argv);
+        options.languageGiven = cli.count("--language") > 0;
         return std::nullopt;
     } catch (const CLI::Success& help) {
         return cli.exit(help);

@@ -15,6 +15,8 @@ struct Options {
     std::filesystem::path dataFolder;
     std::filesystem::path configFile;
     std::string language;
+    /// Whether `language` came from the command line rather than from the machine or a default.
+    bool languageGiven = false;
     std::string channel = "common";
     std::optional<engine::IVec2> size;
     std::optional<std::uint64_t> seed;

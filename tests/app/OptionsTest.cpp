@@ -20,7 +20,11 @@ TEST(OptionsTest, ALanguageIsKnownByItsNameInAnyCaseAndByItsCode) {
         Options options;
         EXPECT_EQ(Parse({"--language", name}, options), std::nullopt) << name;
         EXPECT_EQ(options.language, language) << name;
+        EXPECT_TRUE(options.languageGiven) << name;
     }
+    Options unnamed;
+    EXPECT_EQ(Parse({"--dev"}, unnamed), std::nullopt);
+    EXPECT_FALSE(unnamed.languageGiven) << "the machine's language is no choice of the command line";
     for (const char* unknown : {"de", "Frenchy", "", "english "}) {
         Options options;
         EXPECT_EQ(Parse({"--language", unknown}, options), 2) << unknown;

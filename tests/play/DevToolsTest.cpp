@@ -47,8 +47,10 @@ TEST_F(DevToolsTest, EachCheatRowChangesWhatItSaysAtOnceAndAfterARestart) {
     }
     EXPECT_EQ(TextOf("games"), "Game count: 1");
     EXPECT_EQ(TextOf("keys"), "Keys: 3");
-    Play("tap CH");
+    Play("tap CH\nwait 0.5");
     EXPECT_EQ(TextOf("language"), "Language: Chinese");
+    Play("tap debugger/view/close\ntap settings\nwait 1");
+    EXPECT_EQ(TextOf("cheats"), "调试") << "the home is built again in the language chosen";
 
     Restart();
     OpenDebugScreen();
@@ -56,7 +58,12 @@ TEST_F(DevToolsTest, EachCheatRowChangesWhatItSaysAtOnceAndAfterARestart) {
     EXPECT_EQ(TextOf("games"), "Game count: 1");
     EXPECT_EQ(TextOf("keys"), "Keys: 3");
     EXPECT_EQ(TextOf("language"), "Language: Chinese");
-    EXPECT_EQ(TextOf("cheats"), "调试") << "the home is built in the language chosen";
+
+    options.language = "English";
+    options.languageGiven = true;
+    Restart();
+    OpenDebugScreen();
+    EXPECT_EQ(TextOf("language"), "Language: English") << "the command line's language wins";
 }
 
 TEST_F(DevToolsTest, TheCohortWindowsRowsChangeWhatTheySayAtOnceAndAfterARestart) {
@@ -102,6 +109,7 @@ TEST_F(DevToolsTest, TheInMatchCheatsChangeThePickupAndWinTheMatch) {
     Play("tap cheats/strip/debug\nwait 0.5");
     ScrollDown();
     EXPECT_EQ(TextOf("pickup"), "Pickup: Bigger");
+    EXPECT_EQ(TextOf("language"), "Language: English (a change shows from the next scene)");
     Play("tap MAGNET\nwait 0.1");
     EXPECT_EQ(TextOf("pickup"), "Pickup: Magnet");
     EXPECT_EQ(World::Find<InGamePickablePowerup>()->Type(), PowerUpType::Magnet);

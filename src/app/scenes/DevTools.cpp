@@ -1,5 +1,6 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/Options.h"
 #include "devtools/cheats/CheatDebugPanel.h"
 #include "devtools/cohorts/ABTestSwitcherWindow.h"
 #include "devtools/tools/DeveloperToolsPage.h"
@@ -47,8 +48,10 @@ DebugPage::Setup CohortRows(engine::Ref<ABTestSwitcherWindow> window) {
 
 } // namespace
 
-void AddDevTools() {
-    CheatDebugPanel::RestoreLanguage();
+void AddDevTools(const Options& options) {
+    if (!options.languageGiven) {
+        CheatDebugPanel::RestoreLanguage();
+    }
     DebuggerCanvas& debugger = DebuggerCanvas::Instance();
     debugger.AddPage(std::make_unique<CheatDebugPanel>());
     debugger.AddPage(std::make_unique<DebugPage>("Cohorts", 1, CohortRows(AddCohortWindow())));

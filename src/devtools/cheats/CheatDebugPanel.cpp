@@ -6,8 +6,10 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "home/HomeManager.h"
 #include "liveops/chest_room/ChestroomController.h"
 #include "liveops/seasonal_event/SeasonalEventController.h"
 #include "liveops/stickers/StickerCollectionsController.h"
@@ -55,6 +57,12 @@ std::string Balances() {
                        CurrencyV2Controller::GetCurrencyAmount(CurrencyType::Gems),
                        CurrencyV2Controller::GetCurrencyAmount(CurrencyType::Tickets), crowns,
                        PlayerData::Instance().xp);
+}
+
+/// A match is never built again halfway: its screens take the language from the next scene on.
+std::string Language() {
+    const std::string language = "Language: " + LocalizationManager::GetLanguage();
+    return HomeManager::Instance ? language : language + " (a change shows from the next scene)";
 }
 
 std::string Pickup() {
@@ -109,7 +117,7 @@ void CheatDebugPanel::AddLanguages(DebugScreen& screen) {
             screen.Refresh();
         });
     }
-    screen.CreateLabel([] { return "Language: " + LocalizationManager::GetLanguage(); }, "language");
+    screen.CreateLabel(Language, "language");
 }
 
 void CheatDebugPanel::AddPowerups(DebugScreen& screen) {
@@ -140,11 +148,11 @@ void CheatDebugPanel::AddCurrency(int amount, CurrencyType type) {
     }
 }
 
+/// Straight into the store: the controller's own way adds nothing while ranks are off.
 void CheatDebugPanel::AddCrowns(int amount) {
+    CrownsController::SetTotalCrowns(engine::SaturatingAdd(CrownsController::TotalCrowns(), amount));
     if (CrownsController::Instance) {
-        CrownsController::Instance->AddCrowns(amount, SOURCE);
-    } else {
-        CrownsController::SetTotalCrowns(engine::SaturatingAdd(CrownsController::TotalCrowns(), amount));
+        CrownsController::Instance->Refresh();
     }
 }
 
@@ -171,9 +179,14 @@ void CheatDebugPanel::FillChestroomKeys() {
 void CheatDebugPanel::ChangeLanguage(std::string_view lang) {
     const auto found =
         std::ranges::find_if(LANGUAGE_CODES, [lang](const auto& entry) { return entry.first == lang; });
-    if (found != LANGUAGE_CODES.end()) {
-        LocalizationManager::SetLanguage(found->second);
-        engine::Preferences::SetString(LANGUAGE_KEY, found->second);
+    if (found == LANGUAGE_CODES.end()) {
+        return;
+    }
+    LocalizationManager::SetLanguage(found->second);
+    engine::Preferences::SetString(LANGUAGE_KEY, found->second);
+    // The home is built again, so that every screen on it speaks the new language at once.
+    if (HomeManager::Instance) {
+        SceneLoader::LoadScene(engine::World::MainScene().Name());
     }
 }
 

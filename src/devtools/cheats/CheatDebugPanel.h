@@ -19,7 +19,8 @@ public:
     /// The language last chosen here, which stays chosen from one start to the next.
     static constexpr std::string_view LANGUAGE_KEY = "Debug_Language";
 
-    /// "EN", "CH", "JP" or "FR"; any other code does nothing.
+    /// "EN", "CH", "JP" or "FR"; any other code does nothing. On the home, the home is loaded again; a match
+    /// goes on in the language it was built in.
     static void ChangeLanguage(std::string_view lang);
     /// At the start, over the language of the options.
     static void RestoreLanguage();

@@ -20,6 +20,8 @@ void ABTestLoader::OnCreate() {
     if (Instance() == this) {
         Object().KeepAcrossScenes();
     }
+    // The store outlives the run: until this start loads, it must not show the last start's success.
+    BinaryPrefs::SetInt(CONFIGS_LOADED_KEY, NOT_LOADED);
     _fallback = StartRoutine(DefaultLoad());
     Toruvan::SubscribeOnInitFinishedEvent(this, [this] { OnToruvanInitFinished(); });
 }

@@ -13,6 +13,7 @@ public:
     /// In BinaryPrefs, how the items last loaded: 1 fresh from the SDK, 2 from an earlier launch's cache,
     /// else not at all. Only the developer tools read it.
     static constexpr std::string_view CONFIGS_LOADED_KEY = "CONFIGS_LOADED";
+    static constexpr int NOT_LOADED = 0;
     static constexpr int LOADED_FRESH = 1;
     static constexpr int LOADED_FROM_CACHE = 2;
 

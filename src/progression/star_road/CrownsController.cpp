@@ -84,6 +84,10 @@ void CrownsController::AddCrowns(int crowns, std::string_view /*source*/) {
         return;
     }
     Preferences::AddToInt(CROWN_KEY, crowns);
+    Refresh();
+}
+
+void CrownsController::Refresh() {
     CalculateCurrentRank();
     NotificationListener::Raise(badge::CROWNS_CHANGED, true);
 }

@@ -31,7 +31,10 @@ public:
 
     /// Once the configuration has loaded.
     void Initialize();
+    /// Nothing while ranks are off.
     void AddCrowns(int crowns, std::string_view source);
+    /// After the total has been written elsewhere: the rank follows it and the badges hear of it.
+    void Refresh();
     void CalculateCurrentRank();
 
     /// Steps passed, and crowns beyond the last of them.

@@ -3,6 +3,7 @@
 #include "devtools/cheats/CheatsManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/boot/ABTestLoader.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "liveops/chest_room/ChestroomController.h"
@@ -78,6 +79,22 @@ TEST_F(CheatDebugPanelTest, CrownsAndXpReachTheirTotalsEvenWithoutTheirControlle
     EXPECT_EQ(CrownsController::TotalCrowns(), 100);
     EXPECT_EQ(PlayerData::Instance().xp, 200);
     EXPECT_EQ(TextOf("balances").substr(TextOf("balances").find('\n') + 1), "Crowns: 100  XP: 200");
+}
+
+/// The controller itself adds nothing while ranks are off; the cheat adds them all the same.
+TEST_F(CheatDebugPanelTest, CrownsArriveWhileRanksAreOnOrOffAndTheControllerFollowsThem) {
+    ConfigItems& config = engine::World::Create("loader").Add<ABTestLoader>();
+    CrownsController& crowns = engine::World::Create("crowns").Add<CrownsController>();
+    RunFrames();
+    for (const bool ranksOff : {false, true}) {
+        config.generalConfig.DisableRank = ranksOff;
+        const int before = CrownsController::TotalCrowns();
+        CheatDebugPanel::AddCurrency(100, CurrencyType::CROWNS);
+        EXPECT_EQ(CrownsController::TotalCrowns(), before + 100) << ranksOff;
+        const std::pair shown{crowns.CurrentStepIndex(), crowns.CurrentStepCrowns()};
+        crowns.CalculateCurrentRank();
+        EXPECT_EQ(shown, std::pair(crowns.CurrentStepIndex(), crowns.CurrentStepCrowns())) << ranksOff;
+    }
 }
 
 /// As on the home screen: no match, no pickup, none of the controllers.

@@ -5,6 +5,7 @@
 #include "foundation/boot/ABTestController.h"
 #include "foundation/boot/PreloadCheck.h"
 #include "foundation/config/Configs.h"
+#include "foundation/persistence/BinaryPrefs.h"
 #include "support/SdkTest.h"
 
 namespace game {
@@ -85,8 +86,11 @@ TEST_F(ABTestLoaderTest, ASilentSdkCannotHangTheBootAndTheLastConfigurationServe
     Open("Boot");
     RunSeconds(3);
     EXPECT_EQ(SceneName(), "Boot");
+    EXPECT_EQ(BinaryPrefs::GetInt(ABTestLoader::CONFIGS_LOADED_KEY, -1), ABTestLoader::NOT_LOADED)
+        << "the last start's load is not this one's";
     RunSeconds(0.3);
     EXPECT_EQ(SceneName(), "Home");
+    EXPECT_EQ(BinaryPrefs::GetInt(ABTestLoader::CONFIGS_LOADED_KEY, -1), ABTestLoader::LOADED_FROM_CACHE);
 }
 
 TEST_F(ABTestLoaderTest, ASceneOpenedWithoutTheLoaderGoesThroughTheBootScene) {
