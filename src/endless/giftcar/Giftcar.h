@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace engine {
+class Collider;
+class FloorGap;
+class ParticleEmitter;
+class SceneObject;
+} // namespace engine
+
+namespace game::endless {
+
+class ArcadeVehicle;
+
+/// The gift car's body: what happens as it meets the hole's three triggers, and its collection. The hole's
+/// triggers are known by their objects' tags, "HoleTrigger", "PipeBottom" and "PipeDestroy"; a sensor on the
+/// car hears them, and whatever else finds the car in one may call the two contact methods directly.
+class Giftcar final : public engine::Component {
+public:
+    static constexpr std::string_view HOLE_TRIGGER = "HoleTrigger";
+    static constexpr std::string_view PIPE_BOTTOM = "PipeBottom";
+    static constexpr std::string_view PIPE_DESTROY = "PipeDestroy";
+
+    /// Shown while the car drives freely, hidden while it is over the hole.
+    engine::Ref<engine::SceneObject> cleaner;
+    engine::Ref<ArcadeVehicle> carController;
+    /// Plays at the hole as the car is swallowed; `particle` half a second later, above it.
+    engine::Ref<engine::ParticleEmitter> holeParticle;
+    engine::Ref<engine::ParticleEmitter> particle;
+    /// Where the "+N" text of a swallowed car goes.
+    engine::Ref<engine::SceneObject> scoreCanvas;
+
+    /// Once a car, as it is swallowed. The scene pays the car's stars from here.
+    engine::Signal<> collected;
+
+    void OnTriggerEnter(std::string_view tag, engine::Collider* other = nullptr);
+    void OnTriggerExit(std::string_view tag);
+    void OnCollected();
+    /// Parks the car out of sight, ready for its next run.
+    void Reset();
+
+    bool IsInHole() const { return _inHole; }
+    bool IsCollected() const { return _collected; }
+
+private:
+    void Build() override;
+    void OnCreate() override;
+
+    void EnterHole(engine::Collider* trigger);
+    void LeaveHole();
+    void ReleaseFromGaps();
+    void SetLayers(std::string_view layer);
+    void ShowScore();
+
+    /// The hole's gap that holds the car, if one does.
+    engine::Ref<engine::FloorGap> _gap;
+    bool _inHole = false;
+    /// Set from the swallowing until the next run, so that a car pays once.
+    bool _collected = false;
+};
+
+} // namespace game::endless
