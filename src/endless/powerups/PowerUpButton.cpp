@@ -9,19 +9,20 @@ using namespace engine;
 void PowerUpButton::Build() {
     GetRect();
     _group = &Object().GetOrAdd<ui::CanvasGroup>();
-    _button = &theme::AddTile(Object(), "press", theme::PAPER).Sized(WIDTH, 100).At(ui::TOP);
+    _button = &theme::AddTile(Object(), _name, theme::PAPER).Sized(WIDTH, 100).At(ui::TOP);
     theme::Button& button = *_button;
     _icon = &button.Face()
                  .Object()
                  .AddChild<ui::Image>("icon", theme::Emoji(_emoji))
                  .Sized(52)
                  .At(ui::TOP, {0, -10});
-    _name = &theme::AddCaption(button.Face(), "name", Tr(_phrase), 17).Wide(WIDTH - 8).At(ui::BOTTOM, {0, 8});
+    _title =
+        &theme::AddCaption(button.Face(), "name", Tr(_phrase), 17).Wide(WIDTH - 8).At(ui::BOTTOM, {0, 8});
     _video = &button.Face()
                   .Object()
                   .AddChild<ui::Image>("video", theme::VideoIcon())
                   .Sized(34)
-                  .At(ui::TOP_RIGHT, {6, 6});
+                  .At(ui::TOP_RIGHT, {-4, -4});
     _bar = &theme::AddProgressBar(Object(), "bar", theme::GOLD).Sized(WIDTH - 8, 18).At(ui::BOTTOM, {0, 2});
     _bar->SetValue(1);
     _bar->SetVisible(false);

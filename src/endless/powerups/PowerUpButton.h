@@ -13,8 +13,9 @@ public:
     static constexpr float WIDTH = 104;
     static constexpr float HEIGHT = 122;
 
-    PowerUpButton(std::string emoji, std::string phrase)
-        : _emoji(std::move(emoji)), _phrase(std::move(phrase)) {}
+    /// `name` is the tile's, which takes the taps.
+    PowerUpButton(std::string name, std::string emoji, std::string phrase)
+        : _name(std::move(name)), _emoji(std::move(emoji)), _phrase(std::move(phrase)) {}
 
     theme::Button& Press() const { return *_button; }
     ui::CanvasGroup& Group() const { return *_group; }
@@ -29,13 +30,14 @@ public:
 private:
     void Build() override;
 
+    std::string _name;
     std::string _emoji;
     std::string _phrase;
     engine::Ref<ui::CanvasGroup> _group;
     engine::Ref<theme::Button> _button;
     engine::Ref<theme::ProgressBar> _bar;
     engine::Ref<ui::Image> _icon;
-    engine::Ref<ui::Label> _name;
+    engine::Ref<ui::Label> _title;
     engine::Ref<ui::Image> _video;
     engine::Tween _pulse;
 };

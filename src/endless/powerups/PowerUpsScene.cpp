@@ -12,8 +12,10 @@ void AddPowerUps(EndlessPlaces& places) {
     PowerUpManager& manager = places.root.AddChild<PowerUpManager>("PowerUpManager");
     manager.rvProcessor = &manager.Object().Add<RvButtonDecorator>();
     // Named as the driver taps them; both start off screen, by the left edge's middle.
-    PowerUpButton& magnet = places.canvas.AddChild<PowerUpButton>("magnet", "🧲", "TXT_INC_POWER_MAGNET");
-    PowerUpButton& spawn = places.canvas.AddChild<PowerUpButton>("spawn", "🎁", "TXT_INC_POWER_SPAWN");
+    PowerUpButton& magnet =
+        places.canvas.AddChild<PowerUpButton>("magnetPower", "magnet", "🧲", "TXT_INC_POWER_MAGNET");
+    PowerUpButton& spawn =
+        places.canvas.AddChild<PowerUpButton>("spawnPower", "spawn", "🎁", "TXT_INC_POWER_SPAWN");
     for (PowerUpButton* button : {&magnet, &spawn}) {
         button->Sized(PowerUpButton::WIDTH, PowerUpButton::HEIGHT).At(ui::LEFT, {-200, 0});
     }
