@@ -73,7 +73,7 @@ void GiftcarManager::Activate() {
     giftcar->Object().SetActive(true);
 
     const Route& route = ROUTES.at(static_cast<std::size_t>(Random::Range(0, 4)));
-    const Vec3 start = (settings.*route.start).At(settings.parkingHeight);
+    const Vec3 start = (settings.*route.start).At();
     target->SetPosition((settings.*route.first).At());
     exit = (settings.*route.exit).At();
     Vec3 toHole = HolePosition() - start;

@@ -51,7 +51,7 @@ ParticleEffect SwallowEffect() {
             .gravity = 12,
             .spin = {-300, 300},
             .shape = ParticleShape::Star,
-            .size = {0.3f, 0.55f},
+            .size = {0.6f, 1.0f},
             .endScale = 0.4f,
             .colors = {Color::Hex(0xffbf26), Color::Hex(0xff9cc2), Color::Hex(0x8fd4ff), WHITE}};
 }
@@ -66,7 +66,7 @@ ParticleEffect ShowerEffect() {
             .gravity = 6,
             .spin = {-200, 200},
             .shape = ParticleShape::Star,
-            .size = {0.35f, 0.6f},
+            .size = {0.6f, 1.0f},
             .colors = {Color::Hex(0xffbf26), Color::Hex(0xffdf45), WHITE},
             .additive = true};
 }
