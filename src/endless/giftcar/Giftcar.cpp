@@ -7,6 +7,7 @@
 #include "endless/giftcar/GiftcarManager.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/FloorGap.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Trigger.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,9 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/sound/SoundManager.h"
+#include "match/core/MatchLayers.h"
+#include "match/core/hole/Hole.h"
+#include "match/core/hole/HoleTrigger.h"
 #include "ui_toolkit/theme/Theme.h"
 
 #include <fmt/format.h>
@@ -24,36 +28,71 @@ using namespace engine;
 
 namespace {
 
-/// The layers of a car that drives on the ground, and of one that the hole has taken.
+/// The layer of a car that drives on the ground.
 constexpr std::string_view DRIVING_LAYER = "carbody";
-constexpr std::string_view IN_HOLE_LAYER = "InHole0";
 
 /// The held place of a car between runs.
 constexpr Vec3 PARKED{0, 1, -40};
 
+/// The gap of the hole that a trigger belongs to: the nearest one found going up from the trigger.
 FloorGap* GapOf(Collider* trigger) {
     if (!trigger) {
         return nullptr;
     }
-    SceneObject& object = trigger->Object();
-    if (FloorGap* gap = object.GetInParents<FloorGap>()) {
-        return gap;
+    if (const Hole* hole = trigger->Object().GetInParents<Hole>()) {
+        return hole->references.gap.Get();
     }
-    SceneObject* hole = object.Parent() ? object.Parent() : &object;
-    return hole->GetInChildren<FloorGap>();
+    for (SceneObject* above = &trigger->Object(); above; above = above->Parent()) {
+        if (FloorGap* gap = above->GetInChildren<FloorGap>()) {
+            return gap;
+        }
+    }
+    return nullptr;
+}
+
+/// What a hole takes goes to the set of layers of its triggers: "InHole0" for the first set.
+Layer InHoleLayerOf(const Collider* trigger) {
+    for (int set = 0; trigger && set < MatchLayers::SET_COUNT; ++set) {
+        if (trigger->Object().GetLayer() == MatchLayers::Hole(set)) {
+            return MatchLayers::InHole(set);
+        }
+    }
+    return MatchLayers::InHole(0);
 }
 
 } // namespace
 
+void Giftcar::InstallLayers() {
+    LayerMask met = Layer().Mask() | MatchLayers::Ground().Mask();
+    for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
+        met |= MatchLayers::Hole(set).Mask();
+    }
+    Physics::SetLayersMet(Layer::Named(DRIVING_LAYER), met);
+}
+
 void Giftcar::Build() {
     // A sensor a little larger than the body, which hears the hole's triggers by their tags.
     Trigger& sensor = Object().Add<Trigger>(ColliderShape::Box({1.6f, 1.6f, 2.6f}, {0, 0.8f, 0}));
-    sensor.Entered.Connect(this, [this](Collider& other) { OnTriggerEnter(other.Object().Tag(), &other); });
-    sensor.Left.Connect(this, [this](Collider& other) { OnTriggerExit(other.Object().Tag()); });
+    sensor.Entered.Connect(this, &Giftcar::OnContact);
+    sensor.Left.Connect(this, [this](Collider& other) {
+        OnTriggerExit(other.Object().Get<HoleTrigger>() ? HOLE_TRIGGER
+                                                        : std::string_view(other.Object().Tag()));
+    });
 }
 
-void Giftcar::OnCreate() {
-    SetLayers(DRIVING_LAYER);
+void Giftcar::OnEnable() {
+    // Whatever settled the layers since (a hole settles its own as it is made), a car that drives onto the
+    // field meets the ground and every hole's triggers.
+    InstallLayers();
+    if (!_inHole) {
+        SetLayers(Layer::Named(DRIVING_LAYER));
+    }
+}
+
+void Giftcar::OnContact(Collider& other) {
+    // The match's hole names its swallowing trigger by its component, not by a tag.
+    const bool swallows = other.Object().Get<HoleTrigger>() != nullptr;
+    OnTriggerEnter(swallows ? HOLE_TRIGGER : std::string_view(other.Object().Tag()), &other);
 }
 
 void Giftcar::OnTriggerEnter(std::string_view tag, Collider* other) {
@@ -85,7 +124,7 @@ void Giftcar::OnTriggerExit(std::string_view tag) {
 
 void Giftcar::EnterHole(Collider* trigger) {
     _inHole = true;
-    SetLayers(IN_HOLE_LAYER);
+    SetLayers(InHoleLayerOf(trigger));
     if (cleaner) {
         cleaner->SetActive(false);
     }
@@ -102,7 +141,7 @@ void Giftcar::EnterHole(Collider* trigger) {
 void Giftcar::LeaveHole() {
     _inHole = false;
     ReleaseFromGaps();
-    SetLayers(DRIVING_LAYER);
+    SetLayers(Layer::Named(DRIVING_LAYER));
     if (cleaner) {
         cleaner->SetActive(true);
     }
@@ -132,7 +171,7 @@ void Giftcar::OnCollected() {
     }
     SoundManager::PlaySound("reward_small_02");
     ShowScore();
-    SetLayers(DRIVING_LAYER);
+    SetLayers(Layer::Named(DRIVING_LAYER));
     collected.Fire();
     const int level = game ? game->Level : 1;
     if (GiftcarManager* manager = GiftcarManager::Instance()) {
@@ -150,7 +189,7 @@ void Giftcar::Reset() {
     ReleaseFromGaps();
     _collected = false;
     _inHole = false;
-    SetLayers(DRIVING_LAYER);
+    SetLayers(Layer::Named(DRIVING_LAYER));
     if (cleaner) {
         cleaner->SetActive(true);
     }
@@ -163,11 +202,10 @@ void Giftcar::ReleaseFromGaps() {
     }
 }
 
-void Giftcar::SetLayers(std::string_view layer) {
-    const Layer named = Layer::Named(layer);
-    Object().SetLayer(named);
+void Giftcar::SetLayers(Layer layer) {
+    Object().SetLayer(layer);
     for (SceneObject* child : Object().Children()) {
-        child->SetLayer(named);
+        child->SetLayer(layer);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
 
 #include <string_view>
 
@@ -16,9 +17,11 @@ namespace game::endless {
 
 class ArcadeVehicle;
 
-/// The gift car's body: what happens as it meets the hole's three triggers, and its collection. The hole's
-/// triggers are known by their objects' tags, "HoleTrigger", "PipeBottom" and "PipeDestroy"; a sensor on the
-/// car hears them, and whatever else finds the car in one may call the two contact methods directly.
+/// The gift car's body: what happens as it meets the hole's three triggers, and its collection. A sensor on
+/// the car hears them: the swallowing one by its HoleTrigger (or the tag "HoleTrigger"), the two in the pit
+/// by their tags "PipeBottom" and "PipeDestroy". Whatever else finds the car in one may call the two contact
+/// methods directly. Taken, the car goes to the in-hole layer of the hole's own set and into its gap, as a
+/// swallowed object does.
 class Giftcar final : public engine::Component {
 public:
     static constexpr std::string_view HOLE_TRIGGER = "HoleTrigger";
@@ -47,13 +50,17 @@ public:
     bool IsCollected() const { return _collected; }
 
 private:
+    /// A driving car meets the ground, scenery and the triggers of every hole's set of layers.
+    static void InstallLayers();
+
     void Build() override;
-    void OnCreate() override;
+    void OnEnable() override;
 
     void EnterHole(engine::Collider* trigger);
     void LeaveHole();
     void ReleaseFromGaps();
-    void SetLayers(std::string_view layer);
+    void OnContact(engine::Collider& other);
+    void SetLayers(engine::Layer layer);
     void ShowScore();
 
     /// The hole's gap that holds the car, if one does.

@@ -5,26 +5,16 @@
 #include "endless/giftcar/GiftcarManager.h"
 #include "endless/giftcar/SkidMarks.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
-#include "match/core/MatchLayers.h"
 
 namespace game::endless {
 
 using namespace engine;
 
 namespace {
-
-/// A driving car meets the ground, the walls and scenery, and the hole's triggers; once taken, the match's
-/// first set of hole layers carries it down.
-void InstallCarLayers() {
-    const LayerMask met = Layer().Mask() | MatchLayers::Ground().Mask() |
-                          MatchLayers::InvisibleWall().Mask() | MatchLayers::Hole(0).Mask();
-    Physics::SetLayersMet(Layer::Named("carbody"), met);
-}
 
 ParticleEffect SmokeEffect() {
     return {.rate = 22,
@@ -130,7 +120,6 @@ void AddShield(EndlessPlaces& places, Giftcar& car) {
 } // namespace
 
 void AddGiftcar(EndlessPlaces& places) {
-    InstallCarLayers();
     const GiftcarSettings& settings = Giftcars();
     Giftcar& giftcar = AddCar(places, settings);
     AddShield(places, giftcar);

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "match/core/MatchLayers.h"
 #include "support/EngineTest.h"
+#include "support/HoleFieldTest.h"
 #include "support/PhysicsStepper.h"
 #include "ui_toolkit/theme/Theme.h"
 
@@ -83,6 +84,54 @@ TEST_F(GiftcarSwallowTest, ACarDrivenOverTheHoleFallsThroughItsTriggersAndPaysOn
     EXPECT_EQ(game->LevelPoints, 100);
     RunSeconds(2);
     EXPECT_EQ(game->LevelPoints, 100);
+}
+
+} // namespace
+} // namespace game::endless
+
+namespace game::endless {
+namespace {
+
+using namespace engine;
+
+/// The match's hole on its own set of layers, as the endless field makes it, on bare ground.
+class GiftcarMatchHoleTest : public HoleFieldTest {
+protected:
+    GiftcarMatchHoleTest() {
+        match->Begin();
+        opening = &AddHole(0, 1, Vec3(0), MatchLayers::PLAYER_SET);
+        opening->SetSize(4);
+        SceneObject& root = World::MainScene().Root();
+        game = &root.AddChild<GameManager>("GameManager");
+        game->PointsToCompleteLevel = 500;
+        EndlessPlaces places{root, root.CreateChild("World"), theme::AddCanvas(root, "endless").Object()};
+        AddGiftcar(places);
+        manager = GiftcarManager::Instance();
+        manager->barValue = [] { return 0.5f; };
+        manager->holeScale = [] { return 1.0f; };
+        manager->settings.arriveDistance = 0;
+    }
+
+    Ref<Hole> opening;
+    Ref<GameManager> game;
+    Ref<GiftcarManager> manager;
+};
+
+TEST_F(GiftcarMatchHoleTest, TheCarFallsThroughTheMatchHoleAndPaysOnce) {
+    RunSeconds(manager->settings.cooldownAfterPickup + 0.5);
+    ASSERT_TRUE(manager->isActive);
+    Giftcar& car = *manager->giftcar;
+    car.carController->Place({0, 0, -10}, NO_ROTATION);
+    manager->target->SetPosition({0, 0, 0});
+    bool entered = false;
+    for (int frame = 0; frame < 300 && car.Object().IsActive(); ++frame) {
+        RunFrames(1);
+        entered = entered || car.IsInHole();
+    }
+    EXPECT_TRUE(entered);
+    EXPECT_FALSE(car.Object().IsActive()) << "swallowed and parked, at " << car.Object().Position().y;
+    EXPECT_EQ(game->LevelPoints, 100);
+    EXPECT_TRUE(match->captures.empty()) << "the car is the gift car's, not the match's";
 }
 
 } // namespace
