@@ -9,7 +9,7 @@ using namespace engine;
 void PowerUpButton::Build() {
     GetRect();
     _group = &Object().GetOrAdd<ui::CanvasGroup>();
-    _button = &theme::AddTile(Object(), _name, theme::PAPER).Sized(WIDTH, 100).At(ui::TOP);
+    _button = &theme::AddTile(Object(), _name, theme::PAPER).Sized(WIDTH, 96).At(ui::TOP);
     theme::Button& button = *_button;
     _icon = &button.Face()
                  .Object()
@@ -17,13 +17,13 @@ void PowerUpButton::Build() {
                  .Sized(52)
                  .At(ui::TOP, {0, -10});
     _title =
-        &theme::AddCaption(button.Face(), "name", Tr(_phrase), 17).Wide(WIDTH - 8).At(ui::BOTTOM, {0, 8});
+        &theme::AddCaption(button.Face(), "name", Tr(_phrase), 17).Wide(WIDTH - 8).At(ui::BOTTOM, {0, 7});
     _video = &button.Face()
                   .Object()
                   .AddChild<ui::Image>("video", theme::VideoIcon())
-                  .Sized(34)
+                  .Sized(30)
                   .At(ui::TOP_RIGHT, {-4, -4});
-    _bar = &theme::AddProgressBar(Object(), "bar", theme::GOLD).Sized(WIDTH - 8, 18).At(ui::BOTTOM, {0, 2});
+    _bar = &theme::AddProgressBar(Object(), "bar", theme::GOLD).Sized(WIDTH - 8, 16).At(ui::BOTTOM);
     _bar->SetValue(1);
     _bar->SetVisible(false);
 }

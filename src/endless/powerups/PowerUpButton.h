@@ -11,7 +11,7 @@ namespace game::endless {
 class PowerUpButton final : public ui::Placeable<PowerUpButton> {
 public:
     static constexpr float WIDTH = 104;
-    static constexpr float HEIGHT = 122;
+    static constexpr float HEIGHT = 116;
 
     /// `name` is the tile's, which takes the taps.
     PowerUpButton(std::string name, std::string emoji, std::string phrase)
