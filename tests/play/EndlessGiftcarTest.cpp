@@ -1,5 +1,4 @@
 #include "endless/core/GameManager.h"
-#include "endless/field/SpawnManager.h"
 #include "endless/giftcar/Giftcar.h"
 #include "endless/giftcar/GiftcarManager.h"
 #include "endless/powerups/PowerUpManager.h"
@@ -59,10 +58,8 @@ TEST_F(EndlessGiftcar, BothPowerUpsAreOfferedFromLevelFourAndWorkForAVideo) {
     OpenScene();
     game->Level = 4;
     PowerUpManager& manager = *PowerUpManager::Instance();
-    if (!SpawnManager::Instance()) {
-        // A field without its spawner holds a fair number of objects all the same.
-        manager.objectCount = [] { return 100; };
-    }
+    // Enough objects for the magnet, few enough for the burst: the field's own count is the field's to test.
+    manager.objectCount = [] { return 100; };
     Play("wait 61");
     Play("tap magnet\nwait 0.5");
     EXPECT_EQ(TakeEvents("video", "dj_mfzs").size(), 1u);

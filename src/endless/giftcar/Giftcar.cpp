@@ -71,7 +71,7 @@ void Giftcar::InstallLayers() {
 }
 
 void Giftcar::Build() {
-    // A sensor a little larger than the body, which hears the hole's triggers by their tags.
+    // A sensor a little larger than the body, which hears the hole's triggers.
     Trigger& sensor = Object().Add<Trigger>(ColliderShape::Box({1.6f, 1.6f, 2.6f}, {0, 0.8f, 0}));
     sensor.Entered.Connect(this, &Giftcar::OnContact);
     sensor.Left.Connect(this, [this](Collider& other) {
@@ -102,16 +102,10 @@ void Giftcar::OnTriggerEnter(std::string_view tag, Collider* other) {
     }
     if (tag == HOLE_TRIGGER && !_inHole) {
         EnterHole(other);
-    } else if (tag == PIPE_BOTTOM && !_collected) {
+    } else if ((tag == PIPE_BOTTOM || tag == PIPE_DESTROY) && !_collected) {
+        // Past the bottom without a word from it, a car was swallowed all the same. Either way it is parked
+        // for its next run, never destroyed, since the manager holds it.
         OnCollected();
-    } else if (tag == PIPE_DESTROY) {
-        // Past the bottom without a word from it: it was swallowed all the same. The car is kept for the
-        // next run, never destroyed, since the manager holds it.
-        if (!_collected) {
-            OnCollected();
-        } else if (GiftcarManager* manager = GiftcarManager::Instance()) {
-            manager->Reset(true);
-        }
     }
 }
 
