@@ -63,7 +63,7 @@ Layer InHoleLayerOf(const Collider* trigger) {
 } // namespace
 
 void Giftcar::InstallLayers() {
-    LayerMask met = Layer().Mask() | MatchLayers::Ground().Mask();
+    LayerMask met = Layer().Mask() | MatchLayers::Ground().Mask() | MatchLayers::OnGround().Mask();
     for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
         met |= MatchLayers::Hole(set).Mask();
     }

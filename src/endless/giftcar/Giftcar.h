@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view PIPE_BOTTOM = "PipeBottom";
     static constexpr std::string_view PIPE_DESTROY = "PipeDestroy";
 
-    /// Shown while the car drives freely, hidden while it is over the hole.
+    /// Shown while the car drives freely, hidden while it is over the hole: the glow under it and the bumper
+    /// that shoves objects out of its way (over the hole they are the hole's).
     engine::Ref<engine::SceneObject> cleaner;
     engine::Ref<ArcadeVehicle> carController;
     /// Plays at the hole as the car is swallowed; `particle` half a second later, above it.
@@ -50,7 +51,8 @@ public:
     bool IsCollected() const { return _collected; }
 
 private:
-    /// A driving car meets the ground, scenery and the triggers of every hole's set of layers.
+    /// A driving car meets the ground, scenery, the objects on the ground and the triggers of every hole's
+    /// set of layers.
     static void InstallLayers();
 
     void Build() override;

@@ -102,6 +102,8 @@ Giftcar& AddCar(EndlessPlaces& places, const GiftcarSettings& settings) {
     cleaner.Add<ModelRenderer>("endless_giftcar_glow",
                                Material{.color = Color{1, 1, 1, 0.35f}, .unlit = true, .castsShadow = false});
     cleaner.SetLocalPosition({0, 0.03f, 0});
+    // A bumper a little wider than the car, so that what lies in its way is shoved aside, not driven through.
+    cleaner.Add<Collider>(ColliderShape::Box({1.7f, 0.9f, 3}, {0, 0.45f, 0.1f}));
     giftcar.cleaner = &cleaner;
     giftcar.holeParticle = &places.world.AddChild<ParticleEmitter>("giftcarSwallow", SwallowEffect());
     giftcar.particle = &places.world.AddChild<ParticleEmitter>("giftcarShower", ShowerEffect());

@@ -114,3 +114,22 @@ TEST_F(GiftcarMatchHoleTest, ACarDrivenOverTheMatchHoleFallsThroughItAndPaysOnce
 
 } // namespace
 } // namespace game::endless
+
+namespace game::endless {
+namespace {
+
+TEST_F(GiftcarMatchHoleTest, TheCarShovesAsideWhatLiesInItsWayWithoutThrowingIt) {
+    RunSeconds(manager->settings.cooldownAfterPickup + 0.5);
+    Giftcar& car = *manager->giftcar;
+    car.carController->Place({-8, 0, -10}, NO_ROTATION);
+    manager->target->SetPosition({-8, 0, 20});
+    FallingObject& crate = AddThing("test_crate", {-8, 0, 0});
+    RunSeconds(3);
+    const Vec3 at = crate.Object().Position();
+    EXPECT_GT(glm::length(Vec2(at.x + 8, at.z)), 0.5f) << "pushed";
+    EXPECT_LT(glm::length(Vec2(at.x + 8, at.z)), 12) << "not thrown";
+    EXPECT_LT(at.y, 2);
+}
+
+} // namespace
+} // namespace game::endless
