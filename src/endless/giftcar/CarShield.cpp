@@ -1,5 +1,7 @@
 #include "endless/giftcar/CarShield.h"
 
+#include "endless/giftcar/Giftcar.h"
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -8,7 +10,9 @@
 namespace game::endless {
 
 void CarShield::OnLateUpdate() {
-    const bool shown = target && target->IsActive();
+    // Gone with the car as it drops into the hole: a bubble over the pit would hide the fall.
+    const Giftcar* car = target ? target->Get<Giftcar>() : nullptr;
+    const bool shown = target && target->IsActive() && !(car && car->IsInHole());
     for (engine::SceneObject* look : Object().Children()) {
         look->SetActive(shown);
     }

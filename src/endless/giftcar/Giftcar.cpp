@@ -31,6 +31,12 @@ namespace {
 /// The layer of a car that drives on the ground.
 constexpr std::string_view DRIVING_LAYER = "carbody";
 
+/// While it is over the opening but not yet in, a car is drawn toward the middle at this speed, in units a
+/// second: a car that came in slowly, or was stopped by what stood round the hole, would stay on the rim.
+constexpr float PULL_SPEED = 4;
+/// Deeper than this the gap carries it on its own.
+constexpr float PULL_DEPTH = -0.6f;
+
 /// The held place of a car between runs.
 constexpr Vec3 PARKED{0, 1, -40};
 
@@ -106,6 +112,19 @@ void Giftcar::OnTriggerEnter(std::string_view tag, Collider* other) {
         // Past the bottom without a word from it, a car was swallowed all the same. Either way it is parked
         // for its next run, never destroyed, since the manager holds it.
         OnCollected();
+    }
+}
+
+void Giftcar::OnPhysicsTick() {
+    RigidBody* body = Object().Get<RigidBody>();
+    if (!_inHole || !_gap || !body || Object().Position().y < PULL_DEPTH) {
+        return;
+    }
+    Vec3 toMiddle = _gap->Object().Position() - Object().Position();
+    toMiddle.y = 0;
+    if (glm::length(toMiddle) > 0.05f) {
+        const Vec3 pull = glm::normalize(toMiddle) * PULL_SPEED;
+        body->SetVelocity({pull.x, body->Velocity().y, pull.z});
     }
 }
 

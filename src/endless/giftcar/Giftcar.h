@@ -57,6 +57,7 @@ private:
 
     void Build() override;
     void OnEnable() override;
+    void OnPhysicsTick() override;
 
     void EnterHole(engine::Collider* trigger);
     void LeaveHole();

@@ -118,6 +118,15 @@ TEST_F(GiftcarMatchHoleTest, ACarDrivenOverTheMatchHoleFallsThroughItAndPaysOnce
 namespace game::endless {
 namespace {
 
+TEST_F(GiftcarMatchHoleTest, ACarStandingStillHalfOverTheOpeningIsDrawnIn) {
+    RunSeconds(manager->settings.cooldownAfterPickup + 0.5);
+    Giftcar& car = *manager->giftcar;
+    car.carController->SetEnabled(false);
+    car.carController->Place({0, 0, -2.6f}, NO_ROTATION);
+    RunSeconds(3);
+    ExpectSwallowedOnce();
+}
+
 TEST_F(GiftcarMatchHoleTest, TheCarShovesAsideWhatLiesInItsWayWithoutThrowingIt) {
     RunSeconds(manager->settings.cooldownAfterPickup + 0.5);
     Giftcar& car = *manager->giftcar;
