@@ -25,7 +25,7 @@ GiftcarSettings LoadGiftcarSettings() {
     try {
         ReadJson(ParseJsonAsset(FILE_NAME, Assets::Read(FILE_NAME)), ViewOf(settings), FILE_NAME);
     } catch (const std::exception& error) {
-        Log::Error("The gift car keeps its built-in settings: {}", error.what());
+        Log::Warning("The gift car keeps its built-in settings: {}", error.what());
         settings = {};
     }
     if (settings.waypoints.empty()) {

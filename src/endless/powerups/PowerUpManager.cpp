@@ -56,7 +56,7 @@ PowerUpSettings PowerUpSettings::Load() {
     try {
         ReadJson(ParseJsonAsset(FILE_NAME, Assets::Read(FILE_NAME)), ViewOf(settings), FILE_NAME);
     } catch (const std::exception& error) {
-        Log::Error("The endless power-ups keep their built-in settings: {}", error.what());
+        Log::Warning("The endless power-ups keep their built-in settings: {}", error.what());
         settings = {};
     }
     return settings;
