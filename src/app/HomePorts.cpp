@@ -2,12 +2,14 @@
 
 #include "app/scenes/pages/Pages.h"
 
+#include "endless/entry/EndlessModeFTUEPopup.h"
 #include "home/HomeManager.h"
 #include "home/daily_rewards/DailyRewardsPanel.h"
 #include "home/footer/FooterController.h"
 #include "home/ports/ArrivalPorts.h"
 #include "home/ports/HomeNavigationPort.h"
 #include "home/ports/PlayPorts.h"
+#include "home/ports/TutorialPorts.h"
 #include "liveops/belly/HoleBellyAdapter.h"
 #include "liveops/belly/HoleBellyV2Controller.h"
 #include "liveops/common/ActiveOfferStackController.h"
@@ -180,6 +182,14 @@ class RankRoadPopup : public CharactersPopupPort {
     }
 };
 
+/// The home's tutorials wait while the endless mode's overlay is up.
+class EndlessModeTutorial : public EndlessModeTutorialPort {
+    bool IsShowing() const override {
+        const endless::EndlessModeFTUEPopup* popup = endless::EndlessModeFTUEPopup::Instance();
+        return popup && popup->IsShowing;
+    }
+};
+
 class RankButtonIcon : public HolesButtonPort {
     void SetIcon(engine::Sprite icon) override {
         if (HolesButtonControllerV2::Instance) {
@@ -203,6 +213,7 @@ void ConnectHomePorts() {
     HolesButtonPort::Connect<RankButtonIcon>();
     HoleBellyScreenPort::Connect<HoleBellyScreenAdapter>();
     HoleBellyTutorialPort::Connect<HoleBellyTutorialAdapter>();
+    EndlessModeTutorialPort::Connect<EndlessModeTutorial>();
     ConnectRewardPorts();
 }
 

@@ -21,8 +21,10 @@ class HoleBellyV2Play : public PlayTest {
 protected:
     HoleBellyV2Play() {
         ConfigureFrom("everything.json");
-        // The worlds shop and the rank road would otherwise take the home first after some matches.
+        // The worlds shop and the rank road would otherwise take the home first after some matches, and the
+        // endless mode's note would hold the belly's tutorial back.
         Configure(R"({"GameDurationConfig": {"GameDurationInSeconds": 15},
+                      "EndlessModeConfig": {"IsEnabled": false},
                       "GeneralConfig": {"IsDailyRewardEnabled": false},
                       "MainMenuV2Config": {"WorldsAutoNavigation": false,
                                            "CharactersUnlockingAutoNavigation": false}})");

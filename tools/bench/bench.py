@@ -160,6 +160,34 @@ def belly_interior(folder, seconds=5):
                         "home", "tap belly", "wait 3", "stats", f"wait {seconds}"))
 
 
+def endless_requirement(level):
+    """The endless level's requirement as the game reckons it: 100, then each times 1.5, truncated."""
+    required = 100
+    for _ in range(level - 1):
+        required = min(int(required * 1.5), 2**31 - 1)
+    return required
+
+
+def endless(level, seconds=10):
+    """Logic and drawing a frame in the endless scene at that level, autoplayed, with the spawn burst asked for
+    and its answer: whether the scene offered the burst's button."""
+    driver = Driver([])
+    try:
+        for line in ("games 3", "set INC_ENDLESS_FTUE_BTN 1", f"set INC_LEVEL {level}",
+                     f"set INC_REQUIRED_POINTS {endless_requirement(level)}", "set INC_FILL_COOLDOWN 1",
+                     "until Home 60", "wait 1", "tap endless", "wait 3"):
+            answer = driver.ask(line)
+            if not answer["ok"]:
+                raise RuntimeError(f"{line}: {answer['error']}")
+        burst = driver.ask("tap spawn")["ok"]
+        driver.ask("autoplay on")
+        driver.ask("stats")
+        driver.ask(f"wait {seconds}")
+        return {**driver.ask("stats"), "burst": burst}
+    finally:
+        driver.close()
+
+
 def scaling(seconds):
     """Logic a frame on a field of things, and on four times the things over four times the area."""
     costs = []
@@ -271,6 +299,14 @@ def main():
         extra.append(("logic / drawing a frame inside the full second belly: mean ms", "1 / 16.7",
                       f"{interior['update_ms']['mean']:.2f} / {interior['draw_ms']['mean']:.2f} "
                       f"({interior['triangles']} triangles, {interior['draw_calls']} draws)"))
+        for level in (1, 15):
+            scene = endless(level)
+            burst = "spawn burst running" if scene["burst"] else "no spawn burst on offer"
+            extra.append((f"endless scene at level {level}, {burst}: logic a frame, mean / p99 ms", "1 / 4",
+                          f"{scene['update_ms']['mean']:.2f} / {scene['update_ms']['p99']:.2f}"))
+            extra.append(("the same, drawing a frame: mean / p99 ms", "16.7 / 33",
+                          f"{scene['draw_ms']['mean']:.2f} / {scene['draw_ms']['p99']:.2f} "
+                          f"({scene['triangles']} triangles, {scene['draw_calls']} draws)"))
         cost = scaling(max(options.seconds, 30))
         extra.append(("logic a frame, 3000 things and 20 holes on a field: mean ms", "", f"{cost[0]:.2f}"))
         extra.append(("the same, 12000 things on four times the area", "1.5x", f"{cost[1]:.2f} ({cost[1] / cost[0]:.2f}x)"))

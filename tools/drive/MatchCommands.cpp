@@ -1,6 +1,9 @@
 #include "drive/Hands.h"
 
+#include "endless/core/GameManager.h"
+#include "endless/entry/Loader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
@@ -47,7 +50,9 @@ void TapFreeWaysUntil(Session& session, const std::function<bool()>& done,
 }
 
 bool IsMatchRunning() {
-    return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded();
+    // The endless scene gives its field a match's way of falling, but there is no match there to play out.
+    return BaseGameManager::Instance && !BaseGameManager::Instance->HasGameEnded() &&
+           engine::World::MainScene().Name() != "Incremental";
 }
 
 void PlayOut(Session& session) {
@@ -64,8 +69,43 @@ void WaitOutLoading(Session& session) {
     TapFreeWaysUntil(session, [&] { return session.State() != GameState::Loading || IsMatchRunning(); });
 }
 
+bool IsInEndlessScene() {
+    return engine::World::MainScene().Name() == endless::Loader::ENDLESS_SCENE;
+}
+
+/// Whether the endless screen has its back control at all, in sight or not.
+bool HasBackControl() {
+    return std::ranges::any_of(engine::ui::InspectWidgets(), [](const engine::ui::WidgetReport& widget) {
+        return widget.object->Name() == "close";
+    });
+}
+
+/// Through the back control; a panel in front of it is claimed first, for nothing is lost by that.
+void LeaveEndless(Session& session) {
+    Persist(
+        session,
+        [] {
+            const endless::Loader* loader = endless::Loader::Instance();
+            return !IsInEndlessScene() && !(loader && loader->IsLoading());
+        },
+        [&] {
+            if (const auto claim = engine::ui::FindWidget("claim"); claim && claim->tappable) {
+                TapAt(session, *claim->tapPoint);
+            } else if (endless::GameManager* game = endless::GameManager::Instance();
+                       !TakeFreeWay(session) && !HasBackControl() && game) {
+                // A scene built without its screen has no control to tap: it is left as that control would.
+                game->BacktoCore();
+            }
+        },
+        PATIENCE_SECONDS);
+}
+
 void GoHome(Session& session) {
     WaitOutLoading(session);
+    if (IsInEndlessScene()) {
+        LeaveEndless(session);
+        WaitOutLoading(session);
+    }
     if (IsMatchRunning()) {
         PlayOut(session);
     }

@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include "endless/core/GameManager.h"
+#include "endless/entry/Loader.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -54,6 +56,16 @@ Json Describe(const BaseGameManager& match) {
     };
 }
 
+/// The endless scene's level loop.
+Json Describe(const endless::GameManager& game) {
+    return {
+        {"level", game.Level},
+        {"stars", game.Points},
+        {"progress", game.LevelPoints},
+        {"requirement", game.PointsToCompleteLevel},
+    };
+}
+
 Json State(Session& session, Arguments&) {
     Json state{
         {"scene", engine::World::MainScene().Name()},
@@ -62,6 +74,10 @@ Json State(Session& session, Arguments&) {
     };
     if (BaseGameManager::Instance) {
         state.update(Describe(*BaseGameManager::Instance));
+    }
+    const endless::GameManager* endlessGame = endless::GameManager::Instance();
+    if (endlessGame && engine::World::MainScene().Name() == endless::Loader::ENDLESS_SCENE) {
+        state.update(Describe(*endlessGame));
     }
     return state;
 }

@@ -49,7 +49,10 @@ void Session::CheckRunning() const {
 void Session::Frame() {
     CheckRunning();
     ++_frames;
-    if (_autoplays) {
+    if (_autoplays && EndlessAutoplayer::IsInScene()) {
+        _endlessAutoplayer.Steer();
+    } else if (_autoplays) {
+        _endlessAutoplayer.LetGo();
         _autoplayer.Steer();
     }
     _stats.TimeUpdate([this] { _game.Engine().Frame(FRAME_SECONDS); });
@@ -79,6 +82,7 @@ bool Session::RunUntil(const std::function<bool()>& done, double seconds) {
 void Session::SetAutoplay(bool on) {
     if (std::exchange(_autoplays, on) && !on) {
         _autoplayer.LetGo();
+        _endlessAutoplayer.LetGo();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "drive/Autoplayer.h"
+#include "drive/EndlessAutoplayer.h"
 #include "drive/EventLog.h"
 #include "drive/FrameStats.h"
 #include "engine/core/Files.h"
@@ -51,6 +52,7 @@ private:
     FrameStats _stats;
     engine::Generator _chance;
     Autoplayer _autoplayer;
+    EndlessAutoplayer _endlessAutoplayer;
     bool _autoplays = false;
     long _frames = 0;
 };

@@ -129,6 +129,7 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
     if (options.dev) {
         // The settings then offer the SDK's debug screen as well.
         SDKManager::IsTest = true;
+        AddDevTools();
         loader.postConfigAction.Connect(loader, AddFeaturePanel);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/scenes/Scenes.h"
 
+#include "devtools/cheats/CheatsManager.h"
 #include "engine/scene/World.h"
 #include "home/windows/Window.h"
 #include "liveops/chest_room/ChestroomKeysPanel.h"
@@ -12,6 +13,7 @@
 #include "match/flow/defaultgame/UIManager.h"
 #include "match/flow/speedrungame/GameManager.h"
 #include "match/flow/speedrungame/UIManager.h"
+#include "platform_bridge/SDKManager.h"
 #include "progression/achievements/AchievementCatalog.h"
 #include "progression/missions/MissionsAdapter.h"
 
@@ -34,6 +36,9 @@ void BuildMatchScene(engine::Scene& scene, MissionCounters counters) {
     root.AddChild<WordHuntController>("wordHuntController");
     // The store opens over the pre-match popup.
     root.AddChild<WindowHolder>("windows");
+    if (SDKManager::IsTest) {
+        root.AddChild<CheatsManager>("cheatsManager");
+    }
 }
 
 } // namespace

@@ -15,6 +15,9 @@ void RegisterScenes(const Options& options);
 void BuildBootScene(engine::Scene& scene, const Options& options);
 void BuildClassicHomeScene(engine::Scene& scene);
 void BuildHomeV2Scene(engine::Scene& scene);
+/// The developers' pages of the debug screen and their windows, for the whole run. Each tool that the debug
+/// screen reaches is registered here, and only here, so that none exists without `--dev`.
+void AddDevTools();
 /// The timed match, and the event mode.
 void BuildTimerScene(engine::Scene& scene);
 void BuildSpeedRunScene(engine::Scene& scene);

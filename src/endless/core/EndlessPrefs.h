@@ -19,6 +19,8 @@ inline constexpr std::string_view LUCK_VALUE = "INC_LUCK_VALUE";
 inline constexpr std::string_view ENDLESS_FTUE_BTN = "INC_ENDLESS_FTUE_BTN";
 inline constexpr std::string_view MAG_COOLDOWN = "INC_MAG_COOLDOWN";
 inline constexpr std::string_view FILL_COOLDOWN = "INC_FILL_COOLDOWN";
+/// The offline stars offered and not yet paid, so that a restart offers them again.
+inline constexpr std::string_view OFFLINE_OFFER = "INC_OFFLINE_OFFER";
 
 inline constexpr std::string_view SIZE_PRICE = "INC_SIZE_PRICE";
 inline constexpr std::string_view SPEED_PRICE = "INC_SPEED_PRICE";

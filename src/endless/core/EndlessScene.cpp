@@ -3,6 +3,7 @@
 #include "endless/core/Balance.h"
 #include "endless/core/GameManager.h"
 #include "engine/scene/World.h"
+#include "platform_bridge/tickets/RvButtonBase.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game::endless {
@@ -23,7 +24,8 @@ void BuildIncrementalScene(engine::Scene& scene) {
 
 void AddLevelLoop(EndlessPlaces& places) {
     places.root.AddChild<BalanceManager>("BalanceManager");
-    places.root.AddChild<GameManager>("GameManager");
+    auto& game = places.root.AddChild<GameManager>("GameManager");
+    game.rvProcessor = game.Object().Add<RvButtonDecorator>();
 }
 
 } // namespace game::endless

@@ -1,6 +1,7 @@
 #include "foundation/boot/ABTestLoader.h"
 
 #include "foundation/features/OptimizationHelper.h"
+#include "foundation/persistence/BinaryPrefs.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/services/ServiceLocator.h"
 #include "host/sdk/Toruvan.h"
@@ -26,6 +27,7 @@ void ABTestLoader::OnCreate() {
 void ABTestLoader::OnToruvanInitFinished() {
     _fallback.Stop();
     LoadAllConfigs();
+    BinaryPrefs::SetInt(CONFIGS_LOADED_KEY, LOADED_FRESH);
     postConfigAction.Fire();
     OpenHome();
 }
@@ -40,6 +42,7 @@ engine::Routine ABTestLoader::DefaultLoad() {
     Toruvan::UnSubscribeOnInitFinishedEvent(this);
     if (DalvunaManager::HasCache()) {
         LoadAllConfigs();
+        BinaryPrefs::SetInt(CONFIGS_LOADED_KEY, LOADED_FROM_CACHE);
     }
     OpenHome();
 }

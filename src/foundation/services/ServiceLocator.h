@@ -54,6 +54,19 @@ public:
     static void InitializeInactivityController(const InactivityScreenConfig& config);
     static void ScheduleLocalNotifications();
 
+    /// The names that the developer tools reach (devtools/reflection).
+    template <class Members>
+    static void DescribeMembers(Members& members) {
+        members.Property("GameCount", &GetGameCount);
+        members.Method("IncreaseGameCount", &IncreaseGameCount);
+        members.Method("DecreaseGameCount", &DecreaseGameCount);
+        members.Property("SessionCount", &GetSessionCount);
+        members.Property("AppLaunchCount", &GetAppLaunchCount);
+        members.Property("DoubleCurrenciesPurchased", &DoubleCurrenciesPurchased,
+                         &SetDoubleCurrenciesPurchased);
+        members.Property("NoHalfTimePurchased", &NoHalfTimePurchased, &SetNoHalfTimePurchased);
+    }
+
 private:
     void OnCreate() override { Instance = this; }
 

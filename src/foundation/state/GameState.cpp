@@ -10,8 +10,8 @@ constexpr engine::EnumNames<GameState>
           "GameModeSelection DailyReward Chestroom SpecialOfferV2 Gameplay Preload CharactersPopup "
           "RVforSpecialMap RVforSpecialMapV2 EndGame StickerCollections StickerPackOpening "
           "UpgradablePowerupsPopup WorldsShop RVforSpecialMode Store Loading SpecialOfferV3 StarRoad "
-          "SeasonalEvent DailyMissions HalfTimeSpin StartPopup");
-static_assert(NAMES.NameOf(GameState::StartPopup) == "StartPopup");
+          "SeasonalEvent DailyMissions HalfTimeSpin StartPopup Endless");
+static_assert(NAMES.NameOf(GameState::Endless) == "Endless");
 
 } // namespace
 

@@ -38,6 +38,8 @@ enum class GameState {
     DailyMissions,
     HalfTimeSpin,
     StartPopup,
+    /// The idle mode's own scene.
+    Endless,
 };
 
 std::string_view ToString(GameState state);

@@ -49,6 +49,16 @@ public:
                           std::optional<RewardFlight> flight = {});
     static void RemoveCurrency(Currency_Data cost, std::string_view source);
 
+    /// The names that the developer tools reach (devtools/reflection).
+    template <class Members>
+    static void DescribeMembers(Members& members) {
+        members.Property("Coins", &Coins, &SetCoins);
+        members.Property("Gems", &Gems, &SetGems);
+        members.Property("Tickets", &Tickets, &SetTickets);
+        members.Property("FirstGemCollected", &FirstGemCollected, &SetFirstGemCollected);
+        members.Method("GetCurrencyAmount", &GetCurrencyAmount);
+    }
+
 private:
     static void SetBalance(CurrencyType type, std::int64_t balance);
 };

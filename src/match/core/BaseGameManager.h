@@ -105,6 +105,23 @@ public:
     void MaxPlayerSize();
     void MinPlayerSize();
 
+    /// The names that the developer tools reach (devtools/reflection).
+    template <class Members>
+    static void DescribeMembers(Members& members) {
+        members.Field("Instance", &Instance);
+        members.Field("GameIsPaused", &BaseGameManager::GameIsPaused);
+        members.Field("objectsEaten", &BaseGameManager::objectsEaten);
+        members.Field("coinsCollected", &BaseGameManager::coinsCollected);
+        members.Field("gemsCollected", &BaseGameManager::gemsCollected);
+        members.Property("SecondsLeft", &BaseGameManager::SecondsLeftOrNone);
+        members.Method("CurrentHole", &BaseGameManager::CurrentHole);
+        members.Method("GameEnd", &BaseGameManager::GameEnd, {false, -1});
+        members.Method("FinishGame", &BaseGameManager::FinishGame);
+        members.Method("KillPlayer", &BaseGameManager::KillPlayer);
+        members.Method("MaxPlayerSize", &BaseGameManager::MaxPlayerSize);
+        members.Method("MinPlayerSize", &BaseGameManager::MinPlayerSize);
+    }
+
 protected:
     void OnCreate() override { Instance = this; }
 
@@ -126,6 +143,8 @@ protected:
 
 private:
     void OnPhysicsTick() override;
+    /// -1 in a mode without a clock.
+    int SecondsLeftOrNone() const { return SecondsLeft().value_or(-1); }
 
     void ReportScore(bool eaten, int position);
     void DoubleRewardAndGoHome(const char* placement);

@@ -11,6 +11,7 @@ void AddHomeFeatures(HomePlaces& places) {
     AddWorlds(places);
     AddDailyRewards(places);
     AddHoleBellyV2(places);
+    AddEndless(places);
     // The right-hand column, from the top: the store, then the others.
     AddStore(places);
     AddAchievementsPanel(places);

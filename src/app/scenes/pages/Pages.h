@@ -52,5 +52,7 @@ void AddSeasonalEvent(HomePlaces& places);
 /// Where a side offer's button goes: the column of side offers, where the right column has one; else the
 /// right column, else the home.
 engine::SceneObject& SideOffersOf(HomePlaces& places);
+/// The endless mode's button in the left column, and its one-time overlay.
+void AddEndless(HomePlaces& places);
 
 } // namespace game

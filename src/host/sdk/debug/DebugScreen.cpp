@@ -20,9 +20,9 @@ void DebugScreen::CreateButton(const std::string& title, std::function<void()> a
     theme::AddButton(*_buttons, title, title, theme::BLUE).Fill().Font(20).OnTap(this, std::move(action));
 }
 
-void DebugScreen::CreateLabel(TextSource text) {
+void DebugScreen::CreateLabel(TextSource text, std::string name) {
     _buttons = nullptr;
-    ui::Label& label = theme::AddParagraph(Object(), "label", text(), 18).Literal().Aligned(ui::LEFT);
+    ui::Label& label = theme::AddParagraph(Object(), std::move(name), text(), 18).Literal().Aligned(ui::LEFT);
     _labels.push_back({label, std::move(text)});
 }
 

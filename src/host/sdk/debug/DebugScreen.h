@@ -21,7 +21,8 @@ public:
     void CreateHeader(std::string text);
     /// Buttons that follow one another share rows. The widget is named like its title.
     void CreateButton(const std::string& title, std::function<void()> action);
-    void CreateLabel(TextSource text);
+    /// Its widget is named `name`, so that a script can read it.
+    void CreateLabel(TextSource text, std::string name = "label");
     /// Reads every label's text again.
     void Refresh();
 
@@ -46,6 +47,29 @@ public:
     virtual int GetOrderIndex() const = 0;
     /// Called each time the page is shown. The screen lives as long as the buttons and labels made on it.
     virtual void SetupScreen(DebugScreen& screen) = 0;
+};
+
+/// A page made of a function, for a feature whose rows need no class of their own:
+///
+///     DebuggerCanvas::Instance().AddPage(std::make_unique<DebugPage>("Maps", 20, [](DebugScreen& screen) {
+///         screen.CreateHeader("Next map");
+///         screen.CreateButton("Mall", [] { MapManager::PrepareNextMap("Mall"); });
+///     }));
+class DebugPage final : public CustomDebugger {
+public:
+    using Setup = std::function<void(DebugScreen& screen)>;
+
+    DebugPage(std::string title, int order, Setup setup)
+        : _title(std::move(title)), _order(order), _setup(std::move(setup)) {}
+
+    std::string GetTitle() const override { return _title; }
+    int GetOrderIndex() const override { return _order; }
+    void SetupScreen(DebugScreen& screen) override { _setup(screen); }
+
+private:
+    std::string _title;
+    int _order;
+    Setup _setup;
 };
 
 } // namespace game

@@ -14,6 +14,9 @@ namespace game {
 
 namespace {
 
+/// In letters of a title: the share of the row that the shortest tab takes.
+constexpr float MIN_TAB_SHARE = 5;
+
 class StatusPage : public CustomDebugger {
 public:
     std::string GetTitle() const override { return "Status"; }
@@ -21,7 +24,7 @@ public:
 
     void SetupScreen(DebugScreen& screen) override {
         screen.CreateHeader("Configuration");
-        screen.CreateLabel([] { return "Cohort: " + DalvunaManager::PlayerCohort(); });
+        screen.CreateLabel([] { return "Cohort: " + DalvunaManager::PlayerCohort(); }, "cohort");
         screen.CreateLabel(
             [] { return fmt::format("Cached earlier: {}", DalvunaManager::HasCache() ? "yes" : "no"); });
         screen.CreateHeader("Counters");
@@ -108,10 +111,12 @@ void DebuggerCanvas::Show(CustomDebugger& page) {
 void DebuggerCanvas::AddTabs(engine::SceneObject& parent, const CustomDebugger& shown) {
     auto& tabs = theme::AddRow(parent, "tabs", 8).FillWidth(16).Tall(52).At(ui::TOP, {0, -88});
     for (const auto& page : _pages) {
+        // Each tab's share of the row follows its title, so that a long one fits beside short ones.
+        const float share = std::max<float>(MIN_TAB_SHARE, static_cast<float>(page->GetTitle().size()));
         theme::AddButton(tabs, page->GetTitle(), page->GetTitle(),
                          page.get() == &shown ? theme::GOLD : theme::GREY)
             .Tall(52)
-            .Flexible()
+            .Flexible(share)
             .Font(20)
             .OnTap(this, [this, chosen = page.get()] { Show(*chosen); });
     }

@@ -38,6 +38,17 @@ public:
     int pseudoKills = 0;
     bool isVisible = true;
 
+    /// The names that the developer tools reach (devtools/reflection).
+    template <class Members>
+    static void DescribeMembers(Members& members) {
+        members.Property("Level", &Hole::Level);
+        members.Method("SetLevel", &Hole::SetLevel, {false, 0.0f});
+        members.Property("Points", &Hole::Points, &Hole::SetPoints);
+        members.Property("Size", &Hole::Size);
+        members.Property("Pseudo", &Hole::Pseudo);
+        members.Field("Corked", &Hole::Corked);
+    }
+
     // Identity
 
     bool IsLocalPlayer() const { return _isLocalPlayer; }

@@ -1,0 +1,217 @@
+#include "endless/field/Collectable.h"
+
+#include "endless/core/Balance.h"
+#include "endless/core/GameManager.h"
+#include "endless/field/EndlessHole.h"
+#include "endless/field/ScreenBounds.h"
+#include "endless/field/SpawnManager.h"
+#include "endless/field/Stage.h"
+#include "endless/hud/UIManager.h"
+#include "endless/powerups/PowerUpManager.h"
+#include "endless/upgrades/UpgradeManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vectors.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/VibrationUtils.h"
+#include "foundation/wallet/CurrencyV2Controller.h"
+#include "match/core/objects/FallingObject.h"
+#include "match/core/objects/FallingObjectBehaviour.h"
+
+#include <fmt/format.h>
+
+namespace game::endless {
+
+using namespace engine;
+
+namespace {
+
+constexpr float GROW_SECONDS = 0.2f;
+/// Beyond this the pull has faded to nothing.
+constexpr float PULL_FADE_DISTANCE = 30;
+constexpr float POWER_UP_PULL = 3;
+constexpr std::array SWALLOW_SOUNDS{"Swallow_Small_1", "Swallow_Small_2", "Swallow_Small_3",
+                                    "Swallow_Small_4"};
+
+/// What a valuable puts into the wallet, and how it is announced.
+struct ValuableReward {
+    CurrencyType currency;
+    const char* sound;
+    const char* item;
+};
+
+ValuableReward RewardOf(CollectableType type) {
+    return type == CollectableType::Gem ? ValuableReward{CurrencyType::Gems, "collect_gem", "endless_gem"}
+                                        : ValuableReward{CurrencyType::Coins, "collect_coin", "endless_coin"};
+}
+
+} // namespace
+
+void Collectable::OnStart() {
+    _body = Object().Get<RigidBody>();
+    _look = Object().FindChild("Look");
+    if (auto* fo = Object().Get<FallingObject>(); fo && fo->Behaviour()) {
+        fo->Behaviour()->Eaten.Connect(this, [this](Hole&) { OnCollected(); });
+    }
+    if (!restore) {
+        if (SpawnManager* spawner = SpawnManager::Instance()) {
+            ++spawner->currentCount;
+        }
+    }
+    const GameManager* manager = GameManager::Instance();
+    Mass = static_cast<float>(manager ? manager->Level : 1);
+    if (pointType == PointType::Level && stage) {
+        Point = static_cast<std::int32_t>(BalanceManager::Current().ObjectValueMultiplierByLevel *
+                                          static_cast<float>(stage->Level));
+    }
+    Appear();
+}
+
+void Collectable::Appear() {
+    if (!_look) {
+        return;
+    }
+    if (isPreSpawned) {
+        const bool isValuable = type != CollectableType::Object;
+        _look->SetLocalScale(0);
+        if (!isValuable) {
+            Tilt();
+        }
+        GrowIn(isValuable ? 0 : Random::Range(0.0f, 1.0f));
+        return;
+    }
+    // The burst's objects do not hop as they appear: each would wake its neighbours, and eighty a second
+    // of those cost more than the rest of the frame.
+    Tilt();
+    _look->SetLocalScale(0);
+    GrowIn(0);
+}
+
+void Collectable::Tilt() {
+    const BalanceSettings& balance = BalanceManager::Current();
+    const Vec3 degrees(Random::Range(balance.minAngle, balance.maxAngle),
+                       static_cast<float>(Random::Range(0, 360)),
+                       Random::Range(balance.minAngle, balance.maxAngle));
+    _look->SetLocalRotation(FromEuler(degrees));
+}
+
+void Collectable::GrowIn(float delay) {
+    Tween::Scale(*_look, 1, GROW_SECONDS).Eased(Ease::OutBack).Delay(delay);
+}
+
+std::optional<Vec2> Collectable::MagnetPull() const {
+    const EndlessHole* hole = EndlessHole::Instance();
+    const PowerUpManager* powerUps = PowerUpManager::Instance();
+    const GameManager* manager = GameManager::Instance();
+    if (!hole || !manager) {
+        return std::nullopt;
+    }
+    const Vec3 offset = hole->CurrentPosition() - Object().Position();
+    const float distance = glm::length(offset);
+    const float k = Clamp01(1 - distance / PULL_FADE_DISTANCE);
+    const Vec2 flat = ToVector2(offset);
+    const Vec2 d = glm::length(flat) > 0.00001f ? glm::normalize(flat) : Vec2(0);
+    if (powerUps && powerUps->isMagnetActive) {
+        return k * 2 * d * POWER_UP_PULL;
+    }
+    const UpgradeManager* upgrades = UpgradeManager::Instance();
+    const bool isPulled = stage && stage->IsActive() && stage != manager->CurrentStage && upgrades &&
+                          upgrades->MagnetLevel > 0 &&
+                          distance <= BalanceManager::Current().MagnetRadius * hole->Scale();
+    if (!isPulled) {
+        return std::nullopt;
+    }
+    return k * 2 * d * static_cast<float>(upgrades->MagnetLevel) / std::max(Mass, 1.0f);
+}
+
+void Collectable::OnPhysicsTick() {
+    if (!_body || _collected) {
+        return;
+    }
+    if (const auto pull = MagnetPull()) {
+        _body->SetVelocity({pull->x, _body->Velocity().y, pull->y});
+    }
+}
+
+bool Collectable::IsScreenCleared() const {
+    const ScreenBounds* screen = ScreenBounds::Instance();
+    const GameManager* manager = GameManager::Instance();
+    if (!screen || !manager) {
+        return false;
+    }
+    return std::ranges::none_of(manager->collectables, [&](const Ref<SceneObject>& object) {
+        return object && object.Get() != &Object() && object->IsActive() &&
+               screen->Contains(object->Position());
+    });
+}
+
+void Collectable::OnCollected() {
+    if (std::exchange(_collected, true)) {
+        return;
+    }
+    GameManager* manager = GameManager::Instance();
+    AnnounceToast* toast = AnnounceToast::Instance();
+    if (manager && toast && toast->canShow && IsScreenCleared()) {
+        toast->Show();
+        // Never negative, even when the level has been passed already.
+        manager->AddPoints(std::max<std::int64_t>(manager->PointsToCompleteLevel - manager->LevelPoints, 0) /
+                           100 * 25);
+    }
+    Object().Destroy();
+    if (SpawnManager* spawner = SpawnManager::Instance()) {
+        --spawner->currentCount;
+        if (manager && manager->CanPlay) {
+            Pay();
+        }
+        if (replacable) {
+            spawner->OrderSpawn();
+        }
+    }
+    Vibrate();
+}
+
+void Collectable::Pay() const {
+    GameManager& manager = *GameManager::Instance();
+    EndlessHole* hole = EndlessHole::Instance();
+    if (type == CollectableType::Object) {
+        if (hole) {
+            hole->AddScore(Point);
+        }
+        SoundManager::PlaySound(SWALLOW_SOUNDS[std::min<std::size_t>(
+            static_cast<std::size_t>(Random::Value() * 4), SWALLOW_SOUNDS.size() - 1)]);
+        return;
+    }
+    const ValuableReward reward = RewardOf(type);
+    CurrencyV2Controller::AddReward({1, reward.currency}, "");
+    const bool isGem = type == CollectableType::Gem;
+    (isGem ? manager.Gems : manager.Coins) += 1;
+    if (hole) {
+        isGem ? hole->AddGem() : hole->AddCoin();
+    }
+    SoundManager::PlaySound(reward.sound);
+    if (UIManager* ui = UIManager::Instance()) {
+        isGem ? ui->ShowGems() : ui->ShowCoins();
+    }
+    OptimizationCustomEventTrackerWrapper::TrackNewItem(reward.item, "endless_mode", "",
+                                                        {{"current_level", manager.Level}});
+}
+
+void Collectable::Vibrate() const {
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || manager->PreviousStages.size() < 2) {
+        VibrationUtils::Vibrate(VibrationType::Medium);
+        return;
+    }
+    const auto& previous = manager->PreviousStages;
+    if (stage == manager->CurrentStage) {
+        VibrationUtils::Vibrate(VibrationType::Medium);
+    } else if (stage == previous[0]) {
+        VibrationUtils::Vibrate(VibrationType::Light);
+    } else if (stage == previous[1]) {
+        VibrationUtils::Vibrate(VibrationType::ExtraSmall);
+    }
+}
+
+} // namespace game::endless

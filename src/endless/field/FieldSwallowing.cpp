@@ -1,0 +1,45 @@
+#include "endless/field/FieldSwallowing.h"
+
+#include "endless/core/GameManager.h"
+#include "endless/field/Collectable.h"
+#include "match/core/hole/Hole.h"
+#include "match/core/objects/FallingObject.h"
+#include "match/core/objects/FallingObjectBehaviour.h"
+
+namespace game::endless {
+
+void FieldSwallowing::SetPlayerHole(Hole& opening) {
+    _currentHole = opening;
+    _currentHoles = {opening};
+    _hasGameLoaded = _hasGameStarted = true;
+}
+
+void FieldSwallowing::OnUpdate() {
+    const GameManager* manager = GameManager::Instance();
+    GameIsPaused = manager && !manager->CanPlay;
+}
+
+void FieldSwallowing::RegisterFallingObject(FallingObject& fo) {
+    if (fo.Behaviour()) {
+        // Back on the field, as it was.
+    } else if (fo.Object().Get<Collectable>()) {
+        fo.AddBehaviour<DestroyableFallingObject>(*this);
+    } else {
+        fo.AddBehaviour<DeactivableFallingObject>(*this);
+    }
+    // Listed as a match lists its things, for whatever looks over the field (the driver's questions, a
+    // player that steers by itself).
+    AddFallingObject(*fo.Behaviour());
+}
+
+void FieldSwallowing::UnregisterFallingObject(FallingObject& fo) {
+    RemoveFallingObject(fo.Behaviour());
+}
+
+void FieldSwallowing::ProcessCapture(FallingObjectBehaviour& fob, int /*holeId*/) {
+    if (!fob.Object().Get<Collectable>()) {
+        droppedThrough.Fire(fob.FallingObject());
+    }
+}
+
+} // namespace game::endless

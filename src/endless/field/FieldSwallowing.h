@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "match/core/BaseGameManager.h"
+
+namespace game::endless {
+
+/// Gives everything on the field the match's way of falling into a hole: the hole's trigger moves it to the
+/// in-hole layer, the pit's bottom collects it, and the deeper trigger disposes of it. It keeps no score of
+/// its own: the endless objects pay as they reach the bottom.
+class FieldSwallowing final : public BaseGameManager {
+public:
+    /// A thing that is not an endless collectable (the gift car) has dropped out of the pit's bottom. It is
+    /// switched off, not destroyed, so whoever owns it may set it up again.
+    engine::Signal<FallingObject&> droppedThrough;
+
+    /// The opening is the player's hole, and the game is on while the level loop lets it play: so whatever
+    /// looks over a match (a player that steers by itself) finds its way here too.
+    void SetPlayerHole(Hole& opening);
+
+    void GameEnd(bool, int) override {}
+    void RegisterFallingObject(FallingObject& fo) override;
+    void UnregisterFallingObject(FallingObject& fo) override;
+    void ProcessCapture(FallingObjectBehaviour& fob, int holeId) override;
+    void ProcessKill(int, int) override {}
+
+private:
+    void OnUpdate() override;
+    /// The hole's controller steps the physics.
+    void OnPhysicsTick() override {}
+};
+
+} // namespace game::endless

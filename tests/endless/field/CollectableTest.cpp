@@ -1,0 +1,120 @@
+#include "endless/field/Collectable.h"
+#include "endless/core/Balance.h"
+#include "endless/field/EndlessHole.h"
+#include "endless/field/EndlessHoleController.h"
+#include "endless/field/FieldTest.h"
+#include "endless/field/ScreenBounds.h"
+#include "endless/hud/UIManager.h"
+#include "endless/powerups/PowerUpManager.h"
+#include "endless/upgrades/UpgradeManager.h"
+#include "engine/core/Vectors.h"
+#include "engine/physics/RigidBody.h"
+#include "match/core/objects/Swallowable.h"
+
+using namespace engine;
+using namespace game::endless;
+
+namespace {
+
+/// A level-3 field with its two earlier rings, a hole at the middle and the managers that the objects read.
+class CollectableTest : public FieldTest {
+protected:
+    CollectableTest() : manager(AddLevelLoop(3)) {
+        game::MakeGround(World::Create("Ground"));
+        World::Create("Toast").Add<AnnounceToast>();
+        World::Create("Upgrades").Add<UpgradeManager>();
+        World::Create("PowerUps").Add<PowerUpManager>();
+        World::Create("Hole").Add<EndlessHole>().Object().Add<EndlessHoleController>();
+        World::Create("Screen").Add<ScreenBounds>().bound = {{-5, -5, -5}, {5, 5, 5}};
+        SpawnManager& spawner = AddSpawner();
+        spawner.ground = World::Create("SpawnGround");
+        spawner.mesh = SpawnSurface::Rectangle(Vec2(-4), Vec2(4));
+        RunFrames();
+    }
+
+    /// The first object of that ring lying between those distances from the middle.
+    static Collectable& ObjectOf(const Stage& stage, float nearest, float furthest) {
+        for (SceneObject* child : stage.Object().Children()) {
+            const float distance = glm::length(ToVector2(child->Position()));
+            if (auto* collectable = child->Get<Collectable>();
+                collectable && distance >= nearest && distance <= furthest) {
+                return *collectable;
+            }
+        }
+        throw std::runtime_error("no object there");
+    }
+
+    GameManager& manager;
+};
+
+TEST_F(CollectableTest, TheClearedScreenPaysAQuarterOfWhatIsMissingOnceAndNeverLess) {
+    manager.PointsToCompleteLevel = 1000;
+    manager.collectables = {ObjectOf(*manager.CurrentStage, 0, 100).Object()};
+    manager.collectables.front()->SetPosition({0, 0, 0});
+    manager.CanPlay = false;
+    manager.collectables.front()->Get<Collectable>()->OnCollected();
+    EXPECT_EQ(manager.LevelPoints, 250);
+    EXPECT_FALSE(AnnounceToast::Instance()->canShow);
+
+    AnnounceToast::Instance()->canShow = true;
+    manager.LevelPoints = 1200;
+    Collectable& next = ObjectOf(*manager.CurrentStage, 0, 100);
+    manager.collectables = {next.Object()};
+    next.OnCollected();
+    EXPECT_EQ(manager.LevelPoints, 1200);
+}
+
+TEST_F(CollectableTest, WhileHeldAnEatenObjectPaysNothingButIsCountedOffAndReplaced) {
+    SpawnManager& spawner = *SpawnManager::Instance();
+    manager.CanPlay = false;
+    AnnounceToast::Instance()->canShow = false;
+    const int count = spawner.currentCount;
+    ObjectOf(*manager.CurrentStage, 0, 100).OnCollected();
+    EXPECT_EQ(manager.LevelPoints, 0);
+    EXPECT_EQ(spawner.currentCount, count - 1);
+    EXPECT_EQ(spawner.orders, 1);
+    RunSeconds(spawner.cooldown + 0.1);
+    EXPECT_EQ(spawner.currentCount, count);
+    EXPECT_EQ(spawner.orders, SpawnManager::STEADY_ORDERS);
+}
+
+TEST_F(CollectableTest, ThePermanentMagnetPullsEarlierRingsOnlyAndThePowerUpPullsAll) {
+    const float radius = game::endless::BalanceManager::Current().MagnetRadius;
+    Collectable& earlier = ObjectOf(*manager.PreviousStages[0], 1, radius - 1);
+    Collectable& current = ObjectOf(*manager.CurrentStage, 1, radius - 1);
+    const float earlierStart = glm::length(ToVector2(earlier.Object().Position()));
+    const float currentStart = glm::length(ToVector2(current.Object().Position()));
+    RunSeconds(0.5);
+    EXPECT_NEAR(glm::length(ToVector2(earlier.Object().Position())), earlierStart, 0.01f)
+        << "no magnet bought";
+
+    UpgradeManager::Instance()->MagnetLevel = 3;
+    RunSeconds(0.5);
+    EXPECT_LT(glm::length(ToVector2(earlier.Object().Position())), earlierStart - 0.1f);
+    // It may be jostled by what streams past it, but it is not drawn in.
+    EXPECT_GT(glm::length(ToVector2(current.Object().Position())), currentStart - 0.05f);
+
+    PowerUpManager::Instance()->isMagnetActive = true;
+    RunSeconds(0.5);
+    EXPECT_LT(glm::length(ToVector2(current.Object().Position())), currentStart - 0.1f);
+}
+
+TEST_F(CollectableTest, TheNextRingComesInHiddenAndShowsWhenItIsCurrent) {
+    manager.Level = 4;
+    SpawnManager::Instance()->NextStage();
+    Stage& next = *manager.NextStage;
+    EXPECT_EQ(next.Level, 5);
+    EXPECT_FLOAT_EQ(next.Object().LocalScale().x, 2.25f);
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(next.Object().LocalScale().x, SpawnManager::OUTER_SCALE);
+    const auto [all, shown] = CountsOf(next);
+    EXPECT_EQ(all, Field().count);
+    EXPECT_EQ(shown, 0);
+    const auto before = std::ssize(SpawnManager::ShownCollectables());
+    next.EnableObjects();
+    RunSeconds(1.5);
+    EXPECT_EQ(CountsOf(next).second, all);
+    EXPECT_EQ(std::ssize(SpawnManager::ShownCollectables()), before + all);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "endless/core/EndlessScene.h"
+#include "endless/field/Collectable.h"
+#include "endless/field/EndlessHole.h"
+#include "endless/field/FieldSettings.h"
+#include "endless/field/FieldSwallowing.h"
+#include "endless/field/FieldTest.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "match/core/objects/Swallowable.h"
+
+using namespace engine;
+using namespace game::endless;
+
+namespace {
+
+class FieldSceneTest : public FieldTest {
+protected:
+    void Open() {
+        SceneManager::Register({"Incremental", BuildIncrementalScene});
+        SceneManager::Load("Incremental");
+        RunSeconds(1.5);
+    }
+
+    /// Round and round through the middle of the field, where the first ring lies.
+    void Sweep(double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            const float angle = static_cast<float>(t) * 1.7f;
+            Input::SetJoystick({std::cos(angle), std::sin(angle)});
+            RunSeconds(0.25);
+        }
+        Input::SetJoystick(Vec2(0));
+    }
+};
+
+TEST_F(FieldSceneTest, TheHoleEatsWhatItPassesAndEachIsReplaced) {
+    Open();
+    const SpawnManager& spawner = *SpawnManager::Instance();
+    const GameManager& manager = *GameManager::Instance();
+    const int start = spawner.currentCount;
+    ASSERT_EQ(start, Field().count);
+    ASSERT_TRUE(EndlessHole::Instance()->Opening());
+    Sweep(6);
+    const int eaten = start - spawner.currentCount;
+    EXPECT_GT(manager.LevelPoints, 0);
+    // Some may have been replaced already, one a second.
+    EXPECT_GT(eaten + 6, 10);
+    // The stream of replacements keeps up once the hole rests, and then goes on a little past the start.
+    RunSeconds(2.0 * (start - spawner.currentCount) * spawner.cooldown + 2);
+    EXPECT_GE(spawner.currentCount, start);
+    EXPECT_EQ(std::ssize(World::FindAll<Collectable>()), spawner.currentCount);
+}
+
+TEST_F(FieldSceneTest, AnIdleFieldStopsGrowingAtItsCeiling) {
+    Open();
+    SpawnManager& spawner = *SpawnManager::Instance();
+    spawner.spawnCeiling = Field().count + 40;
+    spawner.cooldown = 0.001f;
+    spawner.OrderSpawn();
+    RunSeconds(1);
+    EXPECT_EQ(spawner.currentCount, spawner.spawnCeiling);
+    EXPECT_EQ(std::ssize(World::FindAll<Collectable>()), spawner.spawnCeiling);
+}
+
+TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffAndReported) {
+    Open();
+    auto& swallowing = *World::FindAll<FieldSwallowing>().front();
+    std::vector<std::string> dropped;
+    swallowing.droppedThrough.Connect(
+        this, [&](game::FallingObject& fo) { dropped.push_back(fo.Object().Name()); });
+    SceneObject& holder = World::Create("Gift");
+    game::FallingObject& car =
+        game::MakeSwallowable(holder, {"basic_person", {}, EndlessHole::Instance()->CurrentPosition()});
+    const Ref<SceneObject> carObject = car.Object();
+    RunSeconds(4);
+    EXPECT_EQ(dropped, std::vector<std::string>{"basic_person"});
+    ASSERT_TRUE(carObject);
+    EXPECT_FALSE(carObject->IsActiveSelf());
+    EXPECT_EQ(SpawnManager::Instance()->currentCount, Field().count);
+}
+
+} // namespace

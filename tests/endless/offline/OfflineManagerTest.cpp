@@ -1,0 +1,29 @@
+#include "endless/offline/OfflineManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game::endless {
+namespace {
+
+TEST(OfflineEarningsTest, WholeMinutesAwayClampedToOneAndTheCapPayTheRateWithAFloor) {
+    struct Case {
+        std::int64_t seconds;
+        std::int32_t rate;
+        std::int32_t minutes;
+        std::int32_t points;
+    };
+    for (const Case c : {Case{10 * 60 + 59, 3, 10, 30},
+                         {4 * 60, 1, 4, 5},
+                         {-3600, 4, 1, 5},
+                         {30, 9, 1, 9},
+                         {2 * 3600, 2, 120, 240},
+                         {10 * 3600, 2, 240, 480},
+                         {10 * 3600, 20'000'000, 240, 2'147'483'647}}) {
+        const OfflineManager::Earnings earned = OfflineManager::Compute(c.seconds, c.rate, 5, 240);
+        EXPECT_EQ(earned.minutes, c.minutes) << c.seconds << " s at " << c.rate;
+        EXPECT_EQ(earned.points, c.points) << c.seconds << " s at " << c.rate;
+    }
+}
+
+} // namespace
+} // namespace game::endless
