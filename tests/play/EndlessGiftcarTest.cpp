@@ -46,9 +46,11 @@ TEST_F(EndlessGiftcar, ASwallowedCarPaysAFifthOfTheLevelOnce) {
     }
     EXPECT_EQ(game->LevelPoints - before, 200);
     EXPECT_EQ(TakeEvents("sound", "reward_small_02").size(), 1u);
-    const auto items = TakeEvents("analytics", "new_item");
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items.front()["properties"]["current_level"], 1);
+    std::vector<Json> boxes = TakeEvents("analytics", "new_item");
+    std::erase_if(boxes, [](const Json& event) { return event["properties"]["name"] != "endless_gift_box"; });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front()["properties"]["type"], "endless_mode");
+    EXPECT_EQ(boxes.front()["properties"]["current_level"], game->Level);
     EXPECT_FALSE(car.Object().IsActive()) << "parked for the next run";
     Play("wait 3");
     EXPECT_EQ(game->LevelPoints - before, 200) << "and never again";
