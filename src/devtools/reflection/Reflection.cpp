@@ -179,7 +179,7 @@ Value CallStatic(const ClassInfo* type, std::string_view className, ToolName met
     }
     Reflection::Log(
         fmt::format("[Reflection.CallStaticClassMethod] classType: {}, methodName: {}{}, returnValue: {}",
-                    className, methodName.Text(), JoinArguments(values), ToText(*result)));
+                    type->name, methodName.Text(), JoinArguments(values), ToText(*result)));
     return *result;
 }
 
@@ -194,7 +194,7 @@ bool SetStatic(const ClassInfo* type, std::string_view className, ToolName membe
     }
     Reflection::Log(
         fmt::format("[Reflection.SetStaticClassMember] classType: {}, memberName: {}, memberValue: {}",
-                    className, memberName.Text(), ToText(value)));
+                    type->name, memberName.Text(), ToText(value)));
     return true;
 }
 
@@ -209,7 +209,7 @@ Value GetStatic(const ClassInfo* type, std::string_view className, ToolName memb
     Value value = found->member->get(nullptr);
     Reflection::Log(
         fmt::format("[Reflection.GetStaticClassMember] classType: {}, memberName: {}, memberValue: {}",
-                    className, memberName.Text(), ToText(value)));
+                    type->name, memberName.Text(), ToText(value)));
     return value;
 }
 

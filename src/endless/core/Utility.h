@@ -16,6 +16,8 @@ std::string ToShortString(std::int64_t value);
 std::string GetNewIndex(int index);
 /// Unclamped linear map of [from1, to1] onto [from2, to2].
 float Remap(float value, float from1, float to1, float from2, float to2);
+/// A point of the box's x-y face, kept `thickness` / 2 inside each edge.
+engine::Vec2 GetRandomPosition(const engine::Bounds& bounds, float thickness);
 
 } // namespace Utility
 

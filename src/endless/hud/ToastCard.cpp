@@ -1,0 +1,44 @@
+#include "endless/hud/ToastCard.h"
+
+#include "foundation/localization/LocalizationManager.h"
+
+namespace game::endless {
+
+using namespace engine;
+
+namespace {
+/// Light enough that the field reads through while the hole goes on eating.
+constexpr float DIM_ALPHA = 0.35f;
+/// The card lies between the top band and the hole, which is at the field's middle: its ribbon clears the
+/// band's 150 units.
+constexpr float CARD_TOP = 196;
+constexpr Vec2 CARD_SIZE{420, 196};
+} // namespace
+
+void ToastCard::Build() {
+    Fill();
+    _canvas = theme::AddGroup(*this, "canvas", 0);
+    theme::AddImage(*_canvas, "dim", Sprite::Solid(theme::DIM.WithAlpha(DIM_ALPHA)));
+    // The card pops and turns about its middle, so it sits in the middle of a slot placed from the top.
+    ui::Rect& slot =
+        theme::AddRect(*_canvas, "slot").Sized(CARD_SIZE.x, CARD_SIZE.y).At(ui::TOP, {0, -CARD_TOP});
+    _panel = theme::AddCard(slot, "panel", CARD_SIZE.x).Padded({20, 56, 20, 20}).At(ui::CENTER);
+    _ribbon =
+        theme::AddRibbon(*_panel, "ribbon", std::move(_title), _tone).Free().Wide(360).At(ui::TOP, {0, 36});
+    ui::Stack& content = theme::AddRow(*_panel, "content", 16);
+    _body = theme::AddRect(content, "body").Sized(_bodyHeight, _bodyHeight);
+    ui::Stack& amount = theme::AddColumn(content, "amount", 4);
+    _bonus = theme::AddHeading(amount, "bonus", "", 40).Tinted(theme::GOLD.dark);
+    theme::AddCaption(amount, "hint", Tr("TXT_ENDLESS_TAP_TO_COLLECT")).Tinted(theme::MUTED);
+    ui::Button& tap = theme::AddTapArea(*_panel, "collect");
+    tap.Free().Fill();
+    tap.Clicked.Connect(this, &ToastCard::Tapped);
+}
+
+void ToastCard::Tapped() {
+    if (std::exchange(_armed, false)) {
+        Collected.Fire();
+    }
+}
+
+} // namespace game::endless
