@@ -5,12 +5,12 @@
 #include "endless/field/EndlessHole.h"
 #include "endless/giftcar/ArcadeVehicle.h"
 #include "endless/giftcar/GiftcarManager.h"
+#include "endless/hud/AddScoreText.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/FloorGap.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Trigger.h"
-#include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
@@ -18,7 +18,6 @@
 #include "match/core/MatchLayers.h"
 #include "match/core/hole/Hole.h"
 #include "match/core/hole/HoleTrigger.h"
-#include "ui_toolkit/theme/Theme.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +35,9 @@ constexpr std::string_view DRIVING_LAYER = "carbody";
 constexpr float PULL_SPEED = 4;
 /// Deeper than this the gap carries it on its own.
 constexpr float PULL_DEPTH = -0.6f;
+
+/// How long the prize's "+N" stays, in seconds: longer than an eaten thing's, since it is worth more.
+constexpr float PRIZE_TEXT_SECONDS = 2;
 
 /// The held place of a car between runs.
 constexpr Vec3 PARKED{0, 1, -40};
@@ -183,7 +185,7 @@ void Giftcar::OnCollected() {
             TimeBase::Unscaled);
     }
     SoundManager::PlaySound("reward_small_02");
-    ShowScore();
+    ShowScore(hole);
     SetLayers(Layer::Named(DRIVING_LAYER));
     collected.Fire();
     const int level = game ? game->Level : 1;
@@ -222,31 +224,17 @@ void Giftcar::SetLayers(Layer layer) {
     }
 }
 
-void Giftcar::ShowScore() {
+void Giftcar::ShowScore(Vec3 hole) {
     const GiftcarManager* manager = GiftcarManager::Instance();
-    const GameManager* game = GameManager::Instance();
-    const Camera* camera = Camera::Main();
-    if (!scoreCanvas || !manager) {
+    if (!manager) {
         return;
     }
-    const Vec3 hole = game && game->Player ? game->Player->CurrentPosition() : Object().Position();
-    const Vec3 screen = camera ? camera->WorldToScreen(hole) : Vec3(270, 480, 0);
-    ui::Label& text = theme::AddWorldText(
-        *scoreCanvas, "giftReward",
-        fmt::format("+{}<sprite name=Star>", Utility::ToShortString(manager->Reward())), 44);
-    text.Free();
-    text.Object().SetPosition({screen.x, screen.y + 60, 0});
-    // On real time, since the win panel may stop the game's clock while it shows.
-    Tween::Scale(text.Object(), 1, 0.6f).From(0).Eased(Ease::OutBounce).Unscaled();
-    Tween::LocalMoveY(text.Object(), 90, 1.2f).Relative().Delay(0.6f).Unscaled();
-    After(
-        1.9f,
-        [shown = Ref<SceneObject>(text.Object())] {
-            if (shown) {
-                shown->Destroy();
-            }
-        },
-        TimeBase::Unscaled);
+    const std::string text = fmt::format("+{}<sprite name=Star>", Utility::ToShortString(manager->Reward()));
+    if (AddScoreText* shown = AddScoreText::Show(hole, text)) {
+        // Pops up on real time, since the win panel may stop the game's clock while it shows.
+        shown->duration = PRIZE_TEXT_SECONDS;
+        Tween::Scale(shown->Object(), 1, 0.6f).From(0).Eased(Ease::OutBounce).Unscaled();
+    }
 }
 
 } // namespace game::endless

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
@@ -35,8 +36,6 @@ public:
     /// Plays at the hole as the car is swallowed; `particle` half a second later, above it.
     engine::Ref<engine::ParticleEmitter> holeParticle;
     engine::Ref<engine::ParticleEmitter> particle;
-    /// Where the "+N" text of a swallowed car goes.
-    engine::Ref<engine::SceneObject> scoreCanvas;
 
     /// Once a car, as it is swallowed. The scene pays the car's stars from here.
     engine::Signal<> collected;
@@ -64,7 +63,7 @@ private:
     void ReleaseFromGaps();
     void OnContact(engine::Collider& other);
     void SetLayers(engine::Layer layer);
-    void ShowScore();
+    void ShowScore(engine::Vec3 hole);
 
     /// The hole's gap that holds the car, if one does.
     engine::Ref<engine::FloorGap> _gap;

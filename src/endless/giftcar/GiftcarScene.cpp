@@ -107,7 +107,6 @@ Giftcar& AddCar(EndlessPlaces& places, const GiftcarSettings& settings) {
     giftcar.cleaner = &cleaner;
     giftcar.holeParticle = &places.world.AddChild<ParticleEmitter>("giftcarSwallow", SwallowEffect());
     giftcar.particle = &places.world.AddChild<ParticleEmitter>("giftcarShower", ShowerEffect());
-    giftcar.scoreCanvas = &places.canvas;
     return giftcar;
 }
 

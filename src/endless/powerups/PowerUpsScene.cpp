@@ -1,4 +1,5 @@
 #include "endless/core/EndlessScene.h"
+#include "endless/hud/UIManager.h"
 #include "endless/powerups/PowerUpButton.h"
 #include "endless/powerups/PowerUpManager.h"
 #include "engine/scene/SceneObject.h"
@@ -22,9 +23,10 @@ void AddPowerUps(EndlessPlaces& places) {
     magnet.Press().OnTap(&manager, [&manager] { manager.AvtivateMagnet(); });
     spawn.Press().OnTap(&manager, [&manager] { manager.ActivateSpawn(); });
     manager.buttons = {&magnet, &spawn};
-    // The screen fades these two while the hole passes under them; it is handed their areas as it is built:
-    //     UIManager::Instance()->SetPowerUpAreas(&magnet.GetRect(), &magnet.Group(), &spawn.GetRect(),
-    //     &spawn.Group());
+    // The screen fades these two while the hole passes under them.
+    if (UIManager* screen = UIManager::Instance()) {
+        screen->SetPowerUpAreas(&magnet.GetRect(), &magnet.Group(), &spawn.GetRect(), &spawn.Group());
+    }
 }
 
 } // namespace game::endless
