@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 
+#include "engine/ui/Inspection.h"
 #include "foundation/ports/SeasonalEventPort.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/services/App.h"
@@ -109,6 +110,11 @@ TEST_F(RankRoad, InTheSecondHomeARankUpOpensTheHolesTabOnTheNewCharacter) {
     BackToTheHome();
     button = HolesButtonControllerV2::Instance.Get();
     EXPECT_TRUE(button->IsVisible());
+    // Its bar lies over the Holes tab's own, so that the XP flies to the tab.
+    const auto bar = engine::ui::FindWidget("holesButton/face/bar");
+    const auto tab = engine::ui::FindWidget("footer/Holes/rankBar");
+    ASSERT_TRUE(bar && tab);
+    EXPECT_TRUE(bar->rect == tab->rect);
     Play("wait 5");
     EXPECT_FALSE(button->IsVisible());
     EXPECT_FLOAT_EQ(button->BarFill(), static_cast<float>(Xp()) / 60);

@@ -26,6 +26,7 @@
 #include "home/widgets/HomePseudo.h"
 #include "home/widgets/SavesNoticePopup.h"
 #include "home/windows/Window.h"
+#include "match/core/maps/MapCatalog.h"
 #include "match/flow/hud/UISkinNotification.h"
 #include "platform_bridge/SceneEvents.h"
 #include "platform_bridge/ads/BannerContentFitter.h"
@@ -131,7 +132,10 @@ void BuildHome(Scene& scene, HomeVariant variant) {
     AddServices(root);
     const bool footer = variant == HomeVariant::V2 && FooterController::AnyTabHasAppeared();
     root.AddChild<HomeStage>("Stage", footer ? HomeStage::LIFT_OVER_FOOTER : HomeStage::LIFT);
-    root.AddChild<HomeMaps>("Maps");
+    SceneObject& maps = root.CreateChild("Maps");
+    // Before the list, which looks for it as it is created.
+    maps.Add<MapParametersSwitch>(MapCatalog::Variants());
+    maps.Add<HomeMaps>();
     auto& home = root.AddChild<HomeManager>("HomeManager", variant);
     home.references.hole = root.AddChild<HomeHole>("Hole");
 

@@ -3,6 +3,7 @@
 #include "foundation/features/OptimizationHelper.h"
 #include "foundation/notifications/NotificationListener.h"
 #include "foundation/services/App.h"
+#include "home/widgets/SpecialOfferTimer.h"
 #include "match/core/skins/SkinManager.h"
 #include "platform_bridge/SDKManager.h"
 #include "progression/characters/CharactersController.h"
@@ -46,6 +47,8 @@ void CharactersUnlockingFooterButton::Build() {
     _progressBar = theme::AddProgressBar(*_footerButton, "rankBar");
     _progressBar->Sized(BAR_SIZE.x, BAR_SIZE.y).At(ui::BOTTOM, {0, BAR_Y});
     _progressBar->TextLabel().SetVisible(false);
+    // The rank button's bar takes this one's place while the footer shows, so XP flies to the tab.
+    _progressBar->Object().Add<HolesButtonProggressBarMarker>();
 }
 
 void CharactersUnlockingFooterButton::OnCreate() {

@@ -22,6 +22,7 @@ constexpr float SLIDE_SECONDS = 0.4f;
 /// Tokens leave a little after the reward's own delay.
 constexpr float FLIGHT_DELAY = 0.2f;
 constexpr float ICON_SIZE = 60;
+constexpr Vec2 BAR_SIZE{HolesButtonControllerV2::SIZE.x - 16, 24};
 
 GameStateController* States() {
     return GameStateController::Instance();
@@ -31,6 +32,12 @@ bool FooterShows() {
     return States() && States()->IsFooterVisible();
 }
 
+/// Sizes and moves `rect` over that area of the screen, whichever canvas each is on.
+void CoverOnScreen(ui::Rect& rect, const Rect& area) {
+    rect.SetSize(glm::abs(rect.ToLocal(area.max) - rect.ToLocal(area.min)));
+    rect.SetScreenPosition(rect.ScreenPosition() + area.Center() - rect.ScreenCenter());
+}
+
 } // namespace
 
 void HolesButtonControllerV2::Build() {
@@ -38,7 +45,7 @@ void HolesButtonControllerV2::Build() {
     Sized(SIZE.x, SIZE.y);
     Face().Fill();
     _skinIcon = theme::AddIcon(Face().Face(), "character", {}, ICON_SIZE).At(ui::TOP, {0, -8});
-    Bar().Sized(SIZE.x - 16, 24).At(ui::BOTTOM, {0, 14});
+    Bar().Sized(BAR_SIZE.x, BAR_SIZE.y).At(ui::BOTTOM, {0, 14});
     Bar().TextLabel().SetVisible(false);
 }
 
@@ -101,13 +108,19 @@ void HolesButtonControllerV2::Show() {
     if (!FooterShows()) {
         Slide(InPosition(), Ease::OutBack, nullptr);
     } else if (const auto* marker = World::Find<HolesButtonProggressBarMarker>()) {
-        // The bar goes to the footer's Holes tab, and the button stays out of sight.
+        // The bar goes to the footer's Holes tab, at the size of the tab's own, and the button stays out of
+        // sight; the tokens fly to the tab.
         GetRect().SetAnchoredPosition(OutPosition(false));
-        Bar().GetRect().SetScreenPosition(marker->Object().GetOrAdd<ui::Rect>().ScreenCenter());
+        CoverOnScreen(Bar().GetRect(), marker->Object().GetOrAdd<ui::Rect>().ScreenArea());
     } else {
-        Bar().GetRect().SetAnchoredPosition(_defaultProgressBarPosition);
+        ResetBar();
         GetRect().SetAnchoredPosition(InPosition());
     }
+}
+
+void HolesButtonControllerV2::ResetBar() {
+    Bar().Sized(BAR_SIZE.x, BAR_SIZE.y);
+    Bar().GetRect().SetAnchoredPosition(_defaultProgressBarPosition);
 }
 
 void HolesButtonControllerV2::Hide() {
@@ -115,7 +128,7 @@ void HolesButtonControllerV2::Hide() {
         return;
     }
     _slide.Kill();
-    Bar().GetRect().SetAnchoredPosition(_defaultProgressBarPosition);
+    ResetBar();
     const Vec2 out = OutPosition(AspectRatioUtility::IsTablet());
     if (FooterShows()) {
         GetRect().SetAnchoredPosition(out);

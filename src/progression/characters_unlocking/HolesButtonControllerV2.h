@@ -32,6 +32,8 @@ private:
     void OnRankShown(int rank) override;
     engine::Vec2 InPosition() const;
     engine::Vec2 OutPosition(bool tablet) const;
+    /// The bar back in the button, at its own size.
+    void ResetBar();
     void Slide(engine::Vec2 to, engine::Ease ease, std::function<void()> then);
 
     engine::Ref<engine::ui::Image> _skinIcon;

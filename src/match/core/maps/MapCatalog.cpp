@@ -34,6 +34,7 @@ constexpr const char* SHORE_EXTENSION = ".shore";
 struct Shelf {
     MapList listed;
     MapList all;
+    std::vector<MapParametersSwitch::MapParametersPair> variants;
     std::map<std::string, std::string, std::less<>> files;
     std::map<std::string, MapPlan> layouts;
     std::map<std::string, std::vector<Color>> openGround;
@@ -75,16 +76,36 @@ std::shared_ptr<MapParameters> Describe(const MapHeader& header, const std::stri
                                                          .holeBellyV2Objects = header.belly});
 }
 
+/// Each variant with the map that it stands in for, which must be listed.
+void PairVariants(Shelf& read, const std::map<std::string, std::string>& variantOf) {
+    const auto byId = [&](const MapList& list, std::string_view id) {
+        const auto found = std::ranges::find(list, id, &MapParameters::id);
+        return found == list.end() ? nullptr : *found;
+    };
+    for (const auto& [variant, original] : variantOf) {
+        auto a = byId(read.listed, original);
+        if (!a) {
+            throw AssetError(read.files[variant], "", fmt::format("there is no listed map '{}'", original));
+        }
+        read.variants.push_back({std::move(a), byId(read.all, variant)});
+    }
+}
+
 Shelf ReadShelf() {
     Shelf read;
     std::multimap<std::pair<bool, int>, std::shared_ptr<MapParameters>> ordered;
+    std::map<std::string, std::string> variantOf;
     for (const std::string& file : Assets::List("maps", ".map")) {
         const MapHeader header = MapHeader::Read(Outline::Load(file));
         if (!read.files.emplace(header.id, file).second) {
             throw AssetError(file, "",
                              fmt::format("a map '{}' is already in {}", header.id, read.files[header.id]));
         }
-        ordered.emplace(std::pair(header.seasonal, header.order), Describe(header, file));
+        const bool unlisted = header.seasonal || !header.variantOf.empty();
+        ordered.emplace(std::pair(unlisted, header.order), Describe(header, file));
+        if (!header.variantOf.empty()) {
+            variantOf.emplace(header.id, header.variantOf);
+        }
     }
     for (const auto& [place, map] : ordered) {
         read.all.push_back(map);
@@ -95,6 +116,7 @@ Shelf ReadShelf() {
     if (read.listed.empty()) {
         throw AssetError("maps", "", "there is no map");
     }
+    PairVariants(read, variantOf);
     return read;
 }
 
@@ -143,6 +165,10 @@ const MapList& Listed() {
 
 const MapList& All() {
     return Maps().all;
+}
+
+const std::vector<MapParametersSwitch::MapParametersPair>& Variants() {
+    return Maps().variants;
 }
 
 std::shared_ptr<MapParameters> Find(std::string_view id) {

@@ -10,9 +10,11 @@ namespace game::MapCatalog {
 
 /// In their order, without the seasonal ones. Their pictures are drawn when first shown.
 const MapList& Listed();
-/// The listed maps, then the seasonal ones.
+/// The listed maps, then the seasonal ones and the variants.
 const MapList& All();
-/// Finds seasonal maps too. Empty for an unknown id.
+/// Each map that a variant stands in for (`A`), with that variant (`B`), in the order of the variants' ids.
+const std::vector<MapParametersSwitch::MapParametersPair>& Variants();
+/// Finds seasonal maps and variants too. Empty for an unknown id.
 std::shared_ptr<MapParameters> Find(std::string_view id);
 /// The asset that describes a map; empty for an unknown id.
 std::string FileOf(std::string_view id);

@@ -14,6 +14,7 @@
 #include "match/core/hole/Hole.h"
 #include "match/core/powerups/PowerUpManager.h"
 #include "match/flow/results/ContinueGroup.h"
+#include "ui_toolkit/effects/QuibTextFlash.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -134,8 +135,11 @@ SceneObject& HalfTimeBreak::AddContinueHint(SceneObject& parent) {
     ui::Rect& hint = theme::AddRect(parent, "hint").Sized(400, 56);
     const HalfTimeConfig& config = Configs().halfTimeConfig;
     if (config.RVToGetBigger || config.NoMessage) {
-        auto& text = theme::AddWorldText(hint, "clickToContinue", Tr("TXT_HALF_TIME_TAP"), 26).Fill();
-        ui::TweenAlpha(text, 0.6f, 0.8f).Eased(Ease::InOutSine).Loops(FOREVER, Loop::Yoyo);
+        // Readable from the first frame, then blinking.
+        theme::AddWorldText(hint, "clickToContinue", Tr("TXT_HALF_TIME_TAP"), 26)
+            .Fill()
+            .Object()
+            .Add<QuibTextFlash>(1.0f, false);
     } else {
         _playSign = theme::AddIcon(hint, "playSign", theme::Glyph(Figure::Play), 72).At(ui::CENTER).Object();
         _playSign->SetLocalScale(0);

@@ -119,11 +119,13 @@ bool ReadObjectWord(FallingObjectData& data, Words& words) {
 void ReadHeaderLine(MapHeader& header, const Outline& line) {
     const std::map<std::string, bool*> flags{
         {"seasonal", &header.seasonal}, {"office_fix", &header.officeFix}, {"draft", &header.draft}};
+    const std::map<std::string, std::string*> names{
+        {"scene", &header.scene}, {"name", &header.name}, {"variant_of", &header.variantOf}};
     Words words = line.Arguments();
     if (flags.contains(line.Key())) {
         *flags.at(line.Key()) = true;
-    } else if (line.Key() == "scene" || line.Key() == "name") {
-        (line.Key() == "scene" ? header.scene : header.name) = words.Word();
+    } else if (names.contains(line.Key())) {
+        *names.at(line.Key()) = words.Word();
     } else if (line.Key() == "order") {
         header.order = words.Integer();
     } else if (line.Key() != "belly") {

@@ -20,6 +20,9 @@ struct MapHeader {
     bool seasonal = false;
     bool officeFix = false;
     bool draft = false;
+    /// The id of the map that this one stands in for while the missions of the first version are fixed; such
+    /// a map is not listed.
+    std::string variantOf;
     std::vector<std::string> belly;
 };
 
