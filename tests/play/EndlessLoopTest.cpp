@@ -141,6 +141,20 @@ TEST_F(EndlessLoopTest, EveryVisitHasOneLoaderAndTheWayBackFadesInRealTimeAndRes
     }
 }
 
+TEST_F(EndlessLoopTest, TheIdleOverlayStaysAwayFromTheSceneAndComesBackAtHome) {
+    constexpr const char* OVERLAY = "InactivityScreenController/inactivity/root/column/question";
+    Configure(R"({"GeneralConfig": {"IsDailyRewardEnabled": false, "IsOfflineEarningsEnabled": false},
+                 "InactivityScreenConfig": {"IsEnabled": true}})");
+    ComeHome();
+    EnterScene();
+    Play("wait 20");
+    EXPECT_FALSE(IsShown(OVERLAY)) << "an idle game is left running";
+    Play("tap close\nwait 1.5");
+    ASSERT_EQ(Play("state")["scene"], "HomeV2");
+    Play("wait 6.5");
+    EXPECT_TRUE(IsShown(OVERLAY)) << "the scene's hold goes with it";
+}
+
 TEST_F(EndlessLoopTest, AutoplaySteersToTheNearestThingAndTakesThePlainClaim) {
     Play("set INC_LEVEL 3\nset INC_LAST_ONLINE \"03/01/2026 11:00:00\"");
     ComeHome();

@@ -16,6 +16,7 @@
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/GameStateController.h"
+#include "home/inactivity/InactivityScreenController.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 
@@ -84,6 +85,10 @@ void GameManager::LoadSaved() {
 
 void GameManager::OnStart() {
     Screen::SetTargetFrameRate(FRAME_RATE);
+    // An idle game is left running: the "still there?" overlay would only stand in its way.
+    if (InactivityScreenController* inactivity = InactivityScreenController::Instance()) {
+        inactivity->RegisterForceDoNotShow(this);
+    }
     if (GameStateController* states = GameStateController::Instance()) {
         states->SetCurrentState(GameState::Endless);
     }
@@ -346,6 +351,9 @@ void GameManager::PlayStarSound() {
 }
 
 void GameManager::OnDestroy() {
+    if (InactivityScreenController* inactivity = InactivityScreenController::Instance()) {
+        inactivity->UnregisterForceDoNotShow(this);
+    }
     SingletonMB::OnDestroy();
 }
 
