@@ -5,7 +5,6 @@
 #include "endless/field/EndlessHoleController.h"
 #include "endless/field/FieldSettings.h"
 #include "endless/field/FieldSwallowing.h"
-#include "endless/field/FloatingScores.h"
 #include "endless/field/GroundTile.h"
 #include "endless/field/ScreenBounds.h"
 #include "endless/field/SpawnManager.h"
@@ -149,7 +148,10 @@ void AddWalls(SceneObject& world) {
 } // namespace
 
 void AddField(EndlessPlaces& places) {
-    Models::Define(MODELS, "endless.models");
+    // The library outlives the scene: a second visit finds the outline there already.
+    if (!Models::Has("endless_outline")) {
+        Models::Define(MODELS, "endless.models");
+    }
     SceneObject* managerObject = places.root.FindChild("GameManager");
     GameManager* manager = managerObject ? managerObject->Get<GameManager>() : nullptr;
     places.world.Add<Environment>(Atmosphere{.groundHeight = FLOOR_HEIGHT});
@@ -161,7 +163,6 @@ void AddField(EndlessPlaces& places) {
     AddCamera(places.world, hole);
     AddWalls(places.world);
     theme::AddJoystick(places.canvas, "joystick");
-    places.canvas.AddChild<FloatingScores>("scores").Fill().Follow(hole);
 }
 
 } // namespace game::endless
