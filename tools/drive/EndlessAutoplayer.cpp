@@ -4,7 +4,9 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/core/GameManager.h"
 #include "endless/entry/Loader.h"
+#include "endless/field/Collectable.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/SpawnManager.h"
 #include "engine/core/Vectors.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -133,14 +135,21 @@ SceneObject* EndlessAutoplayer::Choose(Vec3 from) {
                   [](const Ignored& ignored) { return !ignored.thing || ignored.until.HasPassed(); });
     SceneObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (SceneObject* thing : World::FindAllByTag("Collectable")) {
+    for (const Ref<SceneObject>& thing : endless::SpawnManager::ShownCollectables()) {
         const float distance = glm::distance(Flat(thing->Position()), from);
-        if (thing->IsActive() && distance < best && !IsIgnored(*thing)) {
+        if (thing->IsActive() && distance < best && IsEdible(*thing) && !IsIgnored(*thing)) {
             best = distance;
-            nearest = thing;
+            nearest = thing.Get();
         }
     }
     return nearest;
+}
+
+bool EndlessAutoplayer::IsEdible(const SceneObject& thing) {
+    // The outer ring's things belong to the next level: the hole is still too small for them.
+    const auto* collectable = thing.Get<endless::Collectable>();
+    const endless::GameManager& game = *endless::GameManager::Instance();
+    return !collectable || !game.NextStage || collectable->stage != game.NextStage;
 }
 
 bool EndlessAutoplayer::IsIgnored(const SceneObject& thing) {

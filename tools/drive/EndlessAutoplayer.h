@@ -32,6 +32,7 @@ private:
 
     void SteerHole();
     engine::SceneObject* Choose(engine::Vec3 from);
+    static bool IsEdible(const engine::SceneObject& thing);
     bool IsIgnored(const engine::SceneObject& thing);
     void ActLikeAPlayer();
     /// Queues a press and a release on the widget, if it can be tapped; false otherwise.

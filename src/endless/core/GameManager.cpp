@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* CLAIM_PLACEMENT = "level_up_mfzs";
 constexpr const char* MODE_NAME = "Endless";
-constexpr const char* COLLECTABLE_TAG = "Collectable";
 constexpr int FRAME_RATE = 60;
 /// Seconds of game time between the claim's level-up and the zoom.
 constexpr float ZOOM_DELAY = 1;
@@ -289,10 +288,7 @@ void GameManager::OnZoomedOut() {
 }
 
 void GameManager::RebuildCollectables() {
-    collectables.clear();
-    for (SceneObject* object : World::FindAllByTag(COLLECTABLE_TAG)) {
-        collectables.emplace_back(*object);
-    }
+    collectables = SpawnManager::ShownCollectables();
 }
 
 void GameManager::OnUpdate() {

@@ -155,11 +155,10 @@ void AddField(EndlessPlaces& places) {
     SceneObject* managerObject = places.root.FindChild("GameManager");
     GameManager* manager = managerObject ? managerObject->Get<GameManager>() : nullptr;
     places.world.Add<Environment>(Atmosphere{.groundHeight = FLOOR_HEIGHT});
-    FieldSwallowing& swallowing = places.root.AddChild<FieldSwallowing>("Swallowing");
+    places.root.AddChild<FieldSwallowing>("Swallowing");
     AddGround(places.world, manager);
     AddSpawner(places.world);
     EndlessHole& hole = AddHole(places.world, manager);
-    swallowing.SetPlayerHole(*hole.Opening());
     AddCamera(places.world, hole);
     AddWalls(places.world);
     theme::AddJoystick(places.canvas, "joystick");
