@@ -4,13 +4,13 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/entry/Loader.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/GroundTile.h"
 #include "endless/field/SpawnManager.h"
 #include "endless/field/Stage.h"
 #include "endless/hud/UIManager.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
@@ -300,10 +300,9 @@ void GameManager::FadeTiles() {
         return;
     }
     for (const Ref<SceneObject>& tile : {tile1, tile2}) {
-        if (auto* look = tile->Get<ModelRenderer>()) {
+        if (auto* ground = tile->Get<GroundTile>()) {
             const float scale = tile->LocalScale().x;
-            look->material.color.a =
-                std::clamp(tileFade.Evaluate((scale - TILE_LOW) / TILE_RANGE), 0.0f, 1.0f);
+            ground->SetOpacity(std::clamp(tileFade.Evaluate((scale - TILE_LOW) / TILE_RANGE), 0.0f, 1.0f));
         }
     }
     if (tile1->LocalScale().x < TILE_LOW) {
