@@ -1,6 +1,11 @@
 #include "endless/core/GameManager.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/FieldSettings.h"
+#include "endless/field/GroundTile.h"
 #include "endless/field/SpawnManager.h"
+#include "endless/field/Wall.h"
+#include "endless/hud/BannerContentFitter.h"
+#include "endless/hud/ToastManager.h"
 #include "play/PlayTest.h"
 
 #include <fmt/format.h>
@@ -67,6 +72,43 @@ TEST_F(EndlessFieldTest, TheHoleEatsAsItIsSteeredAndEverythingEatenComesBack) {
     Play(fmt::format("wait {}", 2 * (start - spawner.currentCount) * spawner.cooldown + 2));
     EXPECT_GE(spawner.currentCount, start);
     EXPECT_EQ(EndlessHole::Instance()->Speed, 1);
+}
+
+/// How far the tile shows, through its own fade.
+float OpacityOf(const Ref<SceneObject>& tile) {
+    return tile->Get<GroundTile>()->Opacity();
+}
+
+TEST_F(EndlessFieldTest, TheLoopAndTheScreenWorkThroughTheFieldsOwnParts) {
+    Open();
+    GameManager& game = *GameManager::Instance();
+    ASSERT_TRUE(game.tile1 && game.tile2);
+    // The first tile starts at scale 1, on the fade's way in: a little see-through.
+    EXPECT_NEAR(OpacityOf(game.tile1), 0.91f, 0.01f);
+    EXPECT_FLOAT_EQ(OpacityOf(game.tile2), 1);
+
+    const BannerContentFitter& fitter = *BannerContentFitter::Instance();
+    ASSERT_TRUE(fitter.bottomWall);
+    EXPECT_EQ(fitter.bottomWall->Get<Wall>()->wallSide, Wall::WallSide::Bottom);
+
+    const ToastManager& toast = *ToastManager::Instance();
+    ASSERT_EQ(toast.objects.size(), game::endless::Field().objects.size());
+    for (std::size_t i = 0; i < toast.objects.size(); ++i) {
+        EXPECT_EQ(toast.objects[i], game::endless::Field().objects[i].model) << i;
+    }
+
+    Play(fmt::format("set INC_LEVEL_POINTS {}", game.PointsToCompleteLevel - 1));
+    Quit();
+    Open();
+    Play("autoplay on");
+    for (int second = 0; second < 120 && GameManager::Instance()->Level < 2; ++second) {
+        Play("wait 1");
+    }
+    Play("autoplay off\nwait 2");
+    GameManager& next = *GameManager::Instance();
+    ASSERT_EQ(next.Level, 2);
+    EXPECT_EQ(ToastManager::Instance()->ShownModel(), 1) << "the new level's ring model";
+    EXPECT_NEAR(OpacityOf(next.tile1), 0.58f, 0.02f) << "shrunk by a quarter, it fades further";
 }
 
 } // namespace
