@@ -79,7 +79,7 @@ float OpacityOf(const Ref<SceneObject>& tile) {
     return tile->Get<GroundTile>()->Opacity();
 }
 
-TEST_F(EndlessFieldTest, TheLoopAndTheScreenWorkThroughTheFieldsOwnParts) {
+TEST_F(EndlessFieldTest, TheLoopAndTheScreenUseTheFieldsOwnTilesWallAndModels) {
     Open();
     GameManager& game = *GameManager::Instance();
     ASSERT_TRUE(game.tile1 && game.tile2);
