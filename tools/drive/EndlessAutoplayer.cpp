@@ -25,7 +25,7 @@ namespace {
 // Seconds of real time: the win panel stops the game's.
 constexpr float LOOK_SECONDS = 0.3f;
 constexpr float GLANCE_SECONDS = 1;
-constexpr float PURCHASE_SECONDS = 15;
+constexpr float PURCHASE_SECONDS = 3;
 /// A thing not eaten after this long is left alone for a while: it may be too big yet, or out of reach.
 constexpr float PATIENCE_SECONDS = 4;
 constexpr float IGNORE_SECONDS = 20;

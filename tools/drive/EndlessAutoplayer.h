@@ -15,7 +15,7 @@ namespace game::drive {
 
 /// A patient player of the endless scene: it steers the hole to the nearest edible thing through the
 /// joystick, takes the win panel's and the offline panel's plain claim, uses a power-up when one is offered
-/// and, a few times a minute, buys the cheapest upgrade it can afford, all with taps on the screen.
+/// and, every few seconds, buys the cheapest upgrade it can afford, all with taps on the screen.
 class EndlessAutoplayer {
 public:
     static bool IsInScene();
