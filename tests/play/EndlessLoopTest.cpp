@@ -2,7 +2,6 @@
 
 #include "endless/core/GameManager.h"
 #include "endless/entry/Loader.h"
-#include "endless/field/EndlessHole.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -92,9 +91,7 @@ TEST_F(EndlessLoopTest, TheButtonComesAtItsGameCountWithItsNoteOnceAndOpensTheSc
 TEST_F(EndlessLoopTest, ALevelEatenIsClaimedThenOneDoubledByAVideoAndAllIsKeptAtHomeAndAfterARestart) {
     ComeHome();
     EnterScene();
-    if (!IsShown("close")) {
-        GTEST_SKIP() << "this build of the scene has no back control";
-    }
+    ASSERT_TRUE(IsShown("close"));
     const Json first = PlayUntilWon();
     Play("tap claim\nwait 3");
     Json state = Play("state");
@@ -102,8 +99,9 @@ TEST_F(EndlessLoopTest, ALevelEatenIsClaimedThenOneDoubledByAVideoAndAllIsKeptAt
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["requirement"], 150);
 
-    const std::int64_t before = state["stars"].get<std::int64_t>();
+    // The autoplayer spends on upgrades as it plays: the balance counts from the second win.
     const Json second = PlayUntilWon();
+    const std::int64_t before = second["stars"].get<std::int64_t>();
     TakeEvents("video");
     Play("tap double\nwait 3");
     EXPECT_EQ(TakeEvents("video", "level_up_mfzs").size(), 1u);
@@ -141,34 +139,35 @@ TEST_F(EndlessLoopTest, EveryVisitHasOneLoaderAndTheWayBackFadesInRealTimeAndRes
     }
 }
 
-TEST_F(EndlessLoopTest, AutoplaySteersToTheNearestThingAndTakesThePlainClaim) {
-    Play("set INC_LEVEL 3\nset INC_LAST_ONLINE \"03/01/2026 11:00:00\"");
+TEST_F(EndlessLoopTest, TheIdleOverlayStaysAwayFromTheSceneAndComesBackAtHome) {
+    constexpr const char* OVERLAY = "InactivityScreenController/inactivity/root/column/question";
+    Configure(R"({"GeneralConfig": {"IsDailyRewardEnabled": false, "IsOfflineEarningsEnabled": false},
+                 "InactivityScreenConfig": {"IsEnabled": true}})");
+    ComeHome();
+    EnterScene();
+    Play("wait 20");
+    EXPECT_FALSE(IsShown(OVERLAY)) << "an idle game is left running";
+    Play("tap close\nwait 1.5");
+    ASSERT_EQ(Play("state")["scene"], "HomeV2");
+    Play("wait 6.5");
+    EXPECT_TRUE(IsShown(OVERLAY)) << "the scene's hold goes with it";
+}
+
+TEST_F(EndlessLoopTest, AutoplayTakesThePlainClaimsEatsItsWayUpAndBuysUpgrades) {
+    Play("set INC_LAST_ONLINE \"03/01/2026 11:00:00\"\nset INC_LEVEL 3");
     ComeHome();
     EnterScene();
     ASSERT_TRUE(IsShown(OFFER));
-    // A field of two things, and the hole between them.
-    engine::SceneObject& field = engine::World::Create("field");
-    auto& hole = field.AddChild<endless::EndlessHole>("hole");
-    endless::GameManager::Instance()->Player = hole;
-    engine::SceneObject& near = field.CreateChild("near");
-    near.SetPosition({3, 0, 4});
-    engine::SceneObject& far = field.CreateChild("far");
-    far.SetPosition({-6, 0, -8});
-    for (engine::SceneObject* thing : {&near, &far}) {
-        thing->SetTag("Collectable");
-    }
-
-    Play("autoplay on\nwait 1.5");
+    // Its first glance claims; the next, a second later, may buy an upgrade with the stars.
+    Play("autoplay on\nwait 0.6");
     EXPECT_FALSE(IsShown(OFFER)) << "the offer is claimed";
     EXPECT_EQ(Stars(), 60) << "plainly, an hour at 1";
-    const engine::Vec2 toNear = engine::Input::Axes();
-    EXPECT_NEAR(toNear.x, 0.6f, 0.01f);
-    EXPECT_NEAR(toNear.y, 0.8f, 0.01f);
-    near.SetActive(false);
-    Play("wait 0.5");
-    const engine::Vec2 toFar = engine::Input::Axes();
-    EXPECT_NEAR(toFar.x, -0.6f, 0.01f);
-    EXPECT_NEAR(toFar.y, -0.8f, 0.01f);
+
+    // Left to itself for five minutes, it eats whole levels, claims them and spends what it earns.
+    Play("wait 300");
+    const Json state = Play("state");
+    EXPECT_GE(state["level"].get<int>(), 5);
+    EXPECT_GT(Pref("INC_SIZE_LVL").get<int>(), 1);
     Play("autoplay off");
     EXPECT_EQ(engine::Input::Axes(), engine::Vec2(0));
 }
@@ -181,7 +180,9 @@ TEST_F(EndlessLoopTest, TheSavedLevelAndItsWholeProgressShowOnTheButtonAndInTheS
     const Json state = EnterScene();
     EXPECT_EQ(state["level"], 7);
     EXPECT_EQ(state["stars"], 9'000'000'000);
-    EXPECT_EQ(state["progress"], 3'000'000'000);
+    // Whatever the hole sits on as the field fills falls in at once, at the ring's few stars apiece.
+    EXPECT_GE(state["progress"].get<std::int64_t>(), 3'000'000'000);
+    EXPECT_LT(state["progress"].get<std::int64_t>(), 3'000'001'000);
     EXPECT_EQ(state["requirement"], 4'000'000'000);
 }
 

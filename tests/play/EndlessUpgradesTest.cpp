@@ -50,6 +50,19 @@ protected:
     static std::int64_t Stars() { return GameManager::Instance()->Points; }
 };
 
+TEST_F(EndlessUpgradesTest, EachArrowShowsOnlyWhileTheRowCanScrollItsWay) {
+    OpenScene(1, 0);
+    EXPECT_FALSE(IsShown("upgrades/left")) << "the row starts at its first card";
+    ASSERT_TRUE(IsShown("upgrades/right"));
+    for (int tap = 0; tap < 6 && IsShown("upgrades/right"); ++tap) {
+        Play("tap upgrades/right\nwait 0.5");
+        EXPECT_TRUE(IsShown("upgrades/left")) << tap;
+    }
+    EXPECT_FALSE(IsShown("upgrades/right")) << "at the last card";
+    Play("tap upgrades/left\nwait 0.5");
+    EXPECT_TRUE(IsShown("upgrades/right"));
+}
+
 TEST_F(EndlessUpgradesTest, EachKindIsBoughtByATapAndKeptAfterARestart) {
     OpenScene(5, 100000);
     TakeEvents("analytics");

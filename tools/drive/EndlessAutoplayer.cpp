@@ -4,7 +4,9 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/core/GameManager.h"
 #include "endless/entry/Loader.h"
+#include "endless/field/Collectable.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/SpawnManager.h"
 #include "engine/core/Vectors.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -23,7 +25,7 @@ namespace {
 // Seconds of real time: the win panel stops the game's.
 constexpr float LOOK_SECONDS = 0.3f;
 constexpr float GLANCE_SECONDS = 1;
-constexpr float PURCHASE_SECONDS = 15;
+constexpr float PURCHASE_SECONDS = 3;
 /// A thing not eaten after this long is left alone for a while: it may be too big yet, or out of reach.
 constexpr float PATIENCE_SECONDS = 4;
 constexpr float IGNORE_SECONDS = 20;
@@ -133,14 +135,21 @@ SceneObject* EndlessAutoplayer::Choose(Vec3 from) {
                   [](const Ignored& ignored) { return !ignored.thing || ignored.until.HasPassed(); });
     SceneObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (SceneObject* thing : World::FindAllByTag("Collectable")) {
+    for (const Ref<SceneObject>& thing : endless::SpawnManager::ShownCollectables()) {
         const float distance = glm::distance(Flat(thing->Position()), from);
-        if (thing->IsActive() && distance < best && !IsIgnored(*thing)) {
+        if (thing->IsActive() && distance < best && IsEdible(*thing) && !IsIgnored(*thing)) {
             best = distance;
-            nearest = thing;
+            nearest = thing.Get();
         }
     }
     return nearest;
+}
+
+bool EndlessAutoplayer::IsEdible(const SceneObject& thing) {
+    // The outer ring's things belong to the next level: the hole is still too small for them.
+    const auto* collectable = thing.Get<endless::Collectable>();
+    const endless::GameManager& game = *endless::GameManager::Instance();
+    return !collectable || !game.NextStage || collectable->stage != game.NextStage;
 }
 
 bool EndlessAutoplayer::IsIgnored(const SceneObject& thing) {

@@ -15,7 +15,7 @@ namespace game::drive {
 
 /// A patient player of the endless scene: it steers the hole to the nearest edible thing through the
 /// joystick, takes the win panel's and the offline panel's plain claim, uses a power-up when one is offered
-/// and, a few times a minute, buys the cheapest upgrade it can afford, all with taps on the screen.
+/// and, every few seconds, buys the cheapest upgrade it can afford, all with taps on the screen.
 class EndlessAutoplayer {
 public:
     static bool IsInScene();
@@ -32,6 +32,7 @@ private:
 
     void SteerHole();
     engine::SceneObject* Choose(engine::Vec3 from);
+    static bool IsEdible(const engine::SceneObject& thing);
     bool IsIgnored(const engine::SceneObject& thing);
     void ActLikeAPlayer();
     /// Queues a press and a release on the widget, if it can be tapped; false otherwise.

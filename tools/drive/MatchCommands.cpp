@@ -1,6 +1,5 @@
 #include "drive/Hands.h"
 
-#include "endless/core/GameManager.h"
 #include "endless/entry/Loader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -73,13 +72,6 @@ bool IsInEndlessScene() {
     return engine::World::MainScene().Name() == endless::Loader::ENDLESS_SCENE;
 }
 
-/// Whether the endless screen has its back control at all, in sight or not.
-bool HasBackControl() {
-    return std::ranges::any_of(engine::ui::InspectWidgets(), [](const engine::ui::WidgetReport& widget) {
-        return widget.object->Name() == "close";
-    });
-}
-
 /// Through the back control; a panel in front of it is claimed first, for nothing is lost by that.
 void LeaveEndless(Session& session) {
     Persist(
@@ -91,10 +83,8 @@ void LeaveEndless(Session& session) {
         [&] {
             if (const auto claim = engine::ui::FindWidget("claim"); claim && claim->tappable) {
                 TapAt(session, *claim->tapPoint);
-            } else if (endless::GameManager* game = endless::GameManager::Instance();
-                       !TakeFreeWay(session) && !HasBackControl() && game) {
-                // A scene built without its screen has no control to tap: it is left as that control would.
-                game->BacktoCore();
+            } else {
+                TakeFreeWay(session);
             }
         },
         PATIENCE_SECONDS);

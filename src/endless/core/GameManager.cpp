@@ -4,18 +4,19 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/entry/Loader.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/GroundTile.h"
 #include "endless/field/SpawnManager.h"
 #include "endless/field/Stage.h"
 #include "endless/hud/UIManager.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/GameStateController.h"
+#include "home/inactivity/InactivityScreenController.h"
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* CLAIM_PLACEMENT = "level_up_mfzs";
 constexpr const char* MODE_NAME = "Endless";
-constexpr const char* COLLECTABLE_TAG = "Collectable";
 constexpr int FRAME_RATE = 60;
 /// Seconds of game time between the claim's level-up and the zoom.
 constexpr float ZOOM_DELAY = 1;
@@ -84,6 +84,10 @@ void GameManager::LoadSaved() {
 
 void GameManager::OnStart() {
     Screen::SetTargetFrameRate(FRAME_RATE);
+    // An idle game is left running: the "still there?" overlay would only stand in its way.
+    if (InactivityScreenController* inactivity = InactivityScreenController::Instance()) {
+        inactivity->RegisterForceDoNotShow(this);
+    }
     if (GameStateController* states = GameStateController::Instance()) {
         states->SetCurrentState(GameState::Endless);
     }
@@ -284,10 +288,7 @@ void GameManager::OnZoomedOut() {
 }
 
 void GameManager::RebuildCollectables() {
-    collectables.clear();
-    for (SceneObject* object : World::FindAllByTag(COLLECTABLE_TAG)) {
-        collectables.emplace_back(*object);
-    }
+    collectables = SpawnManager::ShownCollectables();
 }
 
 void GameManager::OnUpdate() {
@@ -299,10 +300,9 @@ void GameManager::FadeTiles() {
         return;
     }
     for (const Ref<SceneObject>& tile : {tile1, tile2}) {
-        if (auto* look = tile->Get<ModelRenderer>()) {
+        if (auto* ground = tile->Get<GroundTile>()) {
             const float scale = tile->LocalScale().x;
-            look->material.color.a =
-                std::clamp(tileFade.Evaluate((scale - TILE_LOW) / TILE_RANGE), 0.0f, 1.0f);
+            ground->SetOpacity(std::clamp(tileFade.Evaluate((scale - TILE_LOW) / TILE_RANGE), 0.0f, 1.0f));
         }
     }
     if (tile1->LocalScale().x < TILE_LOW) {
@@ -346,6 +346,9 @@ void GameManager::PlayStarSound() {
 }
 
 void GameManager::OnDestroy() {
+    if (InactivityScreenController* inactivity = InactivityScreenController::Instance()) {
+        inactivity->UnregisterForceDoNotShow(this);
+    }
     SingletonMB::OnDestroy();
 }
 

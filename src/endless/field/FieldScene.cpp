@@ -5,7 +5,6 @@
 #include "endless/field/EndlessHoleController.h"
 #include "endless/field/FieldSettings.h"
 #include "endless/field/FieldSwallowing.h"
-#include "endless/field/FloatingScores.h"
 #include "endless/field/GroundTile.h"
 #include "endless/field/ScreenBounds.h"
 #include "endless/field/SpawnManager.h"
@@ -149,19 +148,20 @@ void AddWalls(SceneObject& world) {
 } // namespace
 
 void AddField(EndlessPlaces& places) {
-    Models::Define(MODELS, "endless.models");
+    // The library outlives the scene: a second visit finds the outline there already.
+    if (!Models::Has("endless_outline")) {
+        Models::Define(MODELS, "endless.models");
+    }
     SceneObject* managerObject = places.root.FindChild("GameManager");
     GameManager* manager = managerObject ? managerObject->Get<GameManager>() : nullptr;
     places.world.Add<Environment>(Atmosphere{.groundHeight = FLOOR_HEIGHT});
-    FieldSwallowing& swallowing = places.root.AddChild<FieldSwallowing>("Swallowing");
+    places.root.AddChild<FieldSwallowing>("Swallowing");
     AddGround(places.world, manager);
     AddSpawner(places.world);
     EndlessHole& hole = AddHole(places.world, manager);
-    swallowing.SetPlayerHole(*hole.Opening());
     AddCamera(places.world, hole);
     AddWalls(places.world);
     theme::AddJoystick(places.canvas, "joystick");
-    places.canvas.AddChild<FloatingScores>("scores").Fill().Follow(hole);
 }
 
 } // namespace game::endless

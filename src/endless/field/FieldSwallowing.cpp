@@ -8,12 +8,6 @@
 
 namespace game::endless {
 
-void FieldSwallowing::SetPlayerHole(Hole& opening) {
-    _currentHole = opening;
-    _currentHoles = {opening};
-    _hasGameLoaded = _hasGameStarted = true;
-}
-
 void FieldSwallowing::OnUpdate() {
     const GameManager* manager = GameManager::Instance();
     GameIsPaused = manager && !manager->CanPlay;
@@ -27,8 +21,7 @@ void FieldSwallowing::RegisterFallingObject(FallingObject& fo) {
     } else {
         fo.AddBehaviour<DeactivableFallingObject>(*this);
     }
-    // Listed as a match lists its things, for whatever looks over the field (the driver's questions, a
-    // player that steers by itself).
+    // Listed as a match lists its things, for whatever looks over the field (the driver's questions).
     AddFallingObject(*fo.Behaviour());
 }
 

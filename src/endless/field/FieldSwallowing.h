@@ -14,10 +14,6 @@ public:
     /// switched off, not destroyed, so whoever owns it may set it up again.
     engine::Signal<FallingObject&> droppedThrough;
 
-    /// The opening is the player's hole, and the game is on while the level loop lets it play: so whatever
-    /// looks over a match (a player that steers by itself) finds its way here too.
-    void SetPlayerHole(Hole& opening);
-
     void GameEnd(bool, int) override {}
     void RegisterFallingObject(FallingObject& fo) override;
     void UnregisterFallingObject(FallingObject& fo) override;

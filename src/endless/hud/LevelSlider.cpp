@@ -1,6 +1,7 @@
 #include "endless/hud/LevelSlider.h"
 
 #include "engine/core/Time.h"
+#include "ui_toolkit/theme/Pictures.h"
 
 #include <fmt/format.h>
 
@@ -9,11 +10,16 @@ namespace game::endless {
 namespace {
 /// Of the way left to the target, per second.
 constexpr float EASE_RATE = 5;
+/// The star that marks the bar as the level's, over its left end, in canvas units.
+constexpr float ICON_SIZE = 48;
+constexpr float ICON_OVERHANG = 14;
 } // namespace
 
 void LevelSlider::Build() {
     _bar = theme::AddProgressBar(*this, "bar", theme::GOLD).Fill();
     _bar->TextLabel().Font(20);
+    // Stars fill the level: the bar wears one.
+    theme::AddIcon(*this, "icon", theme::StarIcon(), ICON_SIZE).At(ui::LEFT, {-ICON_OVERHANG, 0});
     SetTexts(_progress, _requirement);
 }
 

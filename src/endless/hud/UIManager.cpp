@@ -9,6 +9,8 @@
 #include "endless/hud/WinPanel.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetTweens.h"
 #include "engine/ui/WorldToCanvas.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -27,6 +29,12 @@ namespace {
 /// A power-up button over the hole, and how fast it gets there (of the way, per second).
 constexpr float COVERING_ALPHA = 0.3f;
 constexpr float FADE_RATE = 4;
+/// Below and above these the upgrade row is at its end.
+constexpr float LEFT_END = 0.03f;
+constexpr float RIGHT_END = 0.97f;
+/// Seconds of an arrow's fade, and of a scroll by an arrow.
+constexpr float ARROW_FADE_SECONDS = 0.1f;
+constexpr float SCROLL_SECONDS = 0.3f;
 
 } // namespace
 
@@ -224,6 +232,56 @@ std::optional<Vec2> UIManager::WorldToHud(Vec3 point) const {
         return std::nullopt;
     }
     return ui::WorldToCanvas(*_canvas, point);
+}
+
+void UIManager::SetUpgradeScroll(Ref<ui::ScrollView> scroll, Ref<ui::CanvasGroup> left,
+                                 Ref<ui::CanvasGroup> right) {
+    _upgradeScroll = std::move(scroll);
+    _leftArrow = {std::move(left)};
+    _rightArrow = {std::move(right)};
+    if (_upgradeScroll) {
+        _upgradeScroll->Scrolled.Connect(this, &UIManager::ScrollUpdate);
+    }
+    ScrollUpdate();
+}
+
+void UIManager::ScrollUpdate() {
+    if (!_upgradeScroll) {
+        return;
+    }
+    const float position = _upgradeScroll->NormalizedPosition(ui::HORIZONTAL);
+    ShowArrow(_leftArrow, position >= LEFT_END);
+    ShowArrow(_rightArrow, position <= RIGHT_END);
+}
+
+/// Fades it in or out, only when that changes.
+void UIManager::ShowArrow(ScrollArrow& arrow, bool show) {
+    if (!arrow.group || std::exchange(arrow.shown, show) == show) {
+        return;
+    }
+    ui::CanvasGroup& group = *arrow.group;
+    Tween::KillAll(group);
+    if (show) {
+        group.SetVisible(true);
+        ui::TweenAlpha(group, 1, ARROW_FADE_SECONDS);
+        return;
+    }
+    ui::TweenAlpha(group, 0, ARROW_FADE_SECONDS).OnComplete(this, [&group] { group.SetVisible(false); });
+}
+
+void UIManager::ScrollRight(float /*unused*/) {
+    ScrollBy(ARROW_STEP);
+}
+
+void UIManager::ScrollLeft(float /*unused*/) {
+    ScrollBy(-ARROW_STEP);
+}
+
+void UIManager::ScrollBy(float step) {
+    if (_upgradeScroll) {
+        const float from = _upgradeScroll->NormalizedPosition(ui::HORIZONTAL);
+        ui::TweenScroll(*_upgradeScroll, std::clamp(from + step, 0.0f, 1.0f), SCROLL_SECONDS);
+    }
 }
 
 } // namespace game::endless

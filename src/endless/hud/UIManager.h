@@ -15,6 +15,7 @@ namespace engine::ui {
 class Canvas;
 class CanvasGroup;
 class Label;
+class ScrollView;
 } // namespace engine::ui
 
 namespace game::theme {
@@ -33,8 +34,8 @@ class LevelSlider;
 class WinPanel;
 
 /// The endless scene's screen: level bar, counters, win panel, coin and gem panels and the fading of the
-/// power-up buttons under the hole. The upgrade row scrolls and shows its arrows by itself. Not the match's
-/// HUD of the same name.
+/// power-up buttons under the hole, and the upgrade row's scroll and arrows, which the row hands over as it
+/// starts. Not the match's HUD of the same name.
 ///
 /// The top 150 units are its own: the back control at the left, the star counter at the right, the level and
 /// its bar between them. The coin and gem panels slide in from the right edge just under them.
@@ -75,6 +76,17 @@ public:
     void SetPowerUpAreas(engine::Ref<ui::Rect> powerUpRect, engine::Ref<ui::CanvasGroup> powerUpCanvas,
                          engine::Ref<ui::Rect> powerUp2Rect, engine::Ref<ui::CanvasGroup> powerUp2Canvas);
 
+    /// Of the upgrade row's width, per tap on an arrow.
+    static constexpr float ARROW_STEP = 0.3f;
+
+    /// The upgrade row's scroll and its arrows; from then on the arrows show only where it can go.
+    void SetUpgradeScroll(engine::Ref<ui::ScrollView> scroll, engine::Ref<ui::CanvasGroup> left,
+                          engine::Ref<ui::CanvasGroup> right);
+    /// Each arrow shows while the row can scroll its way.
+    void ScrollUpdate();
+    void ScrollRight(float /*unused*/ = 0);
+    void ScrollLeft(float /*unused*/ = 0);
+
     /// A "+N" rising from a point of the field; AddScoreText::Show is the way in.
     AddScoreText& AddFloatingText(engine::Vec3 at, std::string text);
     /// Where a point of the field is drawn, in units from the middle of this screen; none without a camera.
@@ -86,6 +98,11 @@ public:
     CurrencyPanel& GemsPanel() const { return *_gemsPanel; }
 
 private:
+    struct ScrollArrow {
+        engine::Ref<ui::CanvasGroup> group;
+        bool shown = true;
+    };
+
     struct PowerUpArea {
         engine::Ref<ui::Rect> rect;
         engine::Ref<ui::CanvasGroup> canvas;
@@ -97,6 +114,8 @@ private:
     void OnUpdate() override;
     void ShowProgress();
     void FadePowerUp(const PowerUpArea& area, engine::Vec2 hole);
+    void ShowArrow(ScrollArrow& arrow, bool show);
+    void ScrollBy(float step);
 
     std::int64_t _needed = 1;
     engine::Ref<ui::Canvas> _canvas;
@@ -107,6 +126,9 @@ private:
     engine::Ref<CurrencyPanel> _coinsPanel;
     engine::Ref<CurrencyPanel> _gemsPanel;
     std::array<PowerUpArea, 2> _powerUps;
+    engine::Ref<ui::ScrollView> _upgradeScroll;
+    ScrollArrow _leftArrow;
+    ScrollArrow _rightArrow;
     std::vector<engine::Ref<AddScoreText>> _floating;
     engine::Tween _count;
 };

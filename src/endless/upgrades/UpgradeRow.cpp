@@ -1,10 +1,8 @@
 #include "endless/upgrades/UpgradeRow.h"
 
+#include "endless/hud/UIManager.h"
 #include "endless/upgrades/UpgradeButtons.h"
-#include "engine/motion/Tween.h"
 #include "ui_toolkit/theme/Theme.h"
-
-#include <algorithm>
 
 namespace game::endless {
 
@@ -17,9 +15,6 @@ constexpr float ARROW_SIZE = 44;
 constexpr float SIDE = ARROW_SIZE + 8;
 constexpr float CARD_SPACING = 10;
 constexpr float BAND_RADIUS = 28;
-/// Below and above these the row is at its end.
-constexpr float LEFT_END = 0.03f;
-constexpr float RIGHT_END = 0.97f;
 
 } // namespace
 
@@ -31,7 +26,6 @@ void UpgradeRow::Build() {
     _scroll = theme::AddScroll(*this, "scroll", ui::HORIZONTAL, CARD_SPACING, {6, padding, 6, padding})
                   .Fill({SIDE, 0, SIDE, 0});
     _scroll->SetScrolls(ui::VERTICAL, false);
-    _scroll->Scrolled.Connect(this, &UpgradeRow::ScrollUpdate);
     _left = AddArrow("left", Figure::ArrowLeft, ui::LEFT, 4);
     _right = AddArrow("right", Figure::ArrowRight, ui::RIGHT, -4);
     _blocker = theme::AddRect(*this, "blocker").Fill().Blocking();
@@ -41,46 +35,20 @@ void UpgradeRow::Build() {
 ui::CanvasGroup& UpgradeRow::AddArrow(const char* name, Figure figure, Vec2 anchor, float x) {
     theme::Button& arrow =
         theme::AddRoundButton(*this, name, figure, theme::BLUE, ARROW_SIZE).At(anchor, {x, 0});
-    arrow.OnTap(this, [this, x] { ScrollBy(x > 0 ? -ARROW_STEP : ARROW_STEP); });
+    // The left arrow sits at a positive offset from its edge and scrolls back toward the first card.
+    const bool back = x > 0;
+    arrow.OnTap(this, [back] {
+        if (UIManager* ui = UIManager::Instance()) {
+            back ? ui->ScrollLeft() : ui->ScrollRight();
+        }
+    });
     return arrow.Object().Add<ui::CanvasGroup>();
 }
 
 void UpgradeRow::OnStart() {
-    ScrollUpdate();
-}
-
-void UpgradeRow::ScrollUpdate() {
-    const float position = _scroll->NormalizedPosition(ui::HORIZONTAL);
-    ShowArrow(*_left, _leftShown, position >= LEFT_END);
-    ShowArrow(*_right, _rightShown, position <= RIGHT_END);
-}
-
-/// Fades it in or out over 0.1 s, only when that changes.
-void UpgradeRow::ShowArrow(ui::CanvasGroup& arrow, bool& shown, bool show) {
-    if (shown == show) {
-        return;
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->SetUpgradeScroll(_scroll, _left, _right);
     }
-    shown = show;
-    Tween::KillAll(arrow);
-    if (show) {
-        arrow.SetVisible(true);
-        ui::TweenAlpha(arrow, 1, 0.1f);
-        return;
-    }
-    ui::TweenAlpha(arrow, 0, 0.1f).OnComplete(this, [&arrow] { arrow.SetVisible(false); });
-}
-
-void UpgradeRow::ScrollRight(float /*unused*/) {
-    ScrollBy(ARROW_STEP);
-}
-
-void UpgradeRow::ScrollLeft(float /*unused*/) {
-    ScrollBy(-ARROW_STEP);
-}
-
-void UpgradeRow::ScrollBy(float step) {
-    const float from = _scroll->NormalizedPosition(ui::HORIZONTAL);
-    ui::TweenScroll(*_scroll, std::clamp(from + step, 0.0f, 1.0f), 0.3f);
 }
 
 } // namespace game::endless

@@ -29,7 +29,9 @@ protected:
         engine::SceneObject& root = World::MainScene().Root();
         EndlessPlaces places{root, World::Create("World"), canvas->Object()};
         AddHud(places);
-        RunFrames();
+        // The loop looks for a level won while away a frame after its start: that look is over before a
+        // test sets its own progress.
+        RunFrames(2);
     }
 
     static UIManager& Hud() { return *UIManager::Instance(); }
