@@ -54,6 +54,9 @@ void AnnounceToast::Show() {
 }
 
 void AnnounceToast::Hide() {
+    if (_card->Disarm()) {
+        AddScore();
+    }
     _pendingHide.Stop();
     SceneObject& panel = _card->Panel();
     Tween::KillAll(panel);

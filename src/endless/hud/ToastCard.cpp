@@ -36,7 +36,7 @@ void ToastCard::Build() {
 }
 
 void ToastCard::Tapped() {
-    if (std::exchange(_armed, false)) {
+    if (Disarm()) {
         Collected.Fire();
     }
 }

@@ -6,7 +6,7 @@
 namespace game::endless {
 
 /// What both toasts are: a white card under a ribbon, over a light dim that lets the play go on, which a tap
-/// collects once each time it is shown.
+/// collects once each time it is shown. One left alone pays as it goes, so an idle player loses nothing.
 class ToastCard final : public ui::Placeable<ToastCard> {
 public:
     /// `body` is the side, in canvas units, of the room for a picture beside the bonus.
@@ -27,6 +27,8 @@ public:
     ui::Label& Bonus() const { return *_bonus; }
     /// Takes the next tap.
     void Arm() { _armed = true; }
+    /// Whether the showing had not been collected yet; it is now.
+    bool Disarm() { return std::exchange(_armed, false); }
 
 private:
     void Build() override;

@@ -77,6 +77,9 @@ void ToastManager::Pop() {
 }
 
 void ToastManager::Hide() {
+    if (_card->Disarm()) {
+        AddScore();
+    }
     _pending.Stop();
     Tween::KillAll(&_card->Canvas());
     ui::TweenAlpha(_card->Canvas(), 0, 0.2f).Unscaled();

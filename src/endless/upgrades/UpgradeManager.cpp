@@ -378,9 +378,11 @@ void UpgradeManager::RvOffer() {
     if (EndlessLevel() < OFFER_LEVEL) {
         return;
     }
+    // The world scale: during the level-up zoom the hole hangs under a pivot that carries most of its size.
     const EndlessHole* hole = EndlessHole::Instance();
+    const float scale = hole ? hole->Object().WorldScale().x : 1;
     const std::optional<UpgradeType> choice =
-        ChooseOffer(OfferStates(), hole ? hole->Scale() : 1, MagnetLevel, Balance().MaxSizeForFree);
+        ChooseOffer(OfferStates(), scale, MagnetLevel, Balance().MaxSizeForFree);
     if (!choice || hasOffer || !Button(*choice)) {
         return;
     }

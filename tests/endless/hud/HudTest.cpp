@@ -135,6 +135,9 @@ TEST_F(HudTest, AToastShowsOnceALevelAndPaysOnceAShowing) {
     cleared.Show();
     RunSeconds(1);
     EXPECT_TRUE(cleared.IsShowing()) << "a level-up lets it show again";
+    RunSeconds(3);
+    EXPECT_FALSE(cleared.IsShowing());
+    EXPECT_EQ(manager->Points, 510) << "one left alone pays as it goes, once";
 }
 
 TEST_F(HudTest, TheLevelUpToastShowsTheNewLevelsModelAfterTwoSeconds) {
