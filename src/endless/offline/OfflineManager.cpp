@@ -71,7 +71,9 @@ void OfflineManager::Build() {
 void OfflineManager::OnStart() {
     StartRoutine([](OfflineManager& self) -> Routine {
         while (true) {
-            co_await Seconds(SAVE_EVERY);
+            // Real seconds: the win panel holds the game's clock still, and the time away must not grow under
+            // it.
+            co_await RealSeconds(SAVE_EVERY);
             self.SetTime();
         }
     }(*this));
