@@ -9,6 +9,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -82,6 +87,16 @@ TEST_F(EndlessLoopTest, TheButtonComesAtItsGameCountWithItsNoteOnceAndOpensTheSc
     EXPECT_EQ(state["stars"], 0);
     EXPECT_EQ(state["progress"], 0);
     EXPECT_EQ(state["requirement"], 100);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state.items()) {
+        if (key != "ok") { // the driver's answer itself
+            keys.push_back(key);
+        }
+    }
+    std::ranges::sort(keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"games", "level", "progress", "requirement", "scene", "stars",
+                                              "state"}))
+        << "nothing of a match's manager";
     ASSERT_TRUE(DontDestroyCanvas::Instance);
     EXPECT_FALSE(DontDestroyCanvas::Instance->Object().IsActiveSelf())
         << "the home's persistent canvas hides";
