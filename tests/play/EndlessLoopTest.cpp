@@ -214,6 +214,7 @@ TEST_F(EndlessLoopTest, TwoHoursAwayAreOfferedOnceDoubledOnceByAVideoAndSavedAsP
     EnterScene();
     ASSERT_TRUE(IsShown(OFFER));
     EXPECT_EQ(TextOf(OFFER), "You swallowed 240 <sprite name=Star>") << "120 minutes at 2";
+    EXPECT_EQ(TextOf("offlinePanel/card/ribbon/band/title"), "Welcome back!");
     EXPECT_EQ(TextOf("offlinePanel/card/double"), "480<sprite name=Star>");
     Play("focus off\nwait 1\nclock 600\nfocus on\nwait 1");
     EXPECT_EQ(TextOf(OFFER), "You swallowed 240 <sprite name=Star>") << "the offer up is not counted again";
