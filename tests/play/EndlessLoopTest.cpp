@@ -9,6 +9,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -82,6 +87,16 @@ TEST_F(EndlessLoopTest, TheButtonComesAtItsGameCountWithItsNoteOnceAndOpensTheSc
     EXPECT_EQ(state["stars"], 0);
     EXPECT_EQ(state["progress"], 0);
     EXPECT_EQ(state["requirement"], 100);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state.items()) {
+        if (key != "ok") { // the driver's answer itself
+            keys.push_back(key);
+        }
+    }
+    std::ranges::sort(keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"games", "level", "progress", "requirement", "scene", "stars",
+                                              "state"}))
+        << "nothing of a match's manager";
     ASSERT_TRUE(DontDestroyCanvas::Instance);
     EXPECT_FALSE(DontDestroyCanvas::Instance->Object().IsActiveSelf())
         << "the home's persistent canvas hides";
@@ -199,6 +214,7 @@ TEST_F(EndlessLoopTest, TwoHoursAwayAreOfferedOnceDoubledOnceByAVideoAndSavedAsP
     EnterScene();
     ASSERT_TRUE(IsShown(OFFER));
     EXPECT_EQ(TextOf(OFFER), "You swallowed 240 <sprite name=Star>") << "120 minutes at 2";
+    EXPECT_EQ(TextOf("offlinePanel/card/ribbon/band/title"), "Welcome back!");
     EXPECT_EQ(TextOf("offlinePanel/card/double"), "480<sprite name=Star>");
     Play("focus off\nwait 1\nclock 600\nfocus on\nwait 1");
     EXPECT_EQ(TextOf(OFFER), "You swallowed 240 <sprite name=Star>") << "the offer up is not counted again";

@@ -72,12 +72,12 @@ Json State(Session& session, Arguments&) {
         {"state", ToString(session.State())},
         {"games", ServiceLocator::GetGameCount()},
     };
-    if (BaseGameManager::Instance) {
-        state.update(Describe(*BaseGameManager::Instance));
-    }
+    // The endless field swallows through a match's manager too; its fields mean nothing there.
     const endless::GameManager* endlessGame = endless::GameManager::Instance();
     if (endlessGame && engine::World::MainScene().Name() == endless::Loader::ENDLESS_SCENE) {
         state.update(Describe(*endlessGame));
+    } else if (BaseGameManager::Instance) {
+        state.update(Describe(*BaseGameManager::Instance));
     }
     return state;
 }

@@ -82,6 +82,9 @@ public:
     /// The file's numbers, or the defaults with a warning when it cannot be read.
     static BalanceSettings Load();
 
+    /// Puts back the default of every number that would stall or break the mode, with a warning each.
+    static void KeepSafe(BalanceSettings& settings);
+
     /// The values of an open scene, or the file's when none is open (for the home's button).
     static const BalanceSettings& Current();
 

@@ -8,6 +8,7 @@
 #include "endless/field/SpawnManager.h"
 #include "endless/field/Stage.h"
 #include "endless/hud/UIManager.h"
+#include "engine/core/Log.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/Screen.h"
@@ -20,8 +21,11 @@
 #include "platform_bridge/SDKManager.h"
 #include "platform_bridge/tickets/RvButtonBase.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace game::endless {
 
@@ -63,6 +67,16 @@ std::int64_t SaturatingTimes(std::int64_t a, int factor) {
     return product;
 }
 
+/// A saved value, or `fallback` when it is absent or below `least` (a bad save: one warning, kept playable).
+std::int64_t LoadAtLeast(std::string_view key, std::int64_t least, std::int64_t fallback) {
+    const std::int64_t value = LoadWhole(key, fallback);
+    if (value >= least) {
+        return value;
+    }
+    Log::Warning("The endless mode reads {} as {}: {} was saved", key, fallback, value);
+    return fallback;
+}
+
 } // namespace
 
 std::int64_t GameManager::NextRequirement(std::int64_t required, float multiplier) {
@@ -76,10 +90,12 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::LoadSaved() {
-    Level = static_cast<std::int32_t>(LoadWhole(keys::LEVEL, 1));
-    Points = LoadWhole(keys::POINTS, 0);
-    LevelPoints = LoadWhole(keys::LEVEL_POINTS, 0);
-    PointsToCompleteLevel = LoadWhole(keys::REQUIRED_POINTS, BalanceManager::Current().StartRequiredPoints);
+    const std::int32_t required = BalanceManager::Current().StartRequiredPoints;
+    Level = static_cast<std::int32_t>(std::min<std::int64_t>(LoadAtLeast(keys::LEVEL, 1, 1), INT32_MAX));
+    Points = LoadAtLeast(keys::POINTS, 0, 0);
+    LevelPoints = LoadAtLeast(keys::LEVEL_POINTS, 0, 0);
+    // A requirement of nothing would win every level at once, for ever.
+    PointsToCompleteLevel = LoadAtLeast(keys::REQUIRED_POINTS, 1, required);
 }
 
 void GameManager::OnStart() {

@@ -12,6 +12,9 @@
 #include "home/tutorials/TicketsTutorialController.h"
 #include "ui_toolkit/theme/Theme.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace game::endless {
 
 using namespace engine;
@@ -44,7 +47,9 @@ bool EndlessModeButton::IsLive() {
 
 float EndlessModeButton::SavedProgress() {
     const auto progress = static_cast<float>(LoadWhole(keys::LEVEL_POINTS, 1));
-    return Utility::Remap(progress, 0, static_cast<float>(LoadWhole(keys::REQUIRED_POINTS, 1)), 0, 1);
+    // A broken requirement of nothing or less must not fill the bar with a division by zero.
+    const auto required = static_cast<float>(std::max<std::int64_t>(LoadWhole(keys::REQUIRED_POINTS, 1), 1));
+    return Utility::Remap(progress, 0, required, 0, 1);
 }
 
 std::string EndlessModeButton::LevelText() {

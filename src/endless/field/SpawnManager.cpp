@@ -102,6 +102,7 @@ void SpawnManager::OnCreate() {
     luckChance = Preferences::GetFloat(keys::LUCK_VALUE, BalanceManager::Current().LuckStartValue);
     cooldown = field.cooldown;
     spawnCeiling = field.spawnCeiling;
+    _away = SecondsSinceLastOnline();
     if (Preferences::HasKey(keys::SPAWN_VALUE)) {
         // A saved interval of nothing would spawn without end in one frame.
         cooldown =
@@ -110,13 +111,12 @@ void SpawnManager::OnCreate() {
 }
 
 void SpawnManager::RegrowWhileAway() {
-    const std::optional<std::int64_t> away = SecondsSinceLastOnline();
-    if (!away) {
+    if (!_away) {
         return;
     }
     const std::int64_t most = std::int64_t{Field().count} * std::clamp(Level(), 1, 4);
     currentCount = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(currentCount + *away, 1, std::max<std::int64_t>(most, 1)));
+        std::clamp<std::int64_t>(currentCount + *_away, 1, std::max<std::int64_t>(most, 1)));
 }
 
 void SpawnManager::OnStart() {

@@ -6,6 +6,7 @@
 #include "engine/scene/SingletonMB.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace game::endless {
@@ -80,6 +81,10 @@ private:
     std::pair<Stage*, FieldThing> ChooseSpawn(CollectableType& type) const;
 
     engine::Ref<engine::SceneObject> _rings;
+    /// Seconds since the last moment online, read in OnCreate: the offline earnings write that moment anew
+    /// as they start, and every OnCreate runs before any OnStart, so the field regrows whichever starts
+    /// first.
+    std::optional<std::int64_t> _away;
     float t = 0;
     float _t = 0;
     bool _populating = false;

@@ -54,7 +54,7 @@ OfflineManager::Earnings OfflineManager::Compute(std::int64_t secondsAway, std::
 }
 
 void OfflineManager::Build() {
-    auto& panel = theme::AddPopup(Object(), "offlinePanel", Tr("TXT_OFFLINE_TITLE"), theme::GOLD);
+    auto& panel = theme::AddPopup(Object(), "offlinePanel", Tr("TXT_ENDLESS_OFFLINE_TITLE"), theme::GOLD);
     theme::AddReward(panel.Card(), "star", theme::StarIcon(), 150);
     timeText = theme::AddHeading(panel.Card(), "time", "", 30);
     auto& twice = theme::AddButton(panel.Card(), "double", "").WithVideo().Wide(BUTTON_WIDTH);
@@ -71,7 +71,9 @@ void OfflineManager::Build() {
 void OfflineManager::OnStart() {
     StartRoutine([](OfflineManager& self) -> Routine {
         while (true) {
-            co_await Seconds(SAVE_EVERY);
+            // Real seconds: the win panel holds the game's clock still, and the time away must not grow under
+            // it.
+            co_await RealSeconds(SAVE_EVERY);
             self.SetTime();
         }
     }(*this));

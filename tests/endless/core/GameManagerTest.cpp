@@ -2,6 +2,7 @@
 
 #include "endless/core/Balance.h"
 #include "endless/core/EndlessPrefs.h"
+#include "endless/entry/EndlessModeButton.h"
 #include "endless/field/EndlessHole.h"
 #include "endless/field/Stage.h"
 #include "engine/storage/Preferences.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <utility>
 
 namespace game::endless {
 namespace {
@@ -105,6 +107,77 @@ TEST_F(EndlessStateTest, AnUnreadableCounterReadsAsAbsent) {
     Preferences::SetString(keys::POINTS, "lots");
     EXPECT_EQ(LoadWhole(keys::POINTS), std::nullopt);
     EXPECT_EQ(Open().Points, 0);
+}
+
+TEST_F(EndlessStateTest, OutOfRangeSavesReadAsSafeValuesAndKeepTheRest) {
+    struct Case {
+        std::string_view key;
+        std::int64_t saved;
+        std::int64_t GameManager::*field;
+        std::int64_t expected;
+    };
+    const std::int64_t start = BalanceManager::Current().StartRequiredPoints;
+    const Case cases[] = {{keys::REQUIRED_POINTS, 0, &GameManager::PointsToCompleteLevel, start},
+                          {keys::REQUIRED_POINTS, -40, &GameManager::PointsToCompleteLevel, start},
+                          {keys::POINTS, -100, &GameManager::Points, 0},
+                          {keys::LEVEL_POINTS, -1, &GameManager::LevelPoints, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.key, test.saved));
+        Restart();
+        Preferences::DeleteAll();
+        SaveWhole(keys::POINTS, 77);
+        SaveWhole(test.key, test.saved);
+        const GameManager& game = Open();
+        EXPECT_EQ(game.*test.field, test.expected);
+        EXPECT_FALSE(game.IsWaitingForClaim()) << "a broken save wins nothing";
+        EXPECT_EQ(game.Points, test.key == keys::POINTS ? 0 : 77) << "the rest of the save is kept";
+    }
+    for (const std::int64_t level : {std::int64_t{0}, std::int64_t{-5}}) {
+        Restart();
+        Preferences::DeleteAll();
+        SaveWhole(keys::LEVEL, level);
+        EXPECT_EQ(Open().Level, 1) << level;
+    }
+}
+
+TEST_F(EndlessStateTest, TheHomesBarStaysFiniteWithABrokenRequirement) {
+    SaveWhole(keys::LEVEL_POINTS, 30);
+    for (const std::int64_t required : {std::int64_t{0}, std::int64_t{-8}}) {
+        SaveWhole(keys::REQUIRED_POINTS, required);
+        EXPECT_FLOAT_EQ(EndlessModeButton::SavedProgress(), 30) << required;
+    }
+}
+
+TEST(EndlessBalanceTest, NumbersThatWouldBreakTheModeTakeTheirDefaults) {
+    const BalanceSettings defaults;
+    BalanceSettings broken;
+    broken.StartRequiredPoints = 0;
+    broken.RequiredPointsMultiplier = 1;
+    broken.SizePriceMultiplier = 0.5f;
+    broken.coinVsGemChance = 1.5f;
+    broken.LuckMaxValue = -0.1f;
+    broken.SpawnMinValue = 2;
+    broken.StartCooldown = 1.5f;
+    broken.minAngle = 10;
+    broken.maxAngle = 5;
+    broken.SizeStartPrice = 20;
+    BalanceManager::KeepSafe(broken);
+    EXPECT_EQ(broken.StartRequiredPoints, defaults.StartRequiredPoints);
+    EXPECT_EQ(broken.RequiredPointsMultiplier, defaults.RequiredPointsMultiplier);
+    EXPECT_EQ(broken.SizePriceMultiplier, defaults.SizePriceMultiplier);
+    EXPECT_EQ(broken.coinVsGemChance, defaults.coinVsGemChance);
+    EXPECT_EQ(broken.LuckMaxValue, defaults.LuckMaxValue);
+    EXPECT_EQ(std::pair(broken.SpawnMinValue, broken.StartCooldown),
+              std::pair(defaults.SpawnMinValue, defaults.StartCooldown));
+    EXPECT_EQ(std::pair(broken.minAngle, broken.maxAngle), std::pair(defaults.minAngle, defaults.maxAngle));
+    EXPECT_EQ(broken.SizeStartPrice, 20) << "a number in range is kept";
+
+    BalanceSettings fine;
+    fine.coinVsGemChance = 1;
+    fine.SpawnMinValue = fine.StartCooldown;
+    BalanceManager::KeepSafe(fine);
+    EXPECT_EQ(fine.coinVsGemChance, 1);
+    EXPECT_EQ(fine.SpawnMinValue, fine.StartCooldown) << "the edges are in range";
 }
 
 TEST_F(EndlessStateTest, AClaimPaysTheWholeProgressOnceAndTheLevelGoesUpOnce) {

@@ -3,6 +3,7 @@
 #include "endless/field/FieldSettings.h"
 #include "endless/field/FieldTest.h"
 #include "endless/field/SpawnSurface.h"
+#include "endless/offline/OfflineManager.h"
 #include "engine/core/DateTime.h"
 
 using namespace engine;
@@ -126,6 +127,16 @@ TEST_F(RingsTest, TimeAwayRegrowsUpToFourRingsWorthSharedAmongTheShownRings) {
         spawner.Object().Destroy();
         RunFrames();
     }
+}
+
+TEST_F(RingsTest, TheFieldRegrowsEvenWhenTheOfflineEarningsStartFirstAndWriteTheMomentAnew) {
+    Preferences::SetInt(keys::COUNT, 50);
+    Preferences::SetString(keys::LAST_ONLINE, DateTime::Now().AddSeconds(-600).ToString());
+    AddLevelLoop(2);
+    World::Create("Offline").Add<OfflineManager>();
+    const SpawnManager& spawner = AddSpawner();
+    EXPECT_EQ(SecondsSinceLastOnline(), 0) << "the offline earnings have started";
+    EXPECT_EQ(spawner.currentCount, 2 * Settings().count);
 }
 
 TEST_F(RingsTest, AnUnreadableLastOnlineAndABrokenIntervalFallBack) {

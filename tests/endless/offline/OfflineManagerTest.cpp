@@ -1,5 +1,11 @@
 #include "endless/offline/OfflineManager.h"
 
+#include "endless/core/EndlessPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 namespace game::endless {
@@ -23,6 +29,20 @@ TEST(OfflineEarningsTest, WholeMinutesAwayClampedToOneAndTheCapPayTheRateWithAFl
         EXPECT_EQ(earned.minutes, c.minutes) << c.seconds << " s at " << c.rate;
         EXPECT_EQ(earned.points, c.points) << c.seconds << " s at " << c.rate;
     }
+}
+
+class OfflineClockTest : public EngineTest {};
+
+TEST_F(OfflineClockTest, TheLastMomentOnlineIsKeptWhileTheGamesClockStandsStill) {
+    engine::World::Create("Offline").Add<OfflineManager>();
+    RunFrames();
+    engine::Time::SetScale(0);
+    engine::Preferences::DeleteKey(keys::LAST_ONLINE);
+    RunSeconds(OfflineManager::SAVE_EVERY + 1);
+    engine::Time::SetScale(1);
+    const std::optional<std::int64_t> away = SecondsSinceLastOnline();
+    ASSERT_TRUE(away) << "saved on the real clock, as while a win panel stays up";
+    EXPECT_LE(*away, 1);
 }
 
 } // namespace
