@@ -27,7 +27,7 @@ void OfflinePopup::SetClosable(bool closable) {
 void OfflinePopup::Build() {
     const bool lost = _look == Look::ConnectionLost;
     Object().Add<ui::Rect>();
-    _popup = theme::AddPopup(Object(), "popup", Tr(lost ? "TXT_OFFLINE_LOST" : "TXT_OFFLINE_TITLE"),
+    _popup = theme::AddPopup(Object(), "popup", Tr(lost ? "TXT_OFFLINE_LOST" : "TXT_NO_CONNECTION_TITLE"),
                              lost ? theme::RED : theme::BLUE)
                  .Hidden();
     ui::Stack& card = _popup->Card();
