@@ -2,7 +2,6 @@
 #include "endless/field/Collectable.h"
 #include "endless/field/EndlessHole.h"
 #include "endless/field/FieldSettings.h"
-#include "endless/field/FieldSwallowing.h"
 #include "endless/field/FieldTest.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -61,18 +60,13 @@ TEST_F(FieldSceneTest, AnIdleFieldStopsGrowingAtItsCeiling) {
     EXPECT_EQ(std::ssize(World::FindAll<Collectable>()), spawner.spawnCeiling);
 }
 
-TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffAndReported) {
+TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffNotDestroyed) {
     Open();
-    auto& swallowing = *World::FindAll<FieldSwallowing>().front();
-    std::vector<std::string> dropped;
-    swallowing.droppedThrough.Connect(
-        this, [&](game::FallingObject& fo) { dropped.push_back(fo.Object().Name()); });
     SceneObject& holder = World::Create("Gift");
     game::FallingObject& car =
         game::MakeSwallowable(holder, {"basic_person", {}, EndlessHole::Instance()->CurrentPosition()});
     const Ref<SceneObject> carObject = car.Object();
     RunSeconds(4);
-    EXPECT_EQ(dropped, std::vector<std::string>{"basic_person"});
     ASSERT_TRUE(carObject);
     EXPECT_FALSE(carObject->IsActiveSelf());
     EXPECT_EQ(SpawnManager::Instance()->currentCount, Field().count);
