@@ -39,9 +39,6 @@ constexpr float PULL_DEPTH = -0.6f;
 /// How long the prize's "+N" stays, in seconds: longer than an eaten thing's, since it is worth more.
 constexpr float PRIZE_TEXT_SECONDS = 2;
 
-/// The held place of a car between runs.
-constexpr Vec3 PARKED{0, 1, -40};
-
 /// The gap of the hole that a trigger belongs to: the nearest one found going up from the trigger.
 FloorGap* GapOf(Collider* trigger) {
     if (!trigger) {
@@ -199,7 +196,7 @@ void Giftcar::OnCollected() {
 void Giftcar::Reset() {
     if (carController) {
         carController->SetEnabled(false);
-        carController->Place(PARKED, NO_ROTATION);
+        carController->Place(parked, NO_ROTATION);
     }
     ReleaseFromGaps();
     _collected = false;
