@@ -107,10 +107,14 @@ void Giftcar::OnTriggerEnter(std::string_view tag, Collider* other) {
     }
     if (tag == HOLE_TRIGGER && !_inHole) {
         EnterHole(other);
-    } else if ((tag == PIPE_BOTTOM || tag == PIPE_DESTROY) && !_collected) {
-        // Past the bottom without a word from it, a car was swallowed all the same. Either way it is parked
-        // for its next run, never destroyed, since the manager holds it.
+    } else if (tag == PIPE_BOTTOM && !_collected) {
         OnCollected();
+    } else if (tag == PIPE_DESTROY && !_collected) {
+        // Past the bottom without a word from it, the car is lost, unpaid. It is parked for its next run,
+        // never destroyed, since the manager holds it.
+        if (GiftcarManager* manager = GiftcarManager::Instance()) {
+            manager->Reset(true);
+        }
     }
 }
 
