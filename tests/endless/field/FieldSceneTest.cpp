@@ -1,9 +1,11 @@
 #include "endless/core/EndlessScene.h"
 #include "endless/field/Collectable.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/EndlessHoleGyro.h"
 #include "endless/field/FieldSettings.h"
 #include "endless/field/FieldTest.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "match/core/objects/Swallowable.h"
 
@@ -70,6 +72,21 @@ TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffNotDestro
     ASSERT_TRUE(carObject);
     EXPECT_FALSE(carObject->IsActiveSelf());
     EXPECT_EQ(SpawnManager::Instance()->currentCount, Field().count);
+}
+
+TEST_F(FieldSceneTest, WithoutAGyroscopeTheBalloonsBeyondTheFieldSwayOnTheirOwn) {
+    Open();
+    const auto gyros = World::FindAll<EndlessHoleGyro>();
+    ASSERT_EQ(gyros.size(), 1u);
+    const EndlessHoleGyro& gyro = *gyros.front();
+    ASSERT_FALSE(gyro.IsGyroscopeEnabled());
+    ASSERT_TRUE(gyro.animator);
+    EXPECT_TRUE(gyro.animator->IsEnabled());
+    const SceneObject& look = *gyro.Object().FindChild("Look");
+    const Quat before = look.LocalRotation();
+    RunSeconds(Field().swaySeconds / 4);
+    EXPECT_LT(std::abs(glm::dot(look.LocalRotation(), before)), 0.9999f);
+    EXPECT_EQ(gyro.Object().LocalRotation(), NO_ROTATION);
 }
 
 } // namespace
