@@ -1,6 +1,7 @@
 #include "endless/field/Collectable.h"
 
 #include "endless/core/Balance.h"
+#include "endless/core/EndlessPrefs.h"
 #include "endless/core/GameManager.h"
 #include "endless/field/EndlessHole.h"
 #include "endless/field/ScreenBounds.h"
@@ -10,6 +11,7 @@
 #include "endless/powerups/PowerUpManager.h"
 #include "endless/upgrades/UpgradeManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/RigidBody.h"
@@ -63,8 +65,8 @@ void Collectable::OnStart() {
     const GameManager* manager = GameManager::Instance();
     Mass = static_cast<float>(manager ? manager->Level : 1);
     if (pointType == PointType::Level && stage) {
-        Point = static_cast<std::int32_t>(BalanceManager::Current().ObjectValueMultiplierByLevel *
-                                          static_cast<float>(stage->Level));
+        Point = SaturateToInt(
+            TruncatedProduct(stage->Level, BalanceManager::Current().ObjectValueMultiplierByLevel));
     }
     Appear();
 }
@@ -83,8 +85,10 @@ void Collectable::Appear() {
         return;
     }
     // The burst's objects do not hop as they appear: each would wake its neighbours, and eighty a second
-    // of those cost more than the rest of the frame.
-    Tilt();
+    // of those cost more than the rest of the frame. Coins and gems stand upright.
+    if (type == CollectableType::Object) {
+        Tilt();
+    }
     _look->SetLocalScale(0);
     GrowIn(0);
 }

@@ -3,12 +3,14 @@
 #include "endless/field/CameraController.h"
 #include "endless/field/EndlessHole.h"
 #include "endless/field/EndlessHoleController.h"
+#include "endless/field/EndlessHoleGyro.h"
 #include "endless/field/FieldSettings.h"
 #include "endless/field/FieldSwallowing.h"
 #include "endless/field/GroundTile.h"
 #include "endless/field/ScreenBounds.h"
 #include "endless/field/SpawnManager.h"
 #include "endless/field/Wall.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -147,6 +149,33 @@ void AddWalls(SceneObject& world) {
 
 } // namespace
 
+/// A loop that leans the look gently from side to side, nodding a little at twice the pace.
+AnimationClip SwayClip(Ref<SceneObject> look) {
+    const float seconds = std::max(Field().swaySeconds, 0.1f);
+    const float degrees = Field().swayDegrees;
+    auto pose = [look, seconds, degrees](float time) {
+        const float phase = glm::two_pi<float>() * time / seconds;
+        if (look) {
+            look->SetLocalRotation(
+                FromEuler({0.4f * degrees * std::sin(2 * phase), 0, degrees * std::sin(phase)}));
+        }
+    };
+    return {.seconds = seconds, .loop = true, .pose = pose};
+}
+
+/// Balloons that sway beyond the far edge, tilted by the gyroscope where a phone gives one.
+void AddDecoration(SceneObject& world) {
+    const FieldSettings& field = Field();
+    SceneObject& object = world.CreateChild("Balloons");
+    object.SetLocalPosition({field.decorationX, FLOOR_HEIGHT, field.decorationZ});
+    object.SetLocalScale(field.decoration.scale);
+    SceneObject& look = object.CreateChild("Look");
+    look.Add<ModelRenderer>(field.decoration.model);
+    Animator& animator = object.Add<Animator>();
+    animator.AddState("Sway", SwayClip(look));
+    object.Add<EndlessHoleGyro>().animator = animator;
+}
+
 void AddField(EndlessPlaces& places) {
     // The library outlives the scene: a second visit finds the outline there already.
     if (!Models::Has("endless_outline")) {
@@ -161,6 +190,7 @@ void AddField(EndlessPlaces& places) {
     EndlessHole& hole = AddHole(places.world, manager);
     AddCamera(places.world, hole);
     AddWalls(places.world);
+    AddDecoration(places.world);
     theme::AddJoystick(places.canvas, "joystick");
 }
 

@@ -51,6 +51,13 @@ struct FieldSettings {
     /// The two ground tiles' first scales; the fade curve covers 0.3 to 8.
     float tile1Scale = 1;
     float tile2Scale = 5;
+    /// The balloons beyond the far edge of the field, where they stand (x and z, in world units), and their
+    /// idle sway: one there and back, in seconds, leaning up to so many degrees either way.
+    FieldThing decoration{"city_balloons", 2.5f};
+    float decorationX = 9;
+    float decorationZ = 27;
+    float swaySeconds = 4;
+    float swayDegrees = 5;
 };
 
 /// The field's settings, read once.

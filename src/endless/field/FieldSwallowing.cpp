@@ -29,10 +29,4 @@ void FieldSwallowing::UnregisterFallingObject(FallingObject& fo) {
     RemoveFallingObject(fo.Behaviour());
 }
 
-void FieldSwallowing::ProcessCapture(FallingObjectBehaviour& fob, int /*holeId*/) {
-    if (!fob.Object().Get<Collectable>()) {
-        droppedThrough.Fire(fob.FallingObject());
-    }
-}
-
 } // namespace game::endless

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "match/core/BaseGameManager.h"
 
 namespace game::endless {
@@ -10,14 +9,11 @@ namespace game::endless {
 /// its own: the endless objects pay as they reach the bottom.
 class FieldSwallowing final : public BaseGameManager {
 public:
-    /// A thing that is not an endless collectable (the gift car) has dropped out of the pit's bottom. It is
-    /// switched off, not destroyed, so whoever owns it may set it up again.
-    engine::Signal<FallingObject&> droppedThrough;
-
     void GameEnd(bool, int) override {}
     void RegisterFallingObject(FallingObject& fo) override;
     void UnregisterFallingObject(FallingObject& fo) override;
-    void ProcessCapture(FallingObjectBehaviour& fob, int holeId) override;
+    /// The endless objects pay for themselves, and anything else is only switched off.
+    void ProcessCapture(FallingObjectBehaviour&, int) override {}
     void ProcessKill(int, int) override {}
 
 private:

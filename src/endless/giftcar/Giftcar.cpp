@@ -39,9 +39,6 @@ constexpr float PULL_DEPTH = -0.6f;
 /// How long the prize's "+N" stays, in seconds: longer than an eaten thing's, since it is worth more.
 constexpr float PRIZE_TEXT_SECONDS = 2;
 
-/// The held place of a car between runs.
-constexpr Vec3 PARKED{0, 1, -40};
-
 /// The gap of the hole that a trigger belongs to: the nearest one found going up from the trigger.
 FloorGap* GapOf(Collider* trigger) {
     if (!trigger) {
@@ -110,10 +107,14 @@ void Giftcar::OnTriggerEnter(std::string_view tag, Collider* other) {
     }
     if (tag == HOLE_TRIGGER && !_inHole) {
         EnterHole(other);
-    } else if ((tag == PIPE_BOTTOM || tag == PIPE_DESTROY) && !_collected) {
-        // Past the bottom without a word from it, a car was swallowed all the same. Either way it is parked
-        // for its next run, never destroyed, since the manager holds it.
+    } else if (tag == PIPE_BOTTOM && !_collected) {
         OnCollected();
+    } else if (tag == PIPE_DESTROY && !_collected) {
+        // Past the bottom without a word from it, the car is lost, unpaid. It is parked for its next run,
+        // never destroyed, since the manager holds it.
+        if (GiftcarManager* manager = GiftcarManager::Instance()) {
+            manager->Reset(true);
+        }
     }
 }
 
@@ -199,7 +200,7 @@ void Giftcar::OnCollected() {
 void Giftcar::Reset() {
     if (carController) {
         carController->SetEnabled(false);
-        carController->Place(PARKED, NO_ROTATION);
+        carController->Place(parked, NO_ROTATION);
     }
     ReleaseFromGaps();
     _collected = false;

@@ -36,6 +36,8 @@ public:
     /// Plays at the hole as the car is swallowed; `particle` half a second later, above it.
     engine::Ref<engine::ParticleEmitter> holeParticle;
     engine::Ref<engine::ParticleEmitter> particle;
+    /// The held place of a car between runs, off the field; the scene sets it from the settings.
+    engine::Vec3 parked{0, 1, -40};
 
     /// Once a car, as it is swallowed. The scene pays the car's stars from here.
     engine::Signal<> collected;

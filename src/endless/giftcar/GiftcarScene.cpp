@@ -83,7 +83,7 @@ std::vector<Ref<SceneObject>> RearOf(const std::vector<Ref<SceneObject>>& wheels
 
 Giftcar& AddCar(EndlessPlaces& places, const GiftcarSettings& settings) {
     SceneObject& object = places.world.CreateChild("Giftcar");
-    object.SetLocalPosition({0, settings.parkingHeight, -40});
+    object.SetLocalPosition(settings.parking.At(settings.parkingHeight));
     ModelRenderer& model = object.Add<ModelRenderer>("endless_giftcar");
     object.Add<RigidBody>(RigidBodyDef{.mass = 3, .kinematic = true});
     object.Add<Collider>(ColliderShape::Box({1.4f, 1.1f, 2.5f}, {0, 0.55f, 0}));
@@ -98,6 +98,7 @@ Giftcar& AddCar(EndlessPlaces& places, const GiftcarSettings& settings) {
 
     Giftcar& giftcar = object.Add<Giftcar>();
     giftcar.carController = &vehicle;
+    giftcar.parked = settings.parking.At(settings.parkingHeight);
     SceneObject& cleaner = object.CreateChild("cleaner");
     cleaner.Add<ModelRenderer>("endless_giftcar_glow",
                                Material{.color = Color{1, 1, 1, 0.35f}, .unlit = true, .castsShadow = false});

@@ -99,6 +99,37 @@ TEST_F(CollectableTest, ThePermanentMagnetPullsEarlierRingsOnlyAndThePowerUpPull
     EXPECT_LT(glm::length(ToVector2(current.Object().Position())), currentStart - 0.1f);
 }
 
+TEST_F(CollectableTest, AThingIsWorthItsRingsLevelTimesTheMultiplierSaturatingAtTheIntegerRange) {
+    auto& balance = World::Create("Balance").Add<BalanceManager>();
+    const struct {
+        float multiplier;
+        std::int32_t point;
+    } cases[] = {{2.5f, 7},
+                 {1e30f, std::numeric_limits<std::int32_t>::max()},
+                 {-1e30f, std::numeric_limits<std::int32_t>::min()}};
+    for (const auto& c : cases) {
+        balance.ObjectValueMultiplierByLevel = c.multiplier;
+        auto& thing = World::Create("Thing").Add<Collectable>();
+        thing.stage = manager.CurrentStage;
+        RunFrames();
+        EXPECT_EQ(thing.Point, c.point) << c.multiplier;
+    }
+}
+
+TEST_F(CollectableTest, OnlyObjectsTakeARandomTiltCoinsAndGemsStandUpright) {
+    for (const CollectableType type :
+         {CollectableType::Object, CollectableType::Coin, CollectableType::Gem}) {
+        SceneObject& object = World::Create("Thing");
+        SceneObject& look = object.CreateChild("Look");
+        auto& thing = object.Add<Collectable>();
+        thing.stage = manager.CurrentStage;
+        thing.type = type;
+        RunFrames();
+        const bool upright = std::abs(glm::dot(look.LocalRotation(), NO_ROTATION)) > 0.999999f;
+        EXPECT_EQ(upright, type != CollectableType::Object) << static_cast<int>(type);
+    }
+}
+
 TEST_F(CollectableTest, TheNextRingComesInHiddenAndShowsWhenItIsCurrent) {
     manager.Level = 4;
     SpawnManager::Instance()->NextStage();

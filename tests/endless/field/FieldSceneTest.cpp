@@ -1,10 +1,11 @@
 #include "endless/core/EndlessScene.h"
 #include "endless/field/Collectable.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/EndlessHoleGyro.h"
 #include "endless/field/FieldSettings.h"
-#include "endless/field/FieldSwallowing.h"
 #include "endless/field/FieldTest.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "match/core/objects/Swallowable.h"
 
@@ -61,21 +62,31 @@ TEST_F(FieldSceneTest, AnIdleFieldStopsGrowingAtItsCeiling) {
     EXPECT_EQ(std::ssize(World::FindAll<Collectable>()), spawner.spawnCeiling);
 }
 
-TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffAndReported) {
+TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffNotDestroyed) {
     Open();
-    auto& swallowing = *World::FindAll<FieldSwallowing>().front();
-    std::vector<std::string> dropped;
-    swallowing.droppedThrough.Connect(
-        this, [&](game::FallingObject& fo) { dropped.push_back(fo.Object().Name()); });
     SceneObject& holder = World::Create("Gift");
     game::FallingObject& car =
         game::MakeSwallowable(holder, {"basic_person", {}, EndlessHole::Instance()->CurrentPosition()});
     const Ref<SceneObject> carObject = car.Object();
     RunSeconds(4);
-    EXPECT_EQ(dropped, std::vector<std::string>{"basic_person"});
     ASSERT_TRUE(carObject);
     EXPECT_FALSE(carObject->IsActiveSelf());
     EXPECT_EQ(SpawnManager::Instance()->currentCount, Field().count);
+}
+
+TEST_F(FieldSceneTest, WithoutAGyroscopeTheBalloonsBeyondTheFieldSwayOnTheirOwn) {
+    Open();
+    const auto gyros = World::FindAll<EndlessHoleGyro>();
+    ASSERT_EQ(gyros.size(), 1u);
+    const EndlessHoleGyro& gyro = *gyros.front();
+    ASSERT_FALSE(gyro.IsGyroscopeEnabled());
+    ASSERT_TRUE(gyro.animator);
+    EXPECT_TRUE(gyro.animator->IsEnabled());
+    const SceneObject& look = *gyro.Object().FindChild("Look");
+    const Quat before = look.LocalRotation();
+    RunSeconds(Field().swaySeconds / 4);
+    EXPECT_LT(std::abs(glm::dot(look.LocalRotation(), before)), 0.9999f);
+    EXPECT_EQ(gyro.Object().LocalRotation(), NO_ROTATION);
 }
 
 } // namespace

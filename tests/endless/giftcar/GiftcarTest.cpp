@@ -99,13 +99,19 @@ TEST_F(GiftcarTest, ASwallowedCarPaysAFifthOfTheRequirementOnceAndCancelsItsDepa
     EXPECT_TRUE(manager->isActive);
 }
 
-TEST_F(GiftcarTest, ACarReachingTheBottomOfThePipeWithoutAWordFromTheBottomIsResetNotDestroyed) {
+TEST_F(GiftcarTest, ACarReachingTheBottomOfThePipeWithoutAWordFromTheBottomIsResetUnpaidNotDestroyed) {
     StartCar();
+    int collected = 0;
+    car->collected.Connect(this, [&] { ++collected; });
+    const std::int64_t before = game->LevelPoints;
     car->OnTriggerEnter(Giftcar::HOLE_TRIGGER);
     car->OnTriggerEnter(Giftcar::PIPE_DESTROY);
     RunFrames(1);
-    EXPECT_EQ(game->LevelPoints, 200);
+    EXPECT_EQ(game->LevelPoints, before);
+    EXPECT_EQ(collected, 0);
     ASSERT_TRUE(car);
+    EXPECT_FALSE(car->Object().IsActive());
+    EXPECT_FALSE(manager->isActive);
     EXPECT_TRUE(manager->IsWaiting());
 }
 
