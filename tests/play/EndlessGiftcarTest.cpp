@@ -47,7 +47,10 @@ TEST_F(EndlessGiftcar, ASwallowedCarPaysAFifthOfTheLevelOnce) {
     EXPECT_EQ(game->LevelPoints - before, 200);
     EXPECT_EQ(TakeEvents("sound", "reward_small_02").size(), 1u);
     std::vector<Json> boxes = TakeEvents("analytics", "new_item");
-    std::erase_if(boxes, [](const Json& event) { return event["properties"]["name"] != "endless_gift_box"; });
+    // Other things eaten meanwhile report themselves too, not all of them with a name.
+    std::erase_if(boxes, [](const Json& event) {
+        return event["properties"].value("name", std::string()) != "endless_gift_box";
+    });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.front()["properties"]["type"], "endless_mode");
     EXPECT_EQ(boxes.front()["properties"]["current_level"], game->Level);
