@@ -6,10 +6,6 @@
 namespace game::endless {
 
 void BannerContentFitter::OnStart() {
-    if (!bottomWall) {
-        bottomWall = Object().GetScene().Root().FindFirst(
-            [](engine::SceneObject& object) { return object.Name() == WALL_NAME; }, engine::Search::All);
-    }
     BannerController* banner = BannerController::Instance();
     if (!banner) {
         return;

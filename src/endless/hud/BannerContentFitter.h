@@ -14,7 +14,6 @@ public:
     static constexpr engine::Vec3 WITHOUT_BANNER{0, 0, -23};
 
     /// The name it looks for when it starts without a wall.
-    static constexpr const char* WALL_NAME = "BottomWall";
 
     /// The field's bottom invisible wall.
     engine::Ref<engine::SceneObject> bottomWall;
