@@ -167,7 +167,6 @@ void EndlessAutoplayer::ActLikeAPlayer() {
         return;
     }
     if (_nextPurchase.HasPassed()) {
-        _nextPurchase = Deadline(PURCHASE_SECONDS, TimeBase::Unscaled);
         BuyCheapest();
     }
 }
@@ -193,14 +192,20 @@ void EndlessAutoplayer::BuyCheapest() {
             cheapest = &upgrade;
         }
     }
-    if (!cheapest || TapIfOffered(cheapest->button)) {
+    // Like a player who keeps an eye on the row: another look in a moment after a purchase, a longer
+    // wait when nothing is affordable.
+    if (!cheapest) {
+        _nextPurchase = Deadline(PURCHASE_SECONDS, TimeBase::Unscaled);
+        return;
+    }
+    _nextPurchase = Deadline(GLANCE_SECONDS, TimeBase::Unscaled);
+    if (TapIfOffered(cheapest->button)) {
         return;
     }
     // Off the row's visible part: scroll toward it, and try again at the next purchase.
     if (!TapIfOffered(_scrollRight ? "right" : "left")) {
         _scrollRight = !_scrollRight;
     }
-    _nextPurchase = Deadline(GLANCE_SECONDS, TimeBase::Unscaled);
 }
 
 } // namespace game::drive
