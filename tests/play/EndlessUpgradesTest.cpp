@@ -77,7 +77,7 @@ TEST_F(EndlessUpgradesTest, EachKindIsBoughtByATapAndKeptAfterARestart) {
     } kinds[] = {
         {"Size", "endless_size", "INC_SIZE_LVL", "INC_SIZE_PRICE", 2, 15, 17},
         {"Speed", "endless_speed", "INC_SPEED_LVL", "INC_SPEED_PRICE", 2, 15, 17},
-        {"Value", "endless_object_value", "INC_VALUE_LVL", "INC_VALUE_PRICE", 2, 50, 80},
+        {"Value", "endless_object_value", "INC_VALUE_LVL", "INC_VALUE_PRICE", 2, 100, 200},
         {"Spawn", "endless_spawn_rate", "INC_SPAWN_LVL", "INC_SPAWN_PRICE", 2, 30, 42},
         {"Magnet", "endless_magnet", "INC_MAGNET_LVL", "INC_MAGNET_PRICE", 1, 300, 400},
         {"Offline", "endless_offline_eatings", "INC_OFFLINE_LVL", "INC_OFFLINE_PRICE", 2, 100, 150},

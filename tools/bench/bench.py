@@ -6,6 +6,7 @@ import json
 import os
 import re
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
@@ -161,10 +162,13 @@ def belly_interior(folder, seconds=5):
 
 
 def endless_requirement(level):
-    """The endless level's requirement as the game reckons it: 100, then each times 1.5, truncated."""
-    required = 100
+    """The endless level's requirement as the game reckons it from its balance: each level's the one before times
+    the multiplier, in single precision, truncated and capped."""
+    balance = json.loads((ROOT / "assets" / "endless" / "balance.json").read_text())
+    single = lambda value: struct.unpack("f", struct.pack("f", value))[0]
+    required = balance["StartRequiredPoints"]
     for _ in range(level - 1):
-        required = min(int(required * 1.5), 2**31 - 1)
+        required = min(int(single(single(required) * single(balance["RequiredPointsMultiplier"]))), 2**31 - 1)
     return required
 
 

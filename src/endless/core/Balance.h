@@ -12,7 +12,7 @@ struct BalanceSettings {
     /// Reach of the permanent magnet, times the hole's scale.
     float MagnetRadius = 9;
     std::int32_t StartRequiredPoints = 100;
-    float RequiredPointsMultiplier = 1.5f;
+    float RequiredPointsMultiplier = 1.7f;
     /// Chance that a valuable spawn is a coin rather than a gem.
     float coinVsGemChance = 0.75f;
 
@@ -23,8 +23,8 @@ struct BalanceSettings {
     /// Size is offered for a video only while the hole's scale is below this.
     float MaxSizeForFree = 3;
 
-    float ValuePriceMultiplier = 1.6f;
-    std::int32_t ValueStartPrice = 50;
+    float ValuePriceMultiplier = 2.0f;
+    std::int32_t ValueStartPrice = 100;
 
     /// Seconds between two spawns before any Spawn upgrade, the decrease per level, and the floor.
     float StartCooldown = 1;

@@ -191,10 +191,11 @@ TEST_F(EndlessStateTest, AClaimPaysTheWholeProgressOnceAndTheLevelGoesUpOnce) {
     EXPECT_EQ(game.Points, 130);
     EXPECT_EQ(game.LevelPoints, 0);
     EXPECT_EQ(game.Level, 2);
-    EXPECT_EQ(game.PointsToCompleteLevel, 150);
+    const std::int64_t next = GameManager::NextRequirement(100, BalanceManager::Current().RequiredPointsMultiplier);
+    EXPECT_EQ(game.PointsToCompleteLevel, next);
     EXPECT_EQ(LoadWhole(keys::POINTS), 130);
     EXPECT_EQ(LoadWhole(keys::LEVEL), 2);
-    EXPECT_EQ(LoadWhole(keys::REQUIRED_POINTS), 150);
+    EXPECT_EQ(LoadWhole(keys::REQUIRED_POINTS), next);
 
     RunSeconds(2.5);
     EXPECT_TRUE(game.CanPlay) << "the zoom has begun";

@@ -77,7 +77,7 @@ TEST_F(UpgradeManagerTest, PricesGrowByTheirFactorTruncatedAndTheMagnetGrowsOnly
         Prices prices;
     } cases[] = {
         {UpgradeType::Size, {15, 17, 19, 21, 24}},
-        {UpgradeType::Value, {50, 80, 128, 204, 326}},
+        {UpgradeType::Value, {100, 200, 400, 800, 1600}},
         {UpgradeType::Spawn, {30, 42, 58, 81, 113}},
         // Unlock price, then start + unlock, then (price - unlock) x 1.5 + unlock.
         {UpgradeType::Magnet, {300, 400, 450, 525, 637}},
@@ -123,19 +123,19 @@ TEST_F(UpgradeManagerTest, ANegativeSavedPriceOrLevelStartsThatUpgradeAgain) {
 }
 
 TEST_F(UpgradeManagerTest, APurchaseWithStarsPaysTracksTheOldPriceAndSavesLevelAndPrice) {
-    SetStars(100);
+    SetStars(150);
     upgrades.clear();
     ButtonOf(UpgradeType::Value).Upgrade();
     EXPECT_EQ(Game().Points, 50);
     EXPECT_EQ(Preferences::GetInt(keys::VALUE_LVL), 2);
-    EXPECT_EQ(LoadWhole(keys::VALUE_PRICE), 80);
+    EXPECT_EQ(LoadWhole(keys::VALUE_PRICE), 200);
     EXPECT_EQ(LoadWhole(keys::POINTS), 50);
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].properties.at("name"), EventValue("endless_object_value"));
-    EXPECT_EQ(upgrades[0].properties.at("upgrade_cost"), EventValue(std::int64_t{50}));
+    EXPECT_EQ(upgrades[0].properties.at("upgrade_cost"), EventValue(std::int64_t{100}));
 
     ButtonOf(UpgradeType::Value).Upgrade();
-    EXPECT_EQ(Game().Points, 50) << "80 is out of reach and nothing is offered: the press does nothing";
+    EXPECT_EQ(Game().Points, 50) << "200 is out of reach and nothing is offered: the press does nothing";
     EXPECT_EQ(Manager().ValueLevel, 2);
 }
 
