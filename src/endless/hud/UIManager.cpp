@@ -264,10 +264,13 @@ void UIManager::ShowArrow(ScrollArrow& arrow, bool show) {
     Tween::KillAll(group);
     if (show) {
         group.SetVisible(true);
-        ui::TweenAlpha(group, 1, ARROW_FADE_SECONDS);
+        ui::TweenAlpha(group, 1, ARROW_FADE_SECONDS).Unscaled();
         return;
     }
-    ui::TweenAlpha(group, 0, ARROW_FADE_SECONDS).OnComplete(this, [&group] { group.SetVisible(false); });
+    // Unscaled, as the row's opening scroll that moves them.
+    ui::TweenAlpha(group, 0, ARROW_FADE_SECONDS).Unscaled().OnComplete(this, [&group] {
+        group.SetVisible(false);
+    });
 }
 
 void UIManager::ScrollRight(float /*unused*/) {
