@@ -1,5 +1,6 @@
 #include "endless/hud/ToastCard.h"
 
+#include "engine/ui/WidgetTweens.h"
 #include "foundation/localization/LocalizationManager.h"
 
 namespace game::endless {
@@ -13,7 +14,14 @@ constexpr float DIM_ALPHA = 0.35f;
 /// band's 150 units.
 constexpr float CARD_TOP = 196;
 constexpr Vec2 CARD_SIZE{420, 196};
+constexpr float FADE_IN_SECONDS = 0.3f;
 } // namespace
+
+ToastCard& ToastCard::AddTo(ui::Widget& toast, std::string title, const theme::Tone& tone, float body) {
+    ToastCard& card = toast.Object().AddChild<ToastCard>("card", std::move(title), tone, body);
+    card.SetVisible(false);
+    return card;
+}
 
 void ToastCard::Build() {
     Fill();
@@ -32,13 +40,44 @@ void ToastCard::Build() {
     theme::AddCaption(amount, "hint", Tr("TXT_ENDLESS_TAP_TO_COLLECT")).Tinted(theme::MUTED);
     ui::Button& tap = theme::AddTapArea(*_panel, "collect");
     tap.Free().Fill();
-    tap.Clicked.Connect(this, &ToastCard::Tapped);
+    tap.Clicked.Connect(this, &ToastCard::OnTap);
 }
 
-void ToastCard::Tapped() {
-    if (Disarm()) {
+void ToastCard::Open(const std::string& bonus) {
+    _bonus->SetText(bonus);
+    _armed = true;
+    SetVisible(true);
+    StopTweens();
+    ui::TweenAlpha(*_canvas, 1, FADE_IN_SECONDS).Unscaled();
+}
+
+void ToastCard::Close(float shrinkSeconds, float fadeSeconds) {
+    Collect();
+    StopTweens();
+    SceneObject& panel = *_panel;
+    Tween::Scale(panel, 0, shrinkSeconds).Eased(Ease::InCubic).Unscaled().OnComplete(this, [this] {
+        SetVisible(false);
+    });
+    ui::TweenAlpha(*_canvas, 0, fadeSeconds).Unscaled();
+}
+
+void ToastCard::OnTap() {
+    if (_armed) {
+        Collect();
+        Tapped.Fire();
+    }
+}
+
+void ToastCard::Collect() {
+    if (std::exchange(_armed, false)) {
         Collected.Fire();
     }
+}
+
+void ToastCard::StopTweens() {
+    SceneObject& panel = *_panel;
+    Tween::KillAll(panel);
+    Tween::KillAll(_canvas.Get());
 }
 
 } // namespace game::endless

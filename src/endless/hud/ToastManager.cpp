@@ -6,7 +6,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/ModelPicture.h"
-#include "engine/ui/WidgetTweens.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundManager.h"
 
@@ -18,6 +17,9 @@ namespace {
 /// After the zoom has begun, so that the new ring is in sight.
 constexpr float DELAY_SECONDS = 2;
 constexpr float SHOWN_SECONDS = 2;
+constexpr float POP_SECONDS = 0.4f;
+constexpr float SHRINK_SECONDS = 0.2f;
+constexpr float FADE_SECONDS = 0.2f;
 constexpr int PICTURE_PIXELS = 256;
 constexpr float PICTURE_SIZE = 120;
 
@@ -36,18 +38,15 @@ bool ShowModel(ui::Image& picture, const std::string& model) {
 void ToastManager::Build() {
     PlaceStretched(ui::HORIZONTAL, {});
     PlaceStretched(ui::VERTICAL, {});
-    _card = Object().AddChild<ToastCard>("card", "", theme::BLUE, PICTURE_SIZE);
+    _card = ToastCard::AddTo(*this, "", theme::BLUE, PICTURE_SIZE);
     theme::AddSunburst(_card->Body(), "rays", 150, theme::GOLD.light.WithAlpha(0.45f));
     _rt = theme::AddIcon(_card->Body(), "model", {}, PICTURE_SIZE);
-    _card->Collected.Connect(this, [this] {
-        AddScore();
-        Hide();
-    });
-    _card->SetVisible(false);
+    _card->Collected.Connect(this, &ToastManager::AddScore);
+    _card->Tapped.Connect(this, &ToastManager::Hide);
 }
 
 bool ToastManager::IsShowing() const {
-    return _card->Object().IsActiveSelf();
+    return _card->IsShowing();
 }
 
 void ToastManager::Show() {
@@ -64,30 +63,15 @@ void ToastManager::Show() {
 
 void ToastManager::Pop() {
     SoundManager::PlaySound("reward_small_02");
-    _card->Bonus().SetText(ToastScore::Text());
-    _card->Arm();
-    _card->SetVisible(true);
-    SceneObject& panel = _card->Panel();
-    Tween::KillAll(panel);
-    Tween::KillAll(&_card->Canvas());
-    Tween::Scale(panel, scale, 0.4f).From(0.0f).Eased(Ease::OutBack).Unscaled();
-    ui::TweenAlpha(_card->Canvas(), 1, 0.3f).Unscaled();
+    _card->Open(ToastScore::Text());
+    Tween::Scale(_card->Panel(), scale, POP_SECONDS).From(0.0f).Eased(Ease::OutBack).Unscaled();
     _pending = After(
         SHOWN_SECONDS, [this] { Hide(); }, TimeBase::Unscaled);
 }
 
 void ToastManager::Hide() {
-    if (_card->Disarm()) {
-        AddScore();
-    }
     _pending.Stop();
-    Tween::KillAll(&_card->Canvas());
-    ui::TweenAlpha(_card->Canvas(), 0, 0.2f).Unscaled();
-    SceneObject& panel = _card->Panel();
-    Tween::KillAll(panel);
-    Tween::Scale(panel, 0, 0.2f).Eased(Ease::InCubic).Unscaled().OnComplete(this, [this] {
-        _card->SetVisible(false);
-    });
+    _card->Close(SHRINK_SECONDS, FADE_SECONDS);
 }
 
 void ToastManager::AddScore() {

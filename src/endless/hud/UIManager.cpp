@@ -60,9 +60,10 @@ void UIManager::BuildTopBand() {
             }
         });
     _pointsText = theme::AddCounter(*this, "stars", theme::StarIcon(), "0")
-                      .Sized(176, 52)
+                      .Sized(160, 52)
                       .At(ui::TOP_RIGHT, {-16, -22});
-    _levelText = theme::AddWorldText(*this, "level", "", 32).Wide(156).At(ui::TOP, {0, -20});
+    // Between the back control and the star counter, clear of both by 16 units or more.
+    _levelText = theme::AddWorldText(*this, "level", "", 32).Wide(148).At(ui::TOP, {0, -20});
     _levelSlider = Object().AddChild<LevelSlider>("levelBar").Sized(300, 36).At(ui::TOP, {0, -84});
 }
 
@@ -263,10 +264,13 @@ void UIManager::ShowArrow(ScrollArrow& arrow, bool show) {
     Tween::KillAll(group);
     if (show) {
         group.SetVisible(true);
-        ui::TweenAlpha(group, 1, ARROW_FADE_SECONDS);
+        ui::TweenAlpha(group, 1, ARROW_FADE_SECONDS).Unscaled();
         return;
     }
-    ui::TweenAlpha(group, 0, ARROW_FADE_SECONDS).OnComplete(this, [&group] { group.SetVisible(false); });
+    // Unscaled, as the row's opening scroll that moves them.
+    ui::TweenAlpha(group, 0, ARROW_FADE_SECONDS).Unscaled().OnComplete(this, [&group] {
+        group.SetVisible(false);
+    });
 }
 
 void UIManager::ScrollRight(float /*unused*/) {

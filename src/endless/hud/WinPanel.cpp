@@ -12,8 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* STAR = "<sprite name=Star>";
-/// The card's middle, from the screen's top: clear of the native ad under it.
-constexpr float CARD_FROM_TOP = 380;
+/// The card's middle, from the screen's top: its ribbon clears the top band's level bar, and its bottom the
+/// native ad under it.
+constexpr float CARD_FROM_TOP = 400;
 
 std::string Stars(std::int64_t stars) {
     return Utility::ToShortString(stars) + STAR;
@@ -26,9 +27,9 @@ void WinPanel::Build() {
     _popup = theme::AddPopup(*this, "popup", "", theme::GOLD);
     ui::Stack& card = _popup->Card();
     PlaceAboveNativeAd(card, CARD_FROM_TOP);
-    ui::Rect& stage = theme::AddRect(card, "stage").Sized(416, 150);
-    theme::AddSunburst(stage, "rays", 260, theme::GOLD.light.WithAlpha(0.5f));
-    theme::AddIcon(stage, "star", theme::StarIcon(), 112);
+    ui::Rect& stage = theme::AddRect(card, "stage").Sized(416, 90);
+    theme::AddSunburst(stage, "rays", 200, theme::GOLD.light.WithAlpha(0.5f));
+    theme::AddIcon(stage, "star", theme::StarIcon(), 84);
     _message = theme::AddHeading(card, "message", "", 34).Wide(416);
     _slider = theme::AddProgressBar(card, "slider", theme::GOLD).Sized(336, 34);
     _slider->TextLabel().Font(20);

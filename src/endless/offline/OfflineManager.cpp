@@ -9,6 +9,7 @@
 #include "endless/upgrades/UpgradeManager.h"
 #include "engine/motion/Routine.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/WidgetTweens.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "platform_bridge/SDKManager.h"
@@ -30,6 +31,11 @@ constexpr const char* STAR = "<sprite name=Star>";
 constexpr float SECONDS_PER_MINUTE = 60;
 /// Room for a long sum and the words before it.
 constexpr float BUTTON_WIDTH = 300;
+/// The panel grows from and shrinks to this share of its size, while its dim fades, all in this time.
+constexpr float PANEL_SMALL = 0.3f;
+constexpr float PANEL_SECONDS = 0.5f;
+/// Not from nothing, so that the dim stops taps from the first frame on.
+constexpr float DIM_FIRST_ALPHA = 0.05f;
 
 /// Stars a minute away: the Offline upgrade's level, as saved, or as the upgrades hold it.
 std::int32_t OfflineRate() {
@@ -139,7 +145,19 @@ void OfflineManager::ShowTexts() {
 
 void OfflineManager::OpenPanel() {
     _offering = true;
-    offlinePanel->OpenGuarded();
+    theme::Popup& panel = *offlinePanel;
+    SceneObject& card = panel.Card();
+    _panelTween.Kill();
+    // Deaf until grown: a tap on the field a moment before must not claim.
+    panel.Group().SetInteractable(false);
+    panel.Group().SetAlpha(DIM_FIRST_ALPHA);
+    card.SetLocalScale(Vec3(PANEL_SMALL));
+    panel.SetVisible(true);
+    _panelTween = Sequence(this)
+                      .Append(ui::TweenAlpha(panel.Group(), 1, PANEL_SECONDS))
+                      .Join(Tween::Scale(card, 1, PANEL_SECONDS).Eased(Ease::OutCubic))
+                      .Unscaled()
+                      .OnComplete(this, [this] { offlinePanel->Group().SetInteractable(true); });
     SDKManager::ShowNative();
     SDKManager::ShowGameFailInterstitial();
 }
@@ -173,7 +191,15 @@ void OfflineManager::Pay(std::int64_t stars) {
 }
 
 void OfflineManager::ClosePanel() {
-    offlinePanel->Close();
+    theme::Popup& panel = *offlinePanel;
+    _panelTween.Kill();
+    // Taps stop at once, as under a blocker, until the panel has gone.
+    panel.Group().SetInteractable(false);
+    _panelTween = Sequence(this)
+                      .Append(ui::TweenAlpha(panel.Group(), 0, PANEL_SECONDS))
+                      .Join(Tween::Scale(panel.Card(), PANEL_SMALL, PANEL_SECONDS).Eased(Ease::InCubic))
+                      .Unscaled()
+                      .OnComplete(this, [this] { offlinePanel->SetVisible(false); });
     SDKManager::CloseNative();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -60,6 +61,8 @@ private:
     engine::Ref<engine::ui::Label> claimText;
     engine::Ref<engine::ui::Label> claim2Text;
     engine::Ref<RvButtonDecorator> rvProcessor;
+    /// The panel's growing or shrinking.
+    engine::Tween _panelTween;
     bool _offering = false;
     bool _claiming = false;
 };

@@ -137,7 +137,9 @@ void UpgradeButtons::OnStart() {
 void UpgradeButtons::PlayStartAnimation() {
     const float delay = static_cast<float>(UPGRADE_COUNT - SiblingIndex()) * 0.1f;
     Object().SetLocalScale(0.3f);
-    Tween::Scale(Object(), 1, 0.3f).Delay(delay);
+    // On the real clock: a level won while away opens the win panel at once, which holds game time still,
+    // and the cards behind its dim must not stay shrunk.
+    Tween::Scale(Object(), 1, 0.3f).Delay(delay).Unscaled();
 }
 
 /// The endless level below which the card is locked; none for the upgrades that are there from the start.

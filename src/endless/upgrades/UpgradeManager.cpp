@@ -560,7 +560,8 @@ void UpgradeManager::OnStart() {
     ShowMagnetAtStart();
     if (animateOnStart && scroll) {
         scroll->SetNormalizedPosition(ui::HORIZONTAL, 1);
-        ui::TweenScroll(*scroll, 0.0f, 1.5f).Eased(Ease::OutCubic);
+        // On the real clock, as the cards' own opening: a win panel that opens at once holds game time still.
+        ui::TweenScroll(*scroll, 0.0f, 1.5f).Eased(Ease::OutCubic).Unscaled();
     }
     ShowMaxLevels();
 }
