@@ -77,9 +77,7 @@ void Popup::OpenGuarded() {
 
 Tween Popup::Close() {
     _transition.Kill();
-    if (_arrival) {
-        _arrival->Stop();
-    }
+    StopArrival();
     _group->SetInteractable(false);
     _transition = Sequence(this)
                       .Append(ui::TweenAlpha(*_group, 0, 0.15f))
@@ -87,6 +85,12 @@ Tween Popup::Close() {
                       .Unscaled()
                       .OnComplete(this, [this] { SetVisible(false); });
     return _transition;
+}
+
+void Popup::StopArrival() {
+    if (_arrival) {
+        _arrival->Stop();
+    }
 }
 
 Popup& AddPopup(SceneObject& parent, std::string name, std::string title, const Tone& tone) {

@@ -49,6 +49,8 @@ public:
     void OpenGuarded();
     /// Takes no more taps, fades out and switches itself off.
     engine::Tween Close();
+    /// Calls off the card's arrival where it stands, for a close animated by hand.
+    void StopArrival();
 
 private:
     void Build() override;
