@@ -11,6 +11,7 @@
 #include "foundation/features/debug/FeaturesDebugPanelView.h"
 #include "foundation/modes/GameModeManager.h"
 #include "foundation/modes/MapManager.h"
+#include "foundation/names/RandomizePseudo.h"
 #include "foundation/notifications/LocalNotificationManager.h"
 #include "foundation/notifications/LocalNotificationManagerV2.h"
 #include "foundation/offline/FlightModeController.h"
@@ -92,6 +93,8 @@ void BuildBootScene(engine::Scene& scene, const Options& options) {
         .Object()
         .KeepAcrossScenes();
     root.AddChild<ImprovedFakeMultiplayerController>("ImprovedFakeMultiplayerController");
+    // The rivals' names in the leaderboards are drawn by it.
+    root.AddChild<RandomizePseudo>("RandomizePseudo");
     root.AddChild<SoundManager>("SoundManager");
     root.AddChild<LocalNotificationManager>("LocalNotificationManager");
     root.AddChild<LocalNotificationManagerV2>("LocalNotificationManagerV2");

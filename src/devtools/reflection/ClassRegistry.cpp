@@ -40,7 +40,7 @@ const std::vector<const ClassInfo*>& ClassRegistry::All() {
     return classes;
 }
 
-const ClassInfo* ClassRegistry::Find(std::string_view name) {
+const ClassInfo* ClassRegistry::FindText(std::string_view name) {
     const std::vector<const ClassInfo*>& classes = All();
     for (auto matches :
          {+[](const ClassInfo&type, std::string_view wanted) { return type.QualifiedName() == wanted; },

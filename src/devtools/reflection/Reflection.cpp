@@ -145,7 +145,7 @@ std::string Qualified(ToolName libraryName, ToolName namespacedClassName) {
 
 /// The component of that class on the object, or else on the first object below it that has one.
 std::optional<ObjectRef> ComponentOn(engine::SceneObject* object, ToolName componentClassName) {
-    const ClassInfo* type = ClassRegistry::Find(componentClassName.Text());
+    const ClassInfo* type = ClassRegistry::Find(componentClassName);
     if (!object || !type || !type->findOn) {
         return std::nullopt;
     }
@@ -254,7 +254,7 @@ Value Reflection::CallStaticClassMethod(const ClassInfo& type, ToolName methodNa
 
 Value Reflection::CallStaticClassMethod(ToolName className, ToolName methodName, Value arg0, Value arg1,
                                         Value arg2, Value arg3, Value arg4) {
-    return CallStatic(ClassRegistry::Find(className.Text()), className.Text(), methodName,
+    return CallStatic(ClassRegistry::Find(className), className.Text(), methodName,
                       {arg0, arg1, arg2, arg3, arg4});
 }
 
@@ -262,7 +262,7 @@ Value Reflection::CallLibraryStaticClassMethod(ToolName libraryName, ToolName na
                                                ToolName methodName, Value arg0, Value arg1, Value arg2,
                                                Value arg3, Value arg4) {
     const std::string name = Qualified(libraryName, namespacedClassName);
-    return CallStatic(ClassRegistry::Find(name), name, methodName, {arg0, arg1, arg2, arg3, arg4});
+    return CallStatic(ClassRegistry::FindText(name), name, methodName, {arg0, arg1, arg2, arg3, arg4});
 }
 
 bool Reflection::SetStaticClassMember(const ClassInfo& type, ToolName memberName, const Value& memberValue) {
@@ -270,13 +270,13 @@ bool Reflection::SetStaticClassMember(const ClassInfo& type, ToolName memberName
 }
 
 bool Reflection::SetStaticClassMember(ToolName className, ToolName memberName, const Value& memberValue) {
-    return SetStatic(ClassRegistry::Find(className.Text()), className.Text(), memberName, memberValue);
+    return SetStatic(ClassRegistry::Find(className), className.Text(), memberName, memberValue);
 }
 
 bool Reflection::SetLibraryStaticClassMember(ToolName libraryName, ToolName namespacedClassName,
                                              ToolName memberName, const Value& memberValue) {
     const std::string name = Qualified(libraryName, namespacedClassName);
-    return SetStatic(ClassRegistry::Find(name), name, memberName, memberValue);
+    return SetStatic(ClassRegistry::FindText(name), name, memberName, memberValue);
 }
 
 Value Reflection::GetStaticClassMember(const ClassInfo& type, ToolName memberName) {
@@ -284,13 +284,13 @@ Value Reflection::GetStaticClassMember(const ClassInfo& type, ToolName memberNam
 }
 
 Value Reflection::GetStaticClassMember(ToolName className, ToolName memberName) {
-    return GetStatic(ClassRegistry::Find(className.Text()), className.Text(), memberName);
+    return GetStatic(ClassRegistry::Find(className), className.Text(), memberName);
 }
 
 Value Reflection::GetLibraryStaticClassMember(ToolName libraryName, ToolName namespacedClassName,
                                               ToolName memberName) {
     const std::string name = Qualified(libraryName, namespacedClassName);
-    return GetStatic(ClassRegistry::Find(name), name, memberName);
+    return GetStatic(ClassRegistry::FindText(name), name, memberName);
 }
 
 bool Reflection::SetInstanceMember(const Value& instance, ToolName memberName, const Value& memberValue) {
@@ -300,7 +300,9 @@ bool Reflection::SetInstanceMember(const Value& instance, ToolName memberName, c
     if (found && !IsData(*found->member)) {
         return false;
     }
-    if (!found || !CanReach(object, *found) || !Assign(*found, InstanceFor(object, *found), memberValue)) {
+    const Value value =
+        found && found->member->type->kind == ValueKind::Array ? SplitText(memberValue) : memberValue;
+    if (!found || !CanReach(object, *found) || !Assign(*found, InstanceFor(object, *found), value)) {
         LogWarning(fmt::format("[Reflection.SetInstanceMember] failed, instanceType: {}, memberName: {}, "
                                "memberValue: {}",
                                typeName, memberName.Text(), ToText(memberValue)));

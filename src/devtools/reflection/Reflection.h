@@ -56,7 +56,8 @@ public:
     static Value GetLibraryStaticClassMember(ToolName libraryName, ToolName namespacedClassName,
                                              ToolName memberName);
 
-    /// An array member takes text as its elements between commas.
+    /// An array member takes text as its elements between commas, here only: the static and component sets,
+    /// and calls, take an array for an array.
     static bool SetInstanceMember(const Value& instance, ToolName memberName, const Value& memberValue);
 
     // A component is found by its class's name on the object, or else on the first of its children that has

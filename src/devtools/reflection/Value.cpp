@@ -78,16 +78,11 @@ std::optional<Real> ToReal(const Value& value) {
 }
 
 std::optional<Value> ToArray(const Value& value, const TypeInfo& element) {
-    Value::Array pieces;
-    if (const auto* text = value.As<std::string>()) {
-        for (std::string& piece : engine::Split(*text, ',')) {
-            pieces.push_back(detail::ValueAccess::Text(std::move(piece)));
-        }
-    } else if (const auto* array = value.As<Value::Array>()) {
-        pieces = *array;
-    } else {
+    const auto* array = value.As<Value::Array>();
+    if (!array) {
         return std::nullopt;
     }
+    Value::Array pieces = *array;
     for (Value& piece : pieces) {
         std::optional<Value> converted = ConvertTo(piece, element);
         if (!converted) {
@@ -190,6 +185,18 @@ std::string ToText(const Value& value) {
     }
     }
     return "";
+}
+
+Value SplitText(const Value& value) {
+    const auto* text = value.As<std::string>();
+    if (!text) {
+        return value;
+    }
+    Value::Array pieces;
+    for (std::string& piece : engine::Split(*text, ',')) {
+        pieces.push_back(detail::ValueAccess::Text(std::move(piece)));
+    }
+    return Value(std::move(pieces));
 }
 
 Value MemberInfo::DefaultOf(std::size_t parameter) const {

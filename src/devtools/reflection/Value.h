@@ -84,12 +84,19 @@ struct ValueAccess {
 };
 } // namespace detail
 
-/// The standard conversions between text, numbers and booleans, element by element for arrays; text becomes
-/// an array by its pieces between commas, empty pieces kept. Nothing when the value does not fit the type:
-/// text that is not wholly a number, a number out of range, an object of an unrelated class.
+/// The standard conversions between text, numbers and booleans, element by element for arrays. A boolean
+/// becomes the text "true" or "false", and text becomes a boolean when it is one of those two in any case,
+/// blanks around it aside; as a number a boolean is 1 or 0, and any number but 0 is true. A fractional number
+/// becomes a whole one by rounding, halves to even. Nothing when the value does not fit the type: text that
+/// is not wholly a number or a boolean, a number out of range, text for an array, an object of an unrelated
+/// class.
 std::optional<Value> ConvertTo(const Value& value, const TypeInfo& type);
 
-/// As the log lines show it: nothing for none, "true", 1.5, "[1, 2]", an object by its class.
+/// Text as an array of its pieces between commas, empty pieces kept, each still text; any other value as it
+/// is. Only an instance's member takes text for an array this way.
+Value SplitText(const Value& value);
+
+/// As the log lines show it: nothing for none, "true" or "false", 1.5, "[1, 2]", an object by its class.
 std::string ToText(const Value& value);
 
 } // namespace game

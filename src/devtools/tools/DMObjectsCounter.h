@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Counts the swallowable objects of one daily-mission type in the loaded scenes.
+/// Counts the swallowable objects of one daily-mission type in the loaded scenes, those switched on.
 class DMObjectsCounter : public engine::Component {
 public:
     DMObjectType _type = DMObjectType::None;

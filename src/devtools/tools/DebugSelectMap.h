@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Lets a tester choose the next match's map: one option for each map of the home, by id.
+/// Lets a tester choose the next match's map: one option for each map of the home, by id. It draws nothing:
+/// the debug screen's tools page is its list, a button for each option.
 class DebugSelectMap : public engine::Component {
 public:
     /// The map ids, in the home's order, as they were when it was switched on.

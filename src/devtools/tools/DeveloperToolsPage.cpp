@@ -171,12 +171,19 @@ void DeveloperToolsPage::AddBellyRows(DebugScreen& screen) {
         }
         screen.Refresh();
     });
-    screen.CreateButton("Clear is tutorial completed", [] {
+    screen.CreateButton("Clear is tutorial completed", [&screen] {
         HoleBellyV2PersistenceController().SetTutorialCompleted(false);
         engine::Preferences::Get().Flush();
+        screen.Refresh();
     });
     screen.CreateLabel([] { return fmt::format("Slices: {}", HoleBellyV2Scores::LoadScoreData().size()); },
                        "bellySlices");
+    screen.CreateLabel(
+        [] {
+            return fmt::format("Tutorial completed: {}",
+                               HoleBellyV2PersistenceController().TutorialCompleted() ? "yes" : "no");
+        },
+        "bellyTutorial");
 }
 
 void DeveloperToolsPage::AddOfferRows(DebugScreen& screen) {

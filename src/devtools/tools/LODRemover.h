@@ -11,8 +11,9 @@ public:
     /// What ReplaceMesh gives every model; none leaves them.
     engine::SharedModel mesh;
 
-    /// Every model under an automatic level of detail is held at its finest, and the automatic levels go.
-    /// Returns how many were removed.
+    /// Every model under an automatic level of detail is held at its finest, and the automatic levels go, at
+    /// the end of the frame. The coarse levels are made as a model is read, so there is no stored level data
+    /// and no simplifier component to remove. Returns how many were removed.
     int Remove();
     /// Gives every model of the loaded scenes `mesh`. Returns how many changed.
     int ReplaceMesh();

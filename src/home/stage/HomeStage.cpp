@@ -7,6 +7,7 @@
 #include "engine/render/paint/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/components/GameMainCamera.h"
+#include "ui_toolkit/animators/LoadingRotation.h"
 
 namespace game {
 
@@ -59,7 +60,8 @@ void AddSky(SceneObject& camera) {
     sun.SetLocalPosition(FORWARD * (SKY_DISTANCE - 2));
     sun.Add<SpriteRenderer>(Sprite::Icon(Figure::Sunburst, WHITE.WithAlpha(0.5f)), Vec2(180), Facing::Upright)
         .SetBackdrop(true);
-    Tween::LocalRotate(sun, {0, 0, -360}, 120).Relative().Eased(Ease::Linear).Loops(FOREVER);
+    // A turn in two minutes, clockwise.
+    sun.Add<LoadingRotation>(Vec3{0, 0, -3});
 }
 
 void AddClouds(SceneObject& camera) {

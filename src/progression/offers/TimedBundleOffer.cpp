@@ -190,6 +190,7 @@ void TimedBundleOffer::Hide() {
     GameStateController::Instance()->SetCurrentState(GameState::Home);
     theme::Popup& popup = *_popup;
     popup.Group().SetInteractable(false);
+    popup.StopArrival();
     SceneObject& card = popup.Card().Object();
     Tween scale = _settings.shrinksAway ? Tween::Scale(card, 0, CLOSE_SECONDS)
                                         : Tween::Scale(card, card.LocalScale(), CLOSE_SECONDS).From(0);

@@ -26,7 +26,7 @@ static_assert(std::size(BOUNCES) == BOUNCE_NUMBER);
 
 } // namespace
 
-void QuibPanel::OnEnable() {
+void QuibPanel::TweenToScale() {
     _sizeTweenChain.Kill();
     Object().SetLocalScale({START_SCALE, START_SCALE, 0});
     _sizeTweenChain = Sequence(this);
@@ -34,6 +34,7 @@ void QuibPanel::OnEnable() {
         _sizeTweenChain.Append(
             Tween::Scale(Object(), bounce.scale, ANIM_DURATION / BOUNCE_NUMBER).Eased(bounce.ease));
     }
+    _sizeTweenChain.Unscaled();
 }
 
 } // namespace game

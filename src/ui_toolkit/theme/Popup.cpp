@@ -11,8 +11,10 @@ using namespace engine;
 
 namespace {
 
-/// The card's scale as it comes and goes.
+/// The card's scale as it goes.
 constexpr float SMALL = 0.8f;
+/// After the fade: the card has grown past its full size and is settling.
+constexpr float GROWING_SECONDS = 0.15f;
 
 } // namespace
 
@@ -56,11 +58,14 @@ Tween Popup::Open() {
     _group->SetInteractable(true);
     // Not from 0, so that the dim stops taps from this moment on.
     _group->SetAlpha(0.05f);
-    _card->Object().SetLocalScale(SMALL);
-    _transition = Sequence(this)
-                      .Append(ui::TweenAlpha(*_group, 1, 0.15f))
-                      .Join(Tween::Scale(*_card, 1, 0.3f).Eased(Ease::OutBack))
-                      .Unscaled();
+    _transition =
+        Sequence(this).Append(ui::TweenAlpha(*_group, 1, 0.15f)).AppendInterval(GROWING_SECONDS).Unscaled();
+    if (!_arrival) {
+        // It arrives as it is first switched on, which may be at once.
+        _arrival = _card->Object().Add<QuibPanel>();
+    } else if (Object().IsActive()) {
+        _arrival->TweenToScale();
+    }
     SetVisible(true);
     return _transition;
 }
@@ -72,6 +77,7 @@ void Popup::OpenGuarded() {
 
 Tween Popup::Close() {
     _transition.Kill();
+    StopArrival();
     _group->SetInteractable(false);
     _transition = Sequence(this)
                       .Append(ui::TweenAlpha(*_group, 0, 0.15f))
@@ -79,6 +85,12 @@ Tween Popup::Close() {
                       .Unscaled()
                       .OnComplete(this, [this] { SetVisible(false); });
     return _transition;
+}
+
+void Popup::StopArrival() {
+    if (_arrival) {
+        _arrival->Stop();
+    }
 }
 
 Popup& AddPopup(SceneObject& parent, std::string name, std::string title, const Tone& tone) {

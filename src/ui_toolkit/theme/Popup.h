@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
+#include "ui_toolkit/panels/QuibPanel.h"
 #include "ui_toolkit/theme/Buttons.h"
 #include "ui_toolkit/theme/Containers.h"
 
@@ -41,12 +42,15 @@ public:
     /// The red cross, on the card's corner.
     Button& AddClose();
 
-    /// Switches it on, fades it in and pops the card.
+    /// Switches it on, fades it in, and the card arrives as the kit's panels do (QuibPanel). The tween is
+    /// the fade and the first of the card's growth.
     engine::Tween Open();
     /// Open, but deaf for a moment: a double tap on the screen before must not answer this one too.
     void OpenGuarded();
     /// Takes no more taps, fades out and switches itself off.
     engine::Tween Close();
+    /// Calls off the card's arrival where it stands, for a close animated by hand.
+    void StopArrival();
 
 private:
     void Build() override;
@@ -59,6 +63,8 @@ private:
     engine::Ref<ui::Image> _dim;
     engine::Ref<ui::Stack> _card;
     engine::Ref<Ribbon> _ribbon;
+    /// Made by the first Open: a popup whose parts are animated by hand has none.
+    engine::Ref<QuibPanel> _arrival;
     engine::Tween _transition;
 };
 

@@ -31,6 +31,7 @@ struct Gauge {
     int lastFactor = 0;
     float reading = 0.5f;
     static inline int total = 40;
+    static inline std::vector<int> marks{1};
 
     /// A method and a field of one name; the field comes first.
     int Size = 8;
@@ -51,6 +52,7 @@ struct Gauge {
         members.Field("inner", &Gauge::inner);
         members.Field("reading", &Gauge::reading);
         members.Field("total", &total);
+        members.Field("marks", &marks);
         members.Field("Size", &Gauge::Size);
         members.Method("Size", &Gauge::SizeMethod);
         members.Method("Scaled", &Gauge::Scaled);
@@ -70,6 +72,7 @@ protected:
         outer.inner = &inside;
         inside.level = 5;
         Gauge::total = 40;
+        Gauge::marks = {1};
     }
 
     Gauge outer;
@@ -138,6 +141,11 @@ TEST_F(ReflectionTest, IntArrayTakesTextBetweenCommas) {
     // An empty piece is kept, and no int reads it.
     EXPECT_FALSE(Reflection::SetInstanceMember(RefTo(outer), "steps", Value("1,,3")));
     EXPECT_EQ(outer.steps, (std::vector<int>{1, 2, 3}));
+    // Only an instance's member splits text; a static one takes an array.
+    EXPECT_FALSE(Reflection::SetStaticClassMember(ClassOf<Gauge>(), "marks", Value("4,5")));
+    EXPECT_TRUE(
+        Reflection::SetStaticClassMember(ClassOf<Gauge>(), "marks", Value(Value::Array{4, Value("5")})));
+    EXPECT_EQ(Gauge::marks, (std::vector<int>{4, 5}));
 }
 
 TEST_F(ReflectionTest, UnknownNameWarnsAndChangesNothing) {
@@ -190,6 +198,7 @@ TEST_F(ReflectionTest, ConvertsBetweenTextNumbersAndBooleans) {
         {Value(), TypeOf<int>(), std::nullopt},
         {Value(RefTo(*this)), TypeOf<int>(), std::nullopt},
         {Value(Value::Array{1, 2}), TypeOf<std::vector<float>>(), Value(Value::Array{1.0f, 2.0f})},
+        {Value("1,2"), TypeOf<std::vector<int>>(), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConvertTo(c.from, c.to), c.expected) << ToText(c.from) << " to " << c.to.Name();
@@ -250,7 +259,7 @@ TEST_F(ReflectionTest, LogObjectListsFieldsAndProperties) {
     Reflection::LogEnabled = false;
     Reflection::LogObject(RefTo(inside));
     EXPECT_EQ(lines, (std::vector<std::string>{"level:5", "steps:[9]", "inner:null", "reading:0.5",
-                                               "total:40", "Size:8", "Value:50"}));
+                                               "total:40", "marks:[1]", "Size:8", "Value:50"}));
 }
 
 } // namespace

@@ -65,6 +65,9 @@ TEST_F(ToolsTest, CountsByDailyMissionTypeNoneIncluded) {
     counter._type = DMObjectType::Trees;
     EXPECT_EQ(counter.Count(), 2);
     EXPECT_EQ(lines.back(), "Trees 2");
+    // A tree already swallowed is switched off.
+    AddObject("oak", {.dmType = DMObjectType::Trees}).Object().SetActive(false);
+    EXPECT_EQ(counter.Count(), 2);
     counter._type = DMObjectType::Robots;
     EXPECT_EQ(counter.Count(), 0);
 }

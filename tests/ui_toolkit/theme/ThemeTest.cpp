@@ -29,6 +29,27 @@ TEST_F(ThemeTest, APopupShieldsTheScreenFromOpenUntilClosedEvenWhileTimeStandsSt
     EXPECT_EQ(heard, "click play click click play ");
 }
 
+TEST_F(ThemeTest, APopupsCardArrivesWhileTimeStandsStillAndAnewWhenOpenedAgainOnShow) {
+    Popup& popup = AddPopup(*canvas, "popup", "Title").Hidden();
+    const engine::SceneObject& card = popup.Card().Object();
+    engine::Time::SetScale(0);
+    popup.Open();
+    RunSeconds(0.05);
+    EXPECT_GT(card.LocalScale().x, 0.8f);
+    EXPECT_LT(card.LocalScale().x, 1);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1);
+
+    // Opened again as it closes: the shrink is called off and the arrival starts over.
+    popup.Close();
+    RunSeconds(0.05);
+    popup.Open();
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 0.8f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1);
+    EXPECT_TRUE(popup.Object().IsActive());
+}
+
 TEST_F(ThemeTest, OnlyTheTopPopupDimsAndShowsItsRibbonTillItCloses) {
     Popup& lower = AddPopup(*canvas, "lower", "Lower").Hidden();
     Popup& upper = AddPopup(*canvas, "upper", "Upper").Hidden();

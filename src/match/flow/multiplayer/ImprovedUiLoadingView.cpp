@@ -4,6 +4,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "match/flow/multiplayer/PlayerFlagView.h"
 #include "match/flow/rules/Lineup.h"
+#include "ui_toolkit/bars/QuibTimer.h"
 #include "ui_toolkit/theme/Theme.h"
 
 namespace game {
@@ -50,7 +51,9 @@ void ImprovedUiLoadingView::Show() {
     UILoading::Show();
     _isBusy = true;
     SetProgress(_currentLoadPercent, false);
-    StartRoutine(AnimateDots());
+    _dots = 0;
+    StartRoutine(QuibTimer::StartTimer(
+        DOTS_INTERVAL, FOREVER, [this] { ShowNextDots(); }, true));
     StartRoutine(AnimateBar());
 }
 
@@ -66,11 +69,9 @@ void ImprovedUiLoadingView::SetProgress(float percent, bool animated) {
     }
 }
 
-Routine ImprovedUiLoadingView::AnimateDots() {
-    for (int dots = 0;; dots = (dots + 1) % (MOST_DOTS + 1)) {
-        _loadingText->SetText(Tr("Finding Players") + std::string(dots, '.'));
-        co_await Seconds(DOTS_INTERVAL);
-    }
+void ImprovedUiLoadingView::ShowNextDots() {
+    _loadingText->SetText(Tr("Finding Players") + std::string(_dots, '.'));
+    _dots = (_dots + 1) % (MOST_DOTS + 1);
 }
 
 Routine ImprovedUiLoadingView::AnimateBar() {

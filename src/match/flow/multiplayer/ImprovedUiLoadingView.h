@@ -22,11 +22,13 @@ public:
 
 private:
     void Build() override;
-    engine::Routine AnimateDots();
+    /// One more dot after the words, or none again after the third, every half second.
+    void ShowNextDots();
     engine::Routine AnimateBar();
 
     float _targetLoadPercent = 0.1f;
     float _currentLoadPercent = 0.1f;
+    int _dots = 0;
 };
 
 } // namespace game
