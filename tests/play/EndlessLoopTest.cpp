@@ -112,7 +112,7 @@ TEST_F(EndlessLoopTest, ALevelEatenIsClaimedThenOneDoubledByAVideoAndAllIsKeptAt
     Json state = Play("state");
     EXPECT_EQ(state["stars"], first["progress"]) << "the whole progress, once";
     EXPECT_EQ(state["level"], 2);
-    EXPECT_EQ(state["requirement"], 170);
+    EXPECT_EQ(state["requirement"], 160);
 
     // The autoplayer spends on upgrades as it plays: the balance counts from the second win.
     const Json second = PlayUntilWon();
@@ -134,7 +134,7 @@ TEST_F(EndlessLoopTest, ALevelEatenIsClaimedThenOneDoubledByAVideoAndAllIsKeptAt
     const Json kept = EnterScene();
     EXPECT_EQ(kept["level"], 3);
     EXPECT_EQ(kept["stars"], state["stars"]);
-    EXPECT_EQ(kept["requirement"], 289);
+    EXPECT_EQ(kept["requirement"], 256);
 }
 
 TEST_F(EndlessLoopTest, EveryVisitHasOneLoaderAndTheWayBackFadesInRealTimeAndRestoresTheHome) {

@@ -12,7 +12,7 @@ struct BalanceSettings {
     /// Reach of the permanent magnet, times the hole's scale.
     float MagnetRadius = 9;
     std::int32_t StartRequiredPoints = 100;
-    float RequiredPointsMultiplier = 1.7f;
+    float RequiredPointsMultiplier = 1.6f;
     /// Chance that a valuable spawn is a coin rather than a gem.
     float coinVsGemChance = 0.75f;
 

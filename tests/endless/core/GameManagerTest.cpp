@@ -191,7 +191,8 @@ TEST_F(EndlessStateTest, AClaimPaysTheWholeProgressOnceAndTheLevelGoesUpOnce) {
     EXPECT_EQ(game.Points, 130);
     EXPECT_EQ(game.LevelPoints, 0);
     EXPECT_EQ(game.Level, 2);
-    const std::int64_t next = GameManager::NextRequirement(100, BalanceManager::Current().RequiredPointsMultiplier);
+    const std::int64_t next =
+        GameManager::NextRequirement(100, BalanceManager::Current().RequiredPointsMultiplier);
     EXPECT_EQ(game.PointsToCompleteLevel, next);
     EXPECT_EQ(LoadWhole(keys::POINTS), 130);
     EXPECT_EQ(LoadWhole(keys::LEVEL), 2);
