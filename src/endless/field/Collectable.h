@@ -19,6 +19,23 @@ namespace game::endless {
 
 class Stage;
 
+/// What pulls the field's objects this frame, read once for all of them.
+struct Magnets {
+    engine::Vec3 hole{0};
+    /// How far the permanent magnet reaches, in world units, and its level (0 until it is bought).
+    float reach = 0;
+    std::int32_t level = 0;
+    /// The magnet power-up pulls everything, whatever its ring and distance.
+    bool powerUp = false;
+    /// Not pulled by the permanent magnet.
+    engine::Ref<Stage> currentStage;
+    /// A pull slower than this, in units a second, is too small to see and is left out.
+    float slowest = 0;
+
+    /// Nothing when no magnet pulls.
+    static std::optional<Magnets> Now();
+};
+
 enum class CollectableType { Object = 0, Coin = 1, Gem = 2 };
 /// `Level`: the stars come from the ring's level when the object starts.
 enum class PointType { Custom = 0, Level = 1 };
@@ -40,18 +57,27 @@ public:
     /// Eating it orders one replacement.
     bool replacable = true;
 
+    /// The object that holds it on its ring, if any. Moving the carrier takes the body along without waking
+    /// it, so that a drifting object costs no physics: a few hundred bodies pushed along awake, jostling each
+    /// other and the floor, would cost many times the rest of the frame.
+    engine::Ref<engine::SceneObject> carrier;
+
     /// Pays for it (while the game is on), counts it off and orders its replacement.
     void OnCollected();
+    /// The horizontal speed towards the hole, in units a second, that the magnets give it now, if any.
+    std::optional<engine::Vec2> MagnetPull(const Magnets& magnets) const;
+    /// Slides it over the floor by `shift`, in world units; not once the hole's opening has taken it.
+    void Drift(engine::Vec2 shift);
 
 private:
     void OnStart() override;
-    void OnPhysicsTick() override;
+    void OnDestroy() override;
 
     void Appear();
     void Tilt();
     void GrowIn(float delay);
-    /// The horizontal speed towards the hole that the magnets give it, if any pulls it now.
-    std::optional<engine::Vec2> MagnetPull() const;
+    /// The spawn burst's things hop in with a forward flip.
+    void Hop();
     bool IsScreenCleared() const;
     void Pay() const;
     void Vibrate() const;

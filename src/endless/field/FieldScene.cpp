@@ -135,6 +135,19 @@ void AddCamera(SceneObject& world, EndlessHole& hole) {
     object.SetLocalPosition(controller.PlaceFor(hole.Object().LocalPosition()));
 }
 
+/// Things on the floor pass through each other and through what is falling into the pit. They stand where
+/// they were put, often overlapping, the rings pack them closer at every level, and the magnets draw them all
+/// one way: pushing each other apart, or lifted by what drops away beside them at the rim, one stir would
+/// wake a whole ring, and that costs many times the rest of the frame. What falls still tumbles on the rim
+/// and on each other.
+void LetThingsPassEachOther() {
+    LayerMask apart = MatchLayers::OnGround().Mask();
+    for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
+        apart |= MatchLayers::InHole(set).Mask();
+    }
+    Physics::SetLayersMet(MatchLayers::OnGround(), Physics::LayersMet(MatchLayers::OnGround()) & ~apart);
+}
+
 void AddWalls(SceneObject& world) {
     // Only the hole's probe meets the walls: the rings reach past them, and nothing there should be pushed.
     Physics::SetLayersMet(MatchLayers::InvisibleWall(), 0);
@@ -190,6 +203,7 @@ void AddField(EndlessPlaces& places) {
     EndlessHole& hole = AddHole(places.world, manager);
     AddCamera(places.world, hole);
     AddWalls(places.world);
+    LetThingsPassEachOther();
     AddDecoration(places.world);
     theme::AddJoystick(places.canvas, "joystick");
 }

@@ -46,6 +46,13 @@ struct FieldSettings {
     /// The factor of the wall probe's radius (0.4 units at 1): with 4 the probe is as wide as a hole of scale
     /// 0.8, so that the rim stays on the screen at the walls.
     float probeSize = 4;
+    /// A magnet's pull slower than this, in units a second, is too small to see and is left out: a thing
+    /// that creeps 6 px a second or less would only cost a move each frame.
+    float magnetSlowest = 0.3f;
+    /// A thing of the spawn burst hops in: this high, in units of its own size, over so many seconds, with a
+    /// forward flip.
+    float hopHeight = 0.6f;
+    float hopSeconds = 0.45f;
     /// Below this scale the hole shows its outline.
     float outlineBelow = 0.5f;
     /// The two ground tiles' first scales; the fade curve covers 0.3 to 8.

@@ -50,10 +50,10 @@ const ColliderShape& ShapeOf(const Model& model) {
 }
 
 /// A swallowable thing whose look is a child of its body, so that it can pop in and lean without waking the
-/// body: hundreds of bodies woken at once would cost more than the rest of the frame.
-SceneObject& MakeEdible(SceneObject& ring, const FieldThing& thing, Vec3 place) {
-    SceneObject& object = ring.CreateChild(thing.model);
-    object.SetLocalPosition(place);
+/// body, and whose body rides on a carrier, so that a magnet can slide it along without waking it either:
+/// hundreds of bodies woken at once would cost more than the rest of the frame.
+SceneObject& MakeEdible(SceneObject& carrier, const FieldThing& thing) {
+    SceneObject& object = carrier.CreateChild(thing.model);
     object.SetLocalScale(thing.scale);
     object.SetLayer(game::MatchLayers::OnGround());
     object.SetTag(game::Tags::FALLING_OBJECT);
@@ -90,6 +90,15 @@ std::size_t SpawnManager::ThingIndex(std::int64_t level, std::size_t count) {
 
 std::vector<Ref<SceneObject>> SpawnManager::ShownCollectables() {
     std::vector<Ref<SceneObject>> shown;
+    // The spawner's own list spares a search of the whole scene.
+    if (const SpawnManager* spawner = Instance()) {
+        for (const Ref<Collectable>& collectable : spawner->_made) {
+            if (collectable && collectable->Object().IsActive() && !collectable->Object().IsDoomed()) {
+                shown.emplace_back(collectable->Object());
+            }
+        }
+        return shown;
+    }
     for (Collectable* collectable : World::FindAll<Collectable>()) {
         shown.emplace_back(collectable->Object());
     }
@@ -174,13 +183,17 @@ Collectable& SpawnManager::MakeCollectable(Stage& stage, const FieldThing& thing
     SceneObject& ring = stage.Object();
     // Things stand on the floor, whatever the height of their ring's disc.
     const float floor = ring.ToLocal({0, CURRENT_HEIGHT, 0}).y;
-    SceneObject& object = MakeEdible(ring, thing, {place.x, floor, place.y});
+    SceneObject& carrier = ring.CreateChild(CARRIER_NAME);
+    carrier.SetLocalPosition({place.x, floor, place.y});
+    SceneObject& object = MakeEdible(carrier, thing);
     object.Add<FallingObject>(FallingObjectData{.sizeRequired = 1, .points = 1, .canBeTransparent = false});
     Collectable& collectable = object.Add<Collectable>();
     collectable.stage = stage;
     collectable.type = type;
     collectable.pointType = type == CollectableType::Object ? PointType::Level : PointType::Custom;
-    object.SetActive(shown);
+    collectable.carrier = carrier;
+    _made.emplace_back(collectable);
+    carrier.SetActive(shown);
     return collectable;
 }
 
@@ -196,6 +209,26 @@ void SpawnManager::PopulateSpawn() {
 void SpawnManager::OnUpdate() {
     ServeOrders();
     ServeFill();
+    PullTowardsHole();
+}
+
+void SpawnManager::PullTowardsHole() {
+    std::erase_if(_made, [](const Ref<Collectable>& collectable) { return !collectable; });
+    const float seconds = Time::Delta();
+    const std::optional<Magnets> magnets = Magnets::Now();
+    if (!magnets || seconds <= 0) {
+        return;
+    }
+    // One pass each frame, rather than a physics step of every object: the magnets slide what they pull,
+    // and leave the rest at rest.
+    for (const Ref<Collectable>& collectable : _made) {
+        if (!collectable->Object().IsActive()) {
+            continue;
+        }
+        if (const std::optional<Vec2> pull = collectable->MagnetPull(*magnets)) {
+            collectable->Drift(*pull * seconds);
+        }
+    }
 }
 
 void SpawnManager::ServeOrders() {
