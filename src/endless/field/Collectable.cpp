@@ -15,11 +15,15 @@
 #include "engine/core/Saturate.h"
 #include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "match/core/MatchLayers.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 
@@ -35,6 +39,8 @@ constexpr float GROW_SECONDS = 0.2f;
 /// Beyond this the pull has faded to nothing.
 constexpr float PULL_FADE_DISTANCE = 30;
 constexpr float POWER_UP_PULL = 3;
+/// Above any level an opening has: a thing too big to drop through is only pushed aside.
+constexpr int TOO_BIG = 1'000'000;
 constexpr std::array SWALLOW_SOUNDS{"Swallow_Small_1", "Swallow_Small_2", "Swallow_Small_3",
                                     "Swallow_Small_4"};
 
@@ -54,9 +60,11 @@ ValuableReward RewardOf(CollectableType type) {
 
 void Collectable::OnStart() {
     _body = Object().Get<RigidBody>();
+    _collider = Object().Get<Collider>();
     _look = Object().FindChild("Look");
-    if (auto* fo = Object().Get<FallingObject>(); fo && fo->Behaviour()) {
-        fo->Behaviour()->Eaten.Connect(this, [this](Hole&) { OnCollected(); });
+    _falling = Object().Get<FallingObject>();
+    if (_falling && _falling->Behaviour()) {
+        _falling->Behaviour()->Eaten.Connect(this, [this](Hole&) { OnCollected(); });
     }
     if (!restore) {
         if (SpawnManager* spawner = SpawnManager::Instance()) {
@@ -148,13 +156,41 @@ std::optional<Vec2> Collectable::MagnetPull(const Magnets& magnets) const {
     return speed * glm::normalize(flat);
 }
 
-void Collectable::Drift(Vec2 shift) {
-    // Once over the opening it falls as the opening carries it.
-    if (_collected || (_body && _body->HeldBy())) {
+bool Collectable::FitsThrough(float diameter) const {
+    if (!_collider) {
+        return true;
+    }
+    const Vec3 size = _collider->WorldBounds().Size();
+    return std::min(size.x, size.z) <= diameter * Field().fitShare;
+}
+
+bool Collectable::MatchOpening(float diameter) {
+    if (!_falling || _collected) {
+        return true;
+    }
+    const bool fits = FitsThrough(diameter);
+    _falling->SetSizeRequired(fits ? Hole::HOLE_LEVEL_MIN : TOO_BIG);
+    // Taken while it fitted, and the hole has shrunk since: it goes back on the floor, to be pushed aside.
+    if (FloorGap* gap = _body ? _body->HeldBy() : nullptr; gap && !fits) {
+        gap->Release(*_body);
+        _falling->RaiseFallingStateChanged(false);
+        Object().SetLayer(MatchLayers::OnGround());
+    }
+    return fits;
+}
+
+void Collectable::Drift(Vec2 pull, float seconds) {
+    if (_collected) {
+        return;
+    }
+    // Taken by the opening, it is simulated anyway: the pull steers its fall, and keeps it in the pit as the
+    // hole moves on.
+    if (_body && _body->HeldBy()) {
+        _body->SetVelocity({pull.x, _body->Velocity().y, pull.y});
         return;
     }
     SceneObject& mover = carrier ? *carrier : Object();
-    mover.SetPosition(mover.Position() + Vec3(shift.x, 0, shift.y));
+    mover.SetPosition(mover.Position() + Vec3(pull.x, 0, pull.y) * seconds);
 }
 
 void Collectable::OnDestroy() {

@@ -11,9 +11,14 @@ namespace engine {
 class RigidBody;
 }
 
-namespace game {
-class Hole;
+namespace engine {
+class Collider;
 }
+
+namespace game {
+class FallingObject;
+class Hole;
+} // namespace game
 
 namespace game::endless {
 
@@ -66,8 +71,15 @@ public:
     void OnCollected();
     /// The horizontal speed towards the hole, in units a second, that the magnets give it now, if any.
     std::optional<engine::Vec2> MagnetPull(const Magnets& magnets) const;
-    /// Slides it over the floor by `shift`, in world units; not once the hole's opening has taken it.
-    void Drift(engine::Vec2 shift);
+    /// Whether it can drop through an opening of that diameter, in world units: its narrower side fits with
+    /// room to spare.
+    bool FitsThrough(float diameter) const;
+    /// Lets the hole take it only while it fits, and says whether it does; a thing too big is pushed aside at
+    /// the rim, as in a match, rather than carried about on it.
+    bool MatchOpening(float diameter);
+    /// Slides it over the floor for so many seconds at the speed of `pull`, in units a second; once the
+    /// hole's opening has taken it, the pull becomes its horizontal velocity.
+    void Drift(engine::Vec2 pull, float seconds);
 
 private:
     void OnStart() override;
@@ -83,6 +95,8 @@ private:
     void Vibrate() const;
 
     engine::Ref<engine::RigidBody> _body;
+    engine::Ref<engine::Collider> _collider;
+    engine::Ref<FallingObject> _falling;
     /// Its model, which pops in and leans; the body stays upright and asleep.
     engine::Ref<engine::SceneObject> _look;
     bool _collected = false;

@@ -135,17 +135,20 @@ void AddCamera(SceneObject& world, EndlessHole& hole) {
     object.SetLocalPosition(controller.PlaceFor(hole.Object().LocalPosition()));
 }
 
-/// Things on the floor pass through each other and through what is falling into the pit. They stand where
-/// they were put, often overlapping, the rings pack them closer at every level, and the magnets draw them all
-/// one way: pushing each other apart, or lifted by what drops away beside them at the rim, one stir would
-/// wake a whole ring, and that costs many times the rest of the frame. What falls still tumbles on the rim
-/// and on each other.
+/// Things pass through each other, on the floor and in the pit. They stand where they were put, often
+/// overlapping, the rings pack them closer at every level, and the magnets draw them all one way: pushing
+/// each other apart, one stir would wake a whole ring, and a magnet's stream piled up in the pit; either
+/// costs many times the rest of the frame. What falls still tumbles over the rim.
 void LetThingsPassEachOther() {
     LayerMask apart = MatchLayers::OnGround().Mask();
     for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
         apart |= MatchLayers::InHole(set).Mask();
     }
     Physics::SetLayersMet(MatchLayers::OnGround(), Physics::LayersMet(MatchLayers::OnGround()) & ~apart);
+    for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
+        Physics::SetLayersMet(MatchLayers::InHole(set),
+                              Physics::LayersMet(MatchLayers::InHole(set)) & ~apart);
+    }
 }
 
 void AddWalls(SceneObject& world) {

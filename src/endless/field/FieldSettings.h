@@ -49,6 +49,9 @@ struct FieldSettings {
     /// A magnet's pull slower than this, in units a second, is too small to see and is left out: a thing
     /// that creeps 6 px a second or less would only cost a move each frame.
     float magnetSlowest = 0.3f;
+    /// A thing drops through the opening when its narrower side is at most this share of the diameter; a
+    /// bigger one would only tumble on the rim.
+    float fitShare = 0.8f;
     /// A thing of the spawn burst hops in: this high, in units of its own size, over so many seconds, with a
     /// forward flip.
     float hopHeight = 0.6f;

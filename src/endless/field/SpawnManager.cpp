@@ -4,10 +4,12 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/core/GameManager.h"
 #include "endless/field/Collectable.h"
+#include "endless/field/EndlessHole.h"
 #include "endless/field/Stage.h"
 #include "endless/powerups/PowerUpManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
+#include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -32,6 +34,8 @@ constexpr float EARLIER_SHRINK = 0.75f;
 /// The new outer ring comes in from this scale to OUTER_SCALE.
 constexpr float INCOMING_SCALE = 2.25f;
 constexpr float INCOMING_SECONDS = 1;
+/// Things this far past the opening's edge, in world units, are told whether they fit through it.
+constexpr float NEAR_OPENING = 3;
 
 std::int32_t Level() {
     const GameManager* manager = GameManager::Instance();
@@ -214,19 +218,29 @@ void SpawnManager::OnUpdate() {
 
 void SpawnManager::PullTowardsHole() {
     std::erase_if(_made, [](const Ref<Collectable>& collectable) { return !collectable; });
+    const EndlessHole* hole = EndlessHole::Instance();
     const float seconds = Time::Delta();
     const std::optional<Magnets> magnets = Magnets::Now();
-    if (!magnets || seconds <= 0) {
+    if (!hole) {
         return;
     }
+    const Vec2 middle = ToVector2(hole->CurrentPosition());
+    const float diameter = hole->Diameter();
     // One pass each frame, rather than a physics step of every object: the magnets slide what they pull,
-    // and leave the rest at rest.
+    // and leave the rest at rest. What comes near the opening learns whether it fits.
     for (const Ref<Collectable>& collectable : _made) {
-        if (!collectable->Object().IsActive()) {
+        SceneObject& object = collectable->Object();
+        if (!object.IsActive()) {
             continue;
         }
-        if (const std::optional<Vec2> pull = collectable->MagnetPull(*magnets)) {
-            collectable->Drift(*pull * seconds);
+        // A thing too big for the opening is left where it is: drawn in, it would only be pushed back out.
+        const bool near = glm::distance(ToVector2(object.Position()), middle) < diameter + NEAR_OPENING;
+        if (near && !collectable->MatchOpening(diameter)) {
+            continue;
+        }
+        const std::optional<Vec2> pull = magnets ? collectable->MagnetPull(*magnets) : std::nullopt;
+        if (pull && seconds > 0) {
+            collectable->Drift(*pull, seconds);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "endless/upgrades/UpgradeManager.h"
 #include "engine/core/Vectors.h"
 #include "engine/physics/RigidBody.h"
+#include "match/core/hole/Hole.h"
+#include "match/core/objects/FallingObject.h"
 #include "match/core/objects/Swallowable.h"
 
 using namespace engine;
@@ -127,6 +129,22 @@ TEST_F(CollectableTest, APullTooSlowToSeeIsLeftOutAndThePowerUpOutranksTheRing) 
             EXPECT_GT(glm::dot(*pull, -ToVector2(c.thing.Object().Position())), 0) << "towards the hole";
         }
     }
+}
+
+TEST_F(CollectableTest, OnlyAThingThatFitsThroughTheOpeningMayBeTakenAndAMagnetLeavesTheRestBe) {
+    Collectable& thing = ObjectOf(*manager.CurrentStage, 1, 100);
+    const game::FallingObject& falling = *thing.Object().Get<game::FallingObject>();
+    for (const auto& [diameter, fits] : {std::pair{0.05f, false}, std::pair{50.0f, true}}) {
+        EXPECT_EQ(thing.MatchOpening(diameter), fits) << diameter;
+        EXPECT_EQ(falling.SizeRequired() <= game::Hole::HOLE_LEVEL_MIN, fits) << diameter;
+    }
+    // Drawn to a hole far too small, it stays put.
+    EndlessHole::Instance()->Object().SetPosition(thing.Object().Position() + Vec3(1.5f, 0, 0));
+    EndlessHole::Instance()->Object().SetLocalScale(0.01f);
+    PowerUpManager::Instance()->isMagnetActive = true;
+    const Vec3 before = thing.Object().Position();
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(thing.Object().Position(), before), 0.01f);
 }
 
 TEST_F(CollectableTest, AThingOfTheSpawnBurstHopsInAndLandsWhereItStands) {
