@@ -52,6 +52,8 @@ struct FieldSettings {
     /// A magnet's pull slower than this, in units a second, is too small to see and is left out: a thing
     /// that creeps 6 px a second or less would only cost a move each frame.
     float magnetSlowest = 0.3f;
+    /// While this many things are falling into the pit, the magnets draw no more into it.
+    std::int32_t pitCapacity = 24;
     /// A thing drops through the opening when its narrower side is at most this share of the diameter; a
     /// bigger one would only tumble on the rim.
     float fitShare = 0.8f;

@@ -12,12 +12,14 @@
 #include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/model/Models.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "match/core/MatchLayers.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 
 #include <map>
@@ -226,6 +228,11 @@ void SpawnManager::PullTowardsHole() {
     }
     const Vec2 middle = ToVector2(hole->CurrentPosition());
     const float diameter = hole->Diameter();
+    // While the pit is full the magnets hold what they bring at its edge, so that a stream into the pit
+    // never costs more than a full pit.
+    const Hole* opening = hole->Opening();
+    const bool isPitFull = opening && opening->references.gap &&
+                           std::ssize(opening->references.gap->Held()) >= Field().pitCapacity;
     // One pass each frame, rather than a physics step of every object: the magnets slide what they pull,
     // and leave the rest at rest. What comes near the opening learns whether it fits.
     for (const Ref<Collectable>& collectable : _made) {
@@ -235,7 +242,7 @@ void SpawnManager::PullTowardsHole() {
         }
         // A thing too big for the opening is left where it is: drawn in, it would only be pushed back out.
         const bool near = glm::distance(ToVector2(object.Position()), middle) < diameter + NEAR_OPENING;
-        if (near && !collectable->MatchOpening(diameter)) {
+        if (near && (!collectable->MatchOpening(diameter) || isPitFull)) {
             continue;
         }
         const std::optional<Vec2> pull = magnets ? collectable->MagnetPull(*magnets) : std::nullopt;
