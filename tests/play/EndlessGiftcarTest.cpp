@@ -62,6 +62,8 @@ TEST_F(EndlessGiftcar, ASwallowedCarPaysAFifthOfTheLevelOnce) {
 TEST_F(EndlessGiftcar, BothPowerUpsAreOfferedFromLevelFourAndWorkForAVideo) {
     OpenScene();
     game->Level = 4;
+    // The magnet streams the field into the hole: a level won meanwhile would hold the clock.
+    game->PointsToCompleteLevel = 1'000'000;
     PowerUpManager& manager = *PowerUpManager::Instance();
     // Enough objects for the magnet, few enough for the burst: the field's own count is the field's to test.
     manager.objectCount = [] { return 100; };

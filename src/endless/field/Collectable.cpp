@@ -4,6 +4,7 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/core/GameManager.h"
 #include "endless/field/EndlessHole.h"
+#include "endless/field/FieldSettings.h"
 #include "endless/field/ScreenBounds.h"
 #include "endless/field/SpawnManager.h"
 #include "endless/field/Stage.h"
@@ -14,11 +15,15 @@
 #include "engine/core/Saturate.h"
 #include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/analytics/OptimizationCustomEventTrackerWrapper.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/VibrationUtils.h"
 #include "foundation/wallet/CurrencyV2Controller.h"
+#include "match/core/MatchLayers.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 #include "match/core/objects/FallingObjectBehaviour.h"
 
@@ -34,6 +39,8 @@ constexpr float GROW_SECONDS = 0.2f;
 /// Beyond this the pull has faded to nothing.
 constexpr float PULL_FADE_DISTANCE = 30;
 constexpr float POWER_UP_PULL = 3;
+/// Above any level an opening has: a thing too big to drop through is only pushed aside.
+constexpr int TOO_BIG = 1'000'000;
 constexpr std::array SWALLOW_SOUNDS{"Swallow_Small_1", "Swallow_Small_2", "Swallow_Small_3",
                                     "Swallow_Small_4"};
 
@@ -53,9 +60,11 @@ ValuableReward RewardOf(CollectableType type) {
 
 void Collectable::OnStart() {
     _body = Object().Get<RigidBody>();
+    _collider = Object().Get<Collider>();
     _look = Object().FindChild("Look");
-    if (auto* fo = Object().Get<FallingObject>(); fo && fo->Behaviour()) {
-        fo->Behaviour()->Eaten.Connect(this, [this](Hole&) { OnCollected(); });
+    _falling = Object().Get<FallingObject>();
+    if (_falling && _falling->Behaviour()) {
+        _falling->Behaviour()->Eaten.Connect(this, [this](Hole&) { OnCollected(); });
     }
     if (!restore) {
         if (SpawnManager* spawner = SpawnManager::Instance()) {
@@ -84,13 +93,24 @@ void Collectable::Appear() {
         GrowIn(isValuable ? 0 : Random::Range(0.0f, 1.0f));
         return;
     }
-    // The burst's objects do not hop as they appear: each would wake its neighbours, and eighty a second
-    // of those cost more than the rest of the frame. Coins and gems stand upright.
+    // Coins and gems stand upright.
     if (type == CollectableType::Object) {
         Tilt();
     }
     _look->SetLocalScale(0);
     GrowIn(0);
+    if (!replacable) {
+        Hop();
+    }
+}
+
+void Collectable::Hop() {
+    // Only the look is thrown: a real throw would wake the body and its neighbours, eighty times a second.
+    const FieldSettings& field = Field();
+    Tween::LocalMoveY(*_look, field.hopHeight, field.hopSeconds / 2)
+        .Eased(Ease::OutQuad)
+        .Loops(2, Loop::Yoyo);
+    Tween::LocalRotate(*_look, {360, 0, 0}, field.hopSeconds).Relative().Eased(Ease::InOutSine);
 }
 
 void Collectable::Tilt() {
@@ -105,37 +125,78 @@ void Collectable::GrowIn(float delay) {
     Tween::Scale(*_look, 1, GROW_SECONDS).Eased(Ease::OutBack).Delay(delay);
 }
 
-std::optional<Vec2> Collectable::MagnetPull() const {
+std::optional<Magnets> Magnets::Now() {
     const EndlessHole* hole = EndlessHole::Instance();
-    const PowerUpManager* powerUps = PowerUpManager::Instance();
     const GameManager* manager = GameManager::Instance();
-    if (!hole || !manager) {
-        return std::nullopt;
-    }
-    const Vec3 offset = hole->CurrentPosition() - Object().Position();
-    const float distance = glm::length(offset);
-    const float k = Clamp01(1 - distance / PULL_FADE_DISTANCE);
-    const Vec2 flat = ToVector2(offset);
-    const Vec2 d = glm::length(flat) > 0.00001f ? glm::normalize(flat) : Vec2(0);
-    if (powerUps && powerUps->isMagnetActive) {
-        return k * 2 * d * POWER_UP_PULL;
-    }
+    const PowerUpManager* powerUps = PowerUpManager::Instance();
     const UpgradeManager* upgrades = UpgradeManager::Instance();
-    const bool isPulled = stage && stage->IsActive() && stage != manager->CurrentStage && upgrades &&
-                          upgrades->MagnetLevel > 0 &&
-                          distance <= BalanceManager::Current().MagnetRadius * hole->Scale();
-    if (!isPulled) {
+    Magnets magnets{.powerUp = powerUps && powerUps->isMagnetActive, .slowest = Field().magnetSlowest};
+    magnets.level = upgrades ? upgrades->MagnetLevel : 0;
+    if (!hole || !manager || (!magnets.powerUp && magnets.level <= 0)) {
         return std::nullopt;
     }
-    return k * 2 * d * static_cast<float>(upgrades->MagnetLevel) / std::max(Mass, 1.0f);
+    magnets.hole = hole->CurrentPosition();
+    magnets.reach = BalanceManager::Current().MagnetRadius * hole->Scale();
+    magnets.currentStage = manager->CurrentStage;
+    return magnets;
 }
 
-void Collectable::OnPhysicsTick() {
-    if (!_body || _collected) {
+std::optional<Vec2> Collectable::MagnetPull(const Magnets& magnets) const {
+    const Vec3 offset = magnets.hole - Object().Position();
+    const float distance = glm::length(offset);
+    const bool isPulled = magnets.powerUp || (stage && stage->IsActive() && stage != magnets.currentStage &&
+                                              magnets.level > 0 && distance <= magnets.reach);
+    const float k = Clamp01(1 - distance / PULL_FADE_DISTANCE);
+    const float speed =
+        2 * k * (magnets.powerUp ? POWER_UP_PULL : static_cast<float>(magnets.level) / std::max(Mass, 1.0f));
+    const Vec2 flat = ToVector2(offset);
+    if (!isPulled || speed < magnets.slowest || glm::length(flat) <= 0.00001f) {
+        return std::nullopt;
+    }
+    return speed * glm::normalize(flat);
+}
+
+bool Collectable::FitsThrough(float diameter) const {
+    if (!_collider) {
+        return true;
+    }
+    const Vec3 size = _collider->WorldBounds().Size();
+    return std::min(size.x, size.z) <= diameter * Field().fitShare;
+}
+
+bool Collectable::MatchOpening(float diameter) {
+    if (!_falling || _collected) {
+        return true;
+    }
+    const bool fits = FitsThrough(diameter);
+    _falling->SetSizeRequired(fits ? Hole::HOLE_LEVEL_MIN : TOO_BIG);
+    // Taken while it fitted, and the hole has shrunk since: it goes back on the floor, to be pushed aside.
+    if (FloorGap* gap = _body ? _body->HeldBy() : nullptr; gap && !fits) {
+        gap->Release(*_body);
+        _falling->RaiseFallingStateChanged(false);
+        Object().SetLayer(MatchLayers::OnGround());
+    }
+    return fits;
+}
+
+void Collectable::Drift(Vec2 pull, float seconds) {
+    if (_collected) {
         return;
     }
-    if (const auto pull = MagnetPull()) {
-        _body->SetVelocity({pull->x, _body->Velocity().y, pull->y});
+    // Taken by the opening, it is simulated anyway: the pull steers its fall, and keeps it in the pit as the
+    // hole moves on.
+    if (_body && _body->HeldBy()) {
+        _body->SetVelocity({pull.x, _body->Velocity().y, pull.y});
+        return;
+    }
+    SceneObject& mover = carrier ? *carrier : Object();
+    mover.SetPosition(mover.Position() + Vec3(pull.x, 0, pull.y) * seconds);
+}
+
+void Collectable::OnDestroy() {
+    // Gone by any way, eaten or dropped past the pit, it leaves no empty carrier behind.
+    if (carrier && !carrier->IsDoomed()) {
+        carrier->Destroy();
     }
 }
 
@@ -163,7 +224,7 @@ void Collectable::OnCollected() {
         manager->AddPoints(std::max<std::int64_t>(manager->PointsToCompleteLevel - manager->LevelPoints, 0) /
                            100 * 25);
     }
-    Object().Destroy();
+    (carrier ? *carrier : Object()).Destroy();
     if (SpawnManager* spawner = SpawnManager::Instance()) {
         --spawner->currentCount;
         if (manager && manager->CanPlay) {

@@ -37,6 +37,11 @@ Vec3 EndlessHole::ForwardDirection() const {
     return Object().Forward();
 }
 
+float EndlessHole::Diameter() const {
+    // Under the level-up's pivot the world scale is what shows.
+    return _diameter * Object().WorldScale().x;
+}
+
 Hole* EndlessHole::Opening() const {
     return _opening.Get();
 }
@@ -70,8 +75,7 @@ void EndlessHole::Follow() {
         return;
     }
     _opening->Object().SetPosition(Object().Position());
-    // Under the level-up's pivot the world scale is what shows.
-    const float diameter = _diameter * Object().WorldScale().x;
+    const float diameter = Diameter();
     if (std::abs(diameter - _shownDiameter) > 0.0001f) {
         _shownDiameter = diameter;
         _opening->SetSize(diameter);

@@ -27,6 +27,8 @@ public:
 
     /// The hole's visible size (its object's uniform scale).
     float Scale() const;
+    /// The opening's diameter now, in world units.
+    float Diameter() const;
     float Size() const { return _size; }
     void SetSize(float size) { _size = size; }
     engine::Vec3 CurrentPosition() const;

@@ -63,13 +63,16 @@ void EndlessHoleController::Move(Vec2 stick) {
     previousMovement = raw;
     const Vec3 from = _hole->CurrentPosition();
     const float speed = _hole->Speed;
-    _translationRaycasts = Physics::CastSphere(from, _hole->Size() * PROBE_RADIUS, _hole->ForwardDirection(),
-                                               glm::length(raw) * speed, _wallLayer);
+    _translationRaycasts =
+        Physics::CastSphere(from, _hole->Size() * PROBE_RADIUS * _hole->Scale(), _hole->ForwardDirection(),
+                            glm::length(raw) * speed, _wallLayer);
     const Vec3 slid = Slide(raw, _translationRaycasts);
     _hole->TranslatePosition(slid * speed);
     const bool isPushing = glm::dot(stick, stick) > 0;
     if (isPushing && glm::dot(slid, slid) < STUCK_SQUARED &&
-        Physics::CastRay(from, _hole->ForwardDirection(), _hole->Size() * PROBE_RADIUS, _wallLayer).empty()) {
+        Physics::CastRay(from, _hole->ForwardDirection(), _hole->Size() * PROBE_RADIUS * _hole->Scale(),
+                         _wallLayer)
+            .empty()) {
         _hole->TranslatePosition(raw * speed);
     }
 }

@@ -135,6 +135,22 @@ void AddCamera(SceneObject& world, EndlessHole& hole) {
     object.SetLocalPosition(controller.PlaceFor(hole.Object().LocalPosition()));
 }
 
+/// Things pass through each other, on the floor and in the pit. They stand where they were put, often
+/// overlapping, the rings pack them closer at every level, and the magnets draw them all one way: pushing
+/// each other apart, one stir would wake a whole ring, and a magnet's stream piled up in the pit; either
+/// costs many times the rest of the frame. What falls still tumbles over the rim.
+void LetThingsPassEachOther() {
+    LayerMask apart = MatchLayers::OnGround().Mask();
+    for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
+        apart |= MatchLayers::InHole(set).Mask();
+    }
+    Physics::SetLayersMet(MatchLayers::OnGround(), Physics::LayersMet(MatchLayers::OnGround()) & ~apart);
+    for (int set = 0; set < MatchLayers::SET_COUNT; ++set) {
+        Physics::SetLayersMet(MatchLayers::InHole(set),
+                              Physics::LayersMet(MatchLayers::InHole(set)) & ~apart);
+    }
+}
+
 void AddWalls(SceneObject& world) {
     // Only the hole's probe meets the walls: the rings reach past them, and nothing there should be pushed.
     Physics::SetLayersMet(MatchLayers::InvisibleWall(), 0);
@@ -190,6 +206,7 @@ void AddField(EndlessPlaces& places) {
     EndlessHole& hole = AddHole(places.world, manager);
     AddCamera(places.world, hole);
     AddWalls(places.world);
+    LetThingsPassEachOther();
     AddDecoration(places.world);
     theme::AddJoystick(places.canvas, "joystick");
 }

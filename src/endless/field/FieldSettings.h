@@ -43,9 +43,24 @@ struct FieldSettings {
     float cameraFov = 36;
     /// The opening's diameter at scale 1.
     float holeDiameter = 4;
-    /// The factor of the wall probe's radius (0.4 units at 1): with 4 the probe is as wide as a hole of scale
-    /// 0.8, so that the rim stays on the screen at the walls.
-    float probeSize = 4;
+    /// The factor of the wall probe's radius, 0.4 units at 1 for a hole of scale 1, and growing with the
+    /// hole: at 7 the probe reaches just past the rim's outer edge, so that the whole hole stays on the
+    /// screen at the walls.
+    float probeSize = 7;
+    /// The upgrade band along the screen's bottom, in canvas units; the bottom wall keeps the hole above it.
+    float upgradeBand = 190;
+    /// A magnet's pull slower than this, in units a second, is too small to see and is left out: a thing
+    /// that creeps 6 px a second or less would only cost a move each frame.
+    float magnetSlowest = 0.3f;
+    /// While this many things are falling into the pit, the magnets draw no more into it.
+    std::int32_t pitCapacity = 24;
+    /// A thing drops through the opening when its narrower side is at most this share of the diameter; a
+    /// bigger one would only tumble on the rim.
+    float fitShare = 0.8f;
+    /// A thing of the spawn burst hops in: this high, in units of its own size, over so many seconds, with a
+    /// forward flip.
+    float hopHeight = 0.6f;
+    float hopSeconds = 0.45f;
     /// Below this scale the hole shows its outline.
     float outlineBelow = 0.5f;
     /// The two ground tiles' first scales; the fade curve covers 0.3 to 8.

@@ -4,18 +4,22 @@
 #include "endless/core/EndlessPrefs.h"
 #include "endless/core/GameManager.h"
 #include "endless/field/Collectable.h"
+#include "endless/field/EndlessHole.h"
 #include "endless/field/Stage.h"
 #include "endless/powerups/PowerUpManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
+#include "engine/core/Vectors.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FloorGap.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/model/Models.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "match/core/MatchLayers.h"
+#include "match/core/hole/Hole.h"
 #include "match/core/objects/FallingObject.h"
 
 #include <map>
@@ -32,6 +36,8 @@ constexpr float EARLIER_SHRINK = 0.75f;
 /// The new outer ring comes in from this scale to OUTER_SCALE.
 constexpr float INCOMING_SCALE = 2.25f;
 constexpr float INCOMING_SECONDS = 1;
+/// Things this far past the opening's edge, in world units, are told whether they fit through it.
+constexpr float NEAR_OPENING = 3;
 
 std::int32_t Level() {
     const GameManager* manager = GameManager::Instance();
@@ -50,10 +56,10 @@ const ColliderShape& ShapeOf(const Model& model) {
 }
 
 /// A swallowable thing whose look is a child of its body, so that it can pop in and lean without waking the
-/// body: hundreds of bodies woken at once would cost more than the rest of the frame.
-SceneObject& MakeEdible(SceneObject& ring, const FieldThing& thing, Vec3 place) {
-    SceneObject& object = ring.CreateChild(thing.model);
-    object.SetLocalPosition(place);
+/// body, and whose body rides on a carrier, so that a magnet can slide it along without waking it either:
+/// hundreds of bodies woken at once would cost more than the rest of the frame.
+SceneObject& MakeEdible(SceneObject& carrier, const FieldThing& thing) {
+    SceneObject& object = carrier.CreateChild(thing.model);
     object.SetLocalScale(thing.scale);
     object.SetLayer(game::MatchLayers::OnGround());
     object.SetTag(game::Tags::FALLING_OBJECT);
@@ -90,6 +96,15 @@ std::size_t SpawnManager::ThingIndex(std::int64_t level, std::size_t count) {
 
 std::vector<Ref<SceneObject>> SpawnManager::ShownCollectables() {
     std::vector<Ref<SceneObject>> shown;
+    // The spawner's own list spares a search of the whole scene.
+    if (const SpawnManager* spawner = Instance()) {
+        for (const Ref<Collectable>& collectable : spawner->_made) {
+            if (collectable && collectable->Object().IsActive() && !collectable->Object().IsDoomed()) {
+                shown.emplace_back(collectable->Object());
+            }
+        }
+        return shown;
+    }
     for (Collectable* collectable : World::FindAll<Collectable>()) {
         shown.emplace_back(collectable->Object());
     }
@@ -174,13 +189,17 @@ Collectable& SpawnManager::MakeCollectable(Stage& stage, const FieldThing& thing
     SceneObject& ring = stage.Object();
     // Things stand on the floor, whatever the height of their ring's disc.
     const float floor = ring.ToLocal({0, CURRENT_HEIGHT, 0}).y;
-    SceneObject& object = MakeEdible(ring, thing, {place.x, floor, place.y});
+    SceneObject& carrier = ring.CreateChild(CARRIER_NAME);
+    carrier.SetLocalPosition({place.x, floor, place.y});
+    SceneObject& object = MakeEdible(carrier, thing);
     object.Add<FallingObject>(FallingObjectData{.sizeRequired = 1, .points = 1, .canBeTransparent = false});
     Collectable& collectable = object.Add<Collectable>();
     collectable.stage = stage;
     collectable.type = type;
     collectable.pointType = type == CollectableType::Object ? PointType::Level : PointType::Custom;
-    object.SetActive(shown);
+    collectable.carrier = carrier;
+    _made.emplace_back(collectable);
+    carrier.SetActive(shown);
     return collectable;
 }
 
@@ -196,6 +215,41 @@ void SpawnManager::PopulateSpawn() {
 void SpawnManager::OnUpdate() {
     ServeOrders();
     ServeFill();
+    PullTowardsHole();
+}
+
+void SpawnManager::PullTowardsHole() {
+    std::erase_if(_made, [](const Ref<Collectable>& collectable) { return !collectable; });
+    const EndlessHole* hole = EndlessHole::Instance();
+    const float seconds = Time::Delta();
+    const std::optional<Magnets> magnets = Magnets::Now();
+    if (!hole) {
+        return;
+    }
+    const Vec2 middle = ToVector2(hole->CurrentPosition());
+    const float diameter = hole->Diameter();
+    // While the pit is full the magnets hold what they bring at its edge, so that a stream into the pit
+    // never costs more than a full pit.
+    const Hole* opening = hole->Opening();
+    const bool isPitFull = opening && opening->references.gap &&
+                           std::ssize(opening->references.gap->Held()) >= Field().pitCapacity;
+    // One pass each frame, rather than a physics step of every object: the magnets slide what they pull,
+    // and leave the rest at rest. What comes near the opening learns whether it fits.
+    for (const Ref<Collectable>& collectable : _made) {
+        SceneObject& object = collectable->Object();
+        if (!object.IsActive()) {
+            continue;
+        }
+        // A thing too big for the opening is left where it is: drawn in, it would only be pushed back out.
+        const bool near = glm::distance(ToVector2(object.Position()), middle) < diameter + NEAR_OPENING;
+        if (near && (!collectable->MatchOpening(diameter) || isPitFull)) {
+            continue;
+        }
+        const std::optional<Vec2> pull = magnets ? collectable->MagnetPull(*magnets) : std::nullopt;
+        if (pull && seconds > 0) {
+            collectable->Drift(*pull, seconds);
+        }
+    }
 }
 
 void SpawnManager::ServeOrders() {

@@ -27,6 +27,8 @@ public:
     static constexpr float CURRENT_HEIGHT = -0.15f;
     static constexpr float OUTER_HEIGHT = -0.2f;
     static constexpr float OUTER_SCALE = 1.5f;
+    /// Each object of a ring sits on a carrier of this name.
+    static constexpr const char* CARRIER_NAME = "Carrier";
 
     /// Objects alive on the field.
     std::int32_t currentCount = 0;
@@ -63,7 +65,7 @@ public:
     /// Every edible object now shown on the field.
     static std::vector<engine::Ref<engine::SceneObject>> ShownCollectables();
 
-    /// One object of `stage`, at `place` in the ring's plane (ring units).
+    /// One object of `stage`, at `place` in the ring's plane (ring units), on its carrier.
     Collectable& MakeCollectable(Stage& stage, const FieldThing& thing, CollectableType type,
                                  engine::Vec2 place, bool shown = true);
 
@@ -76,11 +78,15 @@ private:
     Stage& MakeStage(engine::Vec3 position, float scale, std::int32_t level, bool first);
     void ServeOrders();
     void ServeFill();
+    /// The magnets draw what they reach towards the hole.
+    void PullTowardsHole();
     void Spawn(bool fill);
     /// The ring and the thing of the next spawn.
     std::pair<Stage*, FieldThing> ChooseSpawn(CollectableType& type) const;
 
     engine::Ref<engine::SceneObject> _rings;
+    /// Every object made, hidden ones too, and gone ones until the next pull.
+    std::vector<engine::Ref<Collectable>> _made;
     /// Seconds since the last moment online, read in OnCreate: the offline earnings write that moment anew
     /// as they start, and every OnCreate runs before any OnStart, so the field regrows whichever starts
     /// first.

@@ -71,8 +71,9 @@ void Stage::Fill() {
 }
 
 void Stage::EnableObjects() {
+    // Each object rides on a carrier, and the carrier is what is hidden.
     for (SceneObject* child : Object().Children()) {
-        if (child->Get<Collectable>()) {
+        if (child->GetInChildren<Collectable>(Search::All)) {
             child->SetActive(true);
         }
     }

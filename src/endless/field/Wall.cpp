@@ -1,8 +1,10 @@
 #include "endless/field/Wall.h"
 
+#include "endless/field/FieldSettings.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -17,7 +19,20 @@ namespace {
 
 /// Where each side's ray leaves the camera, in the picture's shares from the bottom left. The top wall is at
 /// three quarters of the height, so that the hole never goes under the screen's top band.
+/// The bottom wall's point is raised above the upgrade band.
 constexpr std::array<Vec2, 4> VIEWPORT_POINTS{Vec2{0.5f, 0.75f}, Vec2{1, 0.5f}, Vec2{0.5f, 0}, Vec2{0, 0.5f}};
+/// The screen's canvas, in its units, before it grows wider on a tablet or taller on a long phone.
+constexpr Vec2 CANVAS{540, 960};
+
+/// The share of the picture's height, from the bottom, that a band of so many canvas units covers.
+float ShareOfHeight(float units) {
+    const Vec2 screen(Screen::Size());
+    if (screen.x <= 0 || screen.y <= 0) {
+        return 0;
+    }
+    const float unitsPerPixel = std::max(CANVAS.x / screen.x, CANVAS.y / screen.y);
+    return Clamp01(units / (screen.y * unitsPerPixel));
+}
 
 } // namespace
 
@@ -40,7 +55,12 @@ void Wall::OnStart() {
         Log::Warning("I'm looking at nothing!");
         return;
     }
-    const Ray ray = mainCamera->ViewportToRay(VIEWPORT_POINTS[static_cast<std::size_t>(wallSide)]);
+    Vec2 point = VIEWPORT_POINTS[static_cast<std::size_t>(wallSide)];
+    if (wallSide == WallSide::Bottom) {
+        // The hole stays above the upgrade buttons, not under them.
+        point.y = ShareOfHeight(Field().upgradeBand);
+    }
+    const Ray ray = mainCamera->ViewportToRay(point);
     const std::vector<CastHit> hits =
         Physics::CastRay(ray.origin, ray.direction, std::numeric_limits<float>::infinity());
     const auto ground = std::ranges::find_if(
@@ -50,6 +70,11 @@ void Wall::OnStart() {
         return;
     }
     Object().SetPosition(ground->point);
+    _placed = ground->point;
+}
+
+Vec3 Wall::PlacedPosition() const {
+    return _placed.value_or(Object().Position());
 }
 
 } // namespace game::endless

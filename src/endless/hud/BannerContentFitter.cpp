@@ -1,9 +1,12 @@
 #include "endless/hud/BannerContentFitter.h"
 
+#include "endless/field/Wall.h"
 #include "engine/scene/World.h"
 #include "platform_bridge/ads/BannerController.h"
 
 namespace game::endless {
+
+using engine::Vec3;
 
 void BannerContentFitter::OnStart() {
     BannerController* banner = BannerController::Instance();
@@ -18,9 +21,14 @@ void BannerContentFitter::OnStart() {
 }
 
 void BannerContentFitter::SetOffset(bool b) {
-    if (bottomWall) {
-        bottomWall->SetPosition(b ? WITH_BANNER : WITHOUT_BANNER);
+    if (!bottomWall) {
+        return;
     }
+    // The wall already stands above the upgrade band: a banner only ever lifts it, and its going puts the
+    // wall back where it stood, never down to the screen's edge.
+    const Wall* wall = bottomWall->Get<Wall>();
+    const Vec3 own = wall ? wall->PlacedPosition() : WITHOUT_BANNER;
+    bottomWall->SetPosition(b && WITH_BANNER.z > own.z ? WITH_BANNER : own);
 }
 
 } // namespace game::endless

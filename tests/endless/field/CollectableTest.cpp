@@ -9,6 +9,8 @@
 #include "endless/upgrades/UpgradeManager.h"
 #include "engine/core/Vectors.h"
 #include "engine/physics/RigidBody.h"
+#include "match/core/hole/Hole.h"
+#include "match/core/objects/FallingObject.h"
 #include "match/core/objects/Swallowable.h"
 
 using namespace engine;
@@ -34,9 +36,9 @@ protected:
 
     /// The first object of that ring lying between those distances from the middle.
     static Collectable& ObjectOf(const Stage& stage, float nearest, float furthest) {
-        for (SceneObject* child : stage.Object().Children()) {
-            const float distance = glm::length(ToVector2(child->Position()));
-            if (auto* collectable = child->Get<Collectable>();
+        for (SceneObject* carrier : stage.Object().Children()) {
+            const float distance = glm::length(ToVector2(carrier->Position()));
+            if (auto* collectable = carrier->GetInChildren<Collectable>(Search::All);
                 collectable && distance >= nearest && distance <= furthest) {
                 return *collectable;
             }
@@ -97,6 +99,66 @@ TEST_F(CollectableTest, ThePermanentMagnetPullsEarlierRingsOnlyAndThePowerUpPull
     PowerUpManager::Instance()->isMagnetActive = true;
     RunSeconds(0.5);
     EXPECT_LT(glm::length(ToVector2(current.Object().Position())), currentStart - 0.1f);
+}
+
+TEST_F(CollectableTest, APullTooSlowToSeeIsLeftOutAndThePowerUpOutranksTheRing) {
+    Collectable& earlier = ObjectOf(*manager.PreviousStages[0], 1, 100);
+    Collectable& current = ObjectOf(*manager.CurrentStage, 1, 100);
+    const Vec3 place = earlier.Object().Position();
+    const float distance = glm::length(place);
+    earlier.Mass = current.Mass = 3;
+    const struct {
+        const Collectable& thing;
+        Magnets magnets;
+        float speed; // 0: no pull
+    } cases[] = {
+        // 2 x (1 - d / 30) x level / mass towards the hole at the middle.
+        {earlier, {.reach = 100, .level = 3, .currentStage = manager.CurrentStage}, 2 * (1 - distance / 30)},
+        {earlier, {.reach = distance - 0.1f, .level = 3, .currentStage = manager.CurrentStage}, 0},
+        {earlier, {.reach = 100, .level = 3, .currentStage = manager.CurrentStage, .slowest = 5}, 0},
+        {current, {.reach = 100, .level = 3, .currentStage = manager.CurrentStage}, 0},
+        {current,
+         {.powerUp = true, .currentStage = manager.CurrentStage},
+         6 * (1 - glm::length(current.Object().Position()) / 30)},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Vec2> pull = c.thing.MagnetPull(c.magnets);
+        ASSERT_EQ(pull.has_value(), c.speed > 0) << c.speed;
+        if (pull) {
+            EXPECT_NEAR(glm::length(*pull), c.speed, 1e-4f);
+            EXPECT_GT(glm::dot(*pull, -ToVector2(c.thing.Object().Position())), 0) << "towards the hole";
+        }
+    }
+}
+
+TEST_F(CollectableTest, OnlyAThingThatFitsThroughTheOpeningMayBeTakenAndAMagnetLeavesTheRestBe) {
+    Collectable& thing = ObjectOf(*manager.CurrentStage, 1, 100);
+    const game::FallingObject& falling = *thing.Object().Get<game::FallingObject>();
+    for (const auto& [diameter, fits] : {std::pair{0.05f, false}, std::pair{50.0f, true}}) {
+        EXPECT_EQ(thing.MatchOpening(diameter), fits) << diameter;
+        EXPECT_EQ(falling.SizeRequired() <= game::Hole::HOLE_LEVEL_MIN, fits) << diameter;
+    }
+    // Drawn to a hole far too small, it stays put.
+    EndlessHole::Instance()->Object().SetPosition(thing.Object().Position() + Vec3(1.5f, 0, 0));
+    EndlessHole::Instance()->Object().SetLocalScale(0.01f);
+    PowerUpManager::Instance()->isMagnetActive = true;
+    const Vec3 before = thing.Object().Position();
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(thing.Object().Position(), before), 0.01f);
+}
+
+TEST_F(CollectableTest, AThingOfTheSpawnBurstHopsInAndLandsWhereItStands) {
+    SpawnManager& spawner = *SpawnManager::Instance();
+    Collectable& made =
+        spawner.MakeCollectable(*manager.CurrentStage, Field().objects[0], CollectableType::Object, {2, 2});
+    made.replacable = false;
+    RunFrames();
+    const SceneObject& look = *made.Object().FindChild("Look");
+    RunSeconds(Field().hopSeconds / 2);
+    EXPECT_GT(look.LocalPosition().y, Field().hopHeight / 2);
+    RunSeconds(Field().hopSeconds);
+    EXPECT_NEAR(look.LocalPosition().y, 0, 1e-4f);
+    EXPECT_FALSE(made.Object().Get<RigidBody>()->IsAwake());
 }
 
 TEST_F(CollectableTest, AThingIsWorthItsRingsLevelTimesTheMultiplierSaturatingAtTheIntegerRange) {

@@ -4,9 +4,14 @@
 #include "endless/field/EndlessHoleGyro.h"
 #include "endless/field/FieldSettings.h"
 #include "endless/field/FieldTest.h"
+#include "endless/powerups/PowerUpManager.h"
+#include "engine/core/Vectors.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManager.h"
+#include "match/core/MatchLayers.h"
 #include "match/core/objects/Swallowable.h"
 
 using namespace engine;
@@ -72,6 +77,28 @@ TEST_F(FieldSceneTest, AThingOfAnotherKindThatDropsThroughIsSwitchedOffNotDestro
     ASSERT_TRUE(carObject);
     EXPECT_FALSE(carObject->IsActiveSelf());
     EXPECT_EQ(SpawnManager::Instance()->currentCount, Field().count);
+}
+
+TEST_F(FieldSceneTest, TheMagnetSlidesThingsAlongWithoutWakingThemAndThingsOnTheFloorPassEachOther) {
+    Open();
+    using game::MatchLayers::OnGround;
+    EXPECT_FALSE(Physics::LayersMet(OnGround()) & (OnGround().Mask() | game::MatchLayers::InHole(0).Mask()));
+    const Vec3 hole = EndlessHole::Instance()->CurrentPosition();
+    std::vector<std::pair<Ref<SceneObject>, float>> before;
+    for (const Ref<SceneObject>& thing : SpawnManager::ShownCollectables()) {
+        before.emplace_back(thing, glm::distance(ToVector2(thing->Position()), ToVector2(hole)));
+    }
+    PowerUpManager::Instance()->isMagnetActive = true;
+    RunSeconds(1);
+    const auto nearer = std::ranges::count_if(before, [&](const auto& entry) {
+        return entry.first &&
+               glm::distance(ToVector2(entry.first->Position()), ToVector2(hole)) < entry.second - 0.5f;
+    });
+    EXPECT_GT(nearer, Field().count / 2);
+    for (const Ref<SceneObject>& thing : SpawnManager::ShownCollectables()) {
+        const RigidBody& body = *thing->Get<RigidBody>();
+        EXPECT_TRUE(!body.IsAwake() || body.HeldBy()) << "only what falls into the pit is simulated";
+    }
 }
 
 TEST_F(FieldSceneTest, WithoutAGyroscopeTheBalloonsBeyondTheFieldSwayOnTheirOwn) {

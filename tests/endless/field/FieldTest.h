@@ -37,10 +37,10 @@ protected:
 inline std::pair<int, int> FieldTest::CountsOf(const game::endless::Stage& stage) {
     int all = 0;
     int shown = 0;
-    for (const engine::SceneObject* child : stage.Object().Children()) {
-        if (child->Get<game::endless::Collectable>()) {
+    for (engine::SceneObject* carrier : stage.Object().Children()) {
+        if (carrier->GetInChildren<game::endless::Collectable>(engine::Search::All)) {
             ++all;
-            shown += child->IsActiveSelf();
+            shown += carrier->IsActiveSelf();
         }
     }
     return {all, shown};
