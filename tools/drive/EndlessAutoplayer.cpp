@@ -146,10 +146,12 @@ SceneObject* EndlessAutoplayer::Choose(Vec3 from) {
 }
 
 bool EndlessAutoplayer::IsEdible(const SceneObject& thing) {
-    // The outer ring's things belong to the next level: the hole is still too small for them.
+    // The outer ring's things belong to the next level, and a thing wider than the opening only rolls aside.
     const auto* collectable = thing.Get<endless::Collectable>();
     const endless::GameManager& game = *endless::GameManager::Instance();
-    return !collectable || !game.NextStage || collectable->stage != game.NextStage;
+    const endless::EndlessHole* hole = game.Player ? game.Player.Get() : endless::EndlessHole::Instance();
+    return !collectable || ((!game.NextStage || collectable->stage != game.NextStage) &&
+                            (!hole || collectable->FitsThrough(hole->Diameter())));
 }
 
 bool EndlessAutoplayer::IsIgnored(const SceneObject& thing) {
