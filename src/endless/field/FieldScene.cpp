@@ -65,7 +65,7 @@ void AddGround(SceneObject& world, GameManager* manager) {
     lawn.AddRectangle(Vec2(-LAWN_SIDE), Vec2(LAWN_SIDE), 0, Models::NamedColor("grass*0.96"));
     floorHolder
         .AddChild<ModelRenderer>("Lawn", lawn.ToModel("Lawn"),
-                                 Material{.surface = Surface::Ground, .order = -2})
+                                 Material{.surface = Surface::Ground, .order = GroundTile::LAWN_ORDER})
         .Object()
         .SetLocalPosition({0, -0.2f, 0});
     const std::array tiles{Field().tile1Scale, Field().tile2Scale};

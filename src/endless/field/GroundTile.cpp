@@ -38,7 +38,7 @@ SharedModel Pattern() {
 } // namespace
 
 void GroundTile::Build() {
-    _renderer = Object().Add<ModelRenderer>(Pattern(), Material{.surface = Surface::Ground, .layered = true});
+    _renderer = Object().Add<ModelRenderer>(Pattern(), Material{.surface = Surface::Ground, .order = ORDER});
 }
 
 void GroundTile::SetOpacity(float opacity) {
