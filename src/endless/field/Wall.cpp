@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <array>
 #include <limits>
@@ -21,17 +22,12 @@ namespace {
 /// three quarters of the height, so that the hole never goes under the screen's top band.
 /// The bottom wall's point is raised above the upgrade band.
 constexpr std::array<Vec2, 4> VIEWPORT_POINTS{Vec2{0.5f, 0.75f}, Vec2{1, 0.5f}, Vec2{0.5f, 0}, Vec2{0, 0.5f}};
-/// The screen's canvas, in its units, before it grows wider on a tablet or taller on a long phone.
-constexpr Vec2 CANVAS{540, 960};
 
-/// The share of the picture's height, from the bottom, that a band of so many canvas units covers.
+/// The share of the picture's height, from the bottom, that a band of so many units of the screen's canvas
+/// covers.
 float ShareOfHeight(float units) {
-    const Vec2 screen(Screen::Size());
-    if (screen.x <= 0 || screen.y <= 0) {
-        return 0;
-    }
-    const float unitsPerPixel = std::max(CANVAS.x / screen.x, CANVAS.y / screen.y);
-    return Clamp01(units / (screen.y * unitsPerPixel));
+    const float height = static_cast<float>(Screen::Size().y);
+    return height > 0 ? Clamp01(units * ui::Canvas::FitScale() / height) : 0;
 }
 
 } // namespace

@@ -23,8 +23,16 @@ bool Canvas::IsRoot() const {
 }
 
 float Canvas::ScaleFactor() const {
+    if (!_match) {
+        return FitScale(_referenceSize);
+    }
     const Vec2 ratio = Vec2(Screen::Size()) / glm::max(_referenceSize, Vec2(1));
-    return _match ? std::pow(ratio.x, 1 - *_match) * std::pow(ratio.y, *_match) : std::min(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - *_match) * std::pow(ratio.y, *_match);
+}
+
+float Canvas::FitScale(Vec2 referenceSize) {
+    const Vec2 ratio = Vec2(Screen::Size()) / glm::max(referenceSize, Vec2(1));
+    return std::min(ratio.x, ratio.y);
 }
 
 void Canvas::FitToScreen() {

@@ -25,6 +25,8 @@ public:
     bool IsRoot() const;
     /// Pixels a unit, were it a root.
     float ScaleFactor() const;
+    /// Pixels a unit of a root canvas without a match, whose whole reference size is on the screen.
+    static float FitScale(Vec2 referenceSize = DEFAULT_REFERENCE_SIZE);
 
 private:
     void Build() override;
